@@ -1,0 +1,39 @@
+// The application object: the looper that starts the desktop session of the process and runs
+// its event loop. Documents named on the command line arrive as one B_REFS_RECEIVED message
+// once Run has started.
+#pragma once
+
+#include <string>
+
+#include <Entry.h>
+#include <Looper.h>
+
+struct app_info {
+    entry_ref ref; // the program file
+    std::string signature;
+};
+
+class BApplication : public BLooper {
+public:
+    explicit BApplication(const char* signature);
+    ~BApplication() override;
+
+    // Runs the event loop until the application quits.
+    thread_id Run();
+    // Ends Run; the object itself lives on until its owner deletes it.
+    void Quit() override;
+    // Asks every window whether it may close, and closes them all when they agree.
+    bool QuitRequested() override;
+    virtual void RefsReceived(BMessage* message);
+    void DispatchMessage(BMessage* message, BHandler* target) override;
+
+    status_t GetAppInfo(app_info* info) const;
+
+    // Tests run in the test program: this names the file that counts as the program file.
+    static void SetProgramFileForTesting(const char* path);
+
+private:
+    std::string signature;
+};
+
+extern BApplication* be_app;

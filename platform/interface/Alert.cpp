@@ -1,0 +1,129 @@
+#include <Alert.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QThread>
+#include <QVBoxLayout>
+#include <mutex>
+
+#include <InterfaceDefs.h>
+
+namespace {
+
+BAlert::Responder& responder() {
+    static BAlert::Responder r;
+    return r;
+}
+
+QStyle::StandardPixmap iconFor(alert_type type) {
+    switch (type) {
+    case B_WARNING_ALERT:
+        return QStyle::SP_MessageBoxWarning;
+    case B_STOP_ALERT:
+        return QStyle::SP_MessageBoxCritical;
+    case B_IDEA_ALERT:
+        return QStyle::SP_MessageBoxQuestion;
+    default:
+        return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+// The alert window: Escape presses the bound button (and nothing else), the close box counts
+// as Escape, or as the last button when none is bound.
+class AlertDialog : public QDialog {
+public:
+    explicit AlertDialog(const AlertRecord& record) : record(record) {
+        setWindowTitle(QString::fromStdString(record.title));
+        auto* top = new QHBoxLayout;
+        if (record.type != B_EMPTY_ALERT) {
+            auto* icon = new QLabel;
+            int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+            icon->setPixmap(style()->standardIcon(iconFor(record.type)).pixmap(size, size));
+            icon->setAlignment(Qt::AlignTop);
+            top->addWidget(icon);
+        }
+        auto* text = new QLabel(QString::fromUtf8(record.text.c_str()));
+        text->setTextFormat(Qt::PlainText); // names and notes are shown, never interpreted
+        text->setWordWrap(false);
+        top->addWidget(text, 1);
+
+        auto* row = new QHBoxLayout;
+        if (record.spacing == B_EVEN_SPACING) row->addStretch(1);
+        for (size_t i = 0; i < record.buttons.size(); i++) {
+            auto* button = new QPushButton(QString::fromUtf8(record.buttons[i].c_str()));
+            button->setMinimumWidth(75);
+            button->setAutoDefault(false);
+            if (i + 1 == record.buttons.size()) button->setDefault(true);
+            connect(button, &QPushButton::clicked, this, [this, i] { done(int(i)); });
+            row->addWidget(button);
+            if (i == 0 && record.spacing == B_OFFSET_SPACING) row->addStretch(1);
+        }
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(top);
+        layout->addSpacing(10);
+        layout->addLayout(row);
+        setWindowModality(Qt::ApplicationModal);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            if (record.escapeButton >= 0) done(record.escapeButton);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+    void reject() override { done(closeAnswer()); }
+
+private:
+    int closeAnswer() const {
+        return record.escapeButton >= 0 ? record.escapeButton : int(record.buttons.size()) - 1;
+    }
+    const AlertRecord& record;
+};
+
+} // namespace
+
+BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
+               const char* button2, button_width width, alert_type type)
+    : BAlert(title, text, button0, button1, button2, width, B_EVEN_SPACING, type) {}
+
+BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
+               const char* button2, button_width, button_spacing spacing, alert_type type) {
+    record.title = title ? title : "";
+    record.text = text ? text : "";
+    for (const char* label : {button0, button1, button2})
+        if (label) record.buttons.push_back(label);
+    record.type = type;
+    record.spacing = spacing;
+    record.escapeButton = -1;
+}
+
+void BAlert::SetShortcut(int32 index, char key) {
+    if (key == B_ESCAPE && index >= 0 && size_t(index) < record.buttons.size())
+        record.escapeButton = index;
+}
+
+void BAlert::SetResponder(Responder r) { responder() = std::move(r); }
+
+int32 BAlert::Ask() const {
+    if (responder()) return responder()(record);
+    AlertDialog dialog(record);
+    return dialog.exec();
+}
+
+int32 BAlert::Go() {
+    int32 answer = 0;
+    if (QThread::currentThread() == qApp->thread())
+        answer = Ask();
+    else
+        QMetaObject::invokeMethod(
+            qApp, [this, &answer] { answer = Ask(); }, Qt::BlockingQueuedConnection);
+    delete this;
+    return answer;
+}

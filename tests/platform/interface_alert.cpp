@@ -1,0 +1,116 @@
+// BAlert: the real dialog's buttons, their order and spacing, the Escape shortcut, plain text,
+// and Go from a thread other than the GUI thread.
+#include <Alert.h>
+#include <InterfaceDefs.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "EventLoop.h"
+
+namespace {
+
+// Runs `act` on the alert window as soon as it is shown.
+void whenAlertShows(std::function<void(QDialog*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start(5);
+}
+
+QList<QPushButton*> buttonsOf(QDialog* dialog) {
+    auto buttons = dialog->findChildren<QPushButton*>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](auto* a, auto* b) { return a->x() < b->x(); });
+    return buttons;
+}
+
+} // namespace
+
+TEST(Alert, ButtonsLeftToRightAndGoReturnsThePressedIndex) {
+    QStringList labels;
+    bool offsetApart = false;
+    whenAlertShows([&](QDialog* dialog) {
+        auto buttons = buttonsOf(dialog);
+        for (auto* b : buttons) labels << b->text();
+        // Offset spacing: the first button stands apart from the other two.
+        int gapAfterFirst = buttons[1]->x() - (buttons[0]->x() + buttons[0]->width());
+        int gapAfterSecond = buttons[2]->x() - (buttons[1]->x() + buttons[1]->width());
+        offsetApart = gapAfterFirst > 3 * gapAfterSecond;
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+    });
+    auto* alert = new BAlert("", "You didn't saved anything !!\nAre you sure you want to quit ?",
+                             "Cancel", "Save and Exit", "Don't save", B_WIDTH_AS_USUAL,
+                             B_OFFSET_SPACING, B_WARNING_ALERT);
+    alert->SetShortcut(0, B_ESCAPE);
+    EXPECT_EQ(alert->Go(), 1);
+    EXPECT_EQ(labels, (QStringList{"Cancel", "Save and Exit", "Don't save"}));
+    EXPECT_TRUE(offsetApart);
+}
+
+TEST(Alert, EscapePressesTheBoundButtonOnly) {
+    whenAlertShows([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    auto* bound = new BAlert("", "question", "Cancel", "Save", "Don't save", B_WIDTH_AS_USUAL,
+                             B_OFFSET_SPACING, B_WARNING_ALERT);
+    bound->SetShortcut(0, B_ESCAPE);
+    EXPECT_EQ(bound->Go(), 0);
+
+    // Without a binding Escape does nothing; the person then presses "Ok".
+    bool stillOpen = false;
+    whenAlertShows([&](QDialog* dialog) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        stillOpen = dialog->isVisible();
+        QTest::mouseClick(buttonsOf(dialog)[0], Qt::LeftButton);
+    });
+    EXPECT_EQ((new BAlert("", "notice", "Ok"))->Go(), 0);
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST(Alert, TextIsShownAsPlainText) {
+    QString shown;
+    whenAlertShows([&](QDialog* dialog) {
+        for (auto* label : dialog->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) shown = label->text();
+        QTest::mouseClick(buttonsOf(dialog)[0], Qt::LeftButton);
+    });
+    (new BAlert("", "Composing <b>01</b>\nTake the Phone and press Ok", "Ok"))->Go();
+    EXPECT_EQ(shown, "Composing <b>01</b>\nTake the Phone and press Ok");
+}
+
+TEST(Alert, GoFromAnotherThreadBlocksOnlyThatThread) {
+    std::atomic<int> answer{-1};
+    whenAlertShows([](QDialog* dialog) { QTest::mouseClick(buttonsOf(dialog)[0], Qt::LeftButton); });
+    std::thread dialer([&] { answer = (new BAlert("", "Composing 01", "Ok"))->Go(); });
+    EXPECT_TRUE(WaitUntil([&] { return answer == 0; }));
+    dialer.join();
+}
+
+TEST(Alert, ResponderSeesWhatWasAsked) {
+    AlertRecord seen{};
+    BAlert::SetResponder([&](const AlertRecord& r) {
+        seen = r;
+        return 2;
+    });
+    auto* alert = new BAlert("", "text", "Cancel", "Save", "Don't save", B_WIDTH_AS_USUAL,
+                             B_OFFSET_SPACING, B_WARNING_ALERT);
+    alert->SetShortcut(0, B_ESCAPE);
+    EXPECT_EQ(alert->Go(), 2);
+    BAlert::SetResponder({});
+    EXPECT_EQ(seen.text, "text");
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Cancel", "Save", "Don't save"}));
+    EXPECT_EQ(seen.type, B_WARNING_ALERT);
+    EXPECT_EQ(seen.spacing, B_OFFSET_SPACING);
+    EXPECT_EQ(seen.escapeButton, 0);
+}
