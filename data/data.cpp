@@ -1,0 +1,270 @@
+// The store's operations. Records are kept in name order (strcmp); among equal names the order
+// is the one a plain linear insertion and a full exchange sort after each change would leave.
+// The same order is reached here with binary searches, memmove and a per-slot flag telling
+// whether a record's name equals its predecessor's, so that no operation compares more than a
+// few dozen names.
+#include "data.h"
+
+#include "record.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+Data* database = new Data;
+bool Saved = true;
+
+namespace {
+
+constexpr size_t kChunkSize = 1 << 20;           // loaded records are packed into blocks this big
+constexpr size_t kLargeRecord = kChunkSize / 16; // larger ones get a block of their own
+
+bool NameBefore(const char* name, const Person* p) {
+    return strcmp(name, p->name) < 0;
+}
+bool NameAfter(const Person* p, const char* name) {
+    return strcmp(p->name, name) < 0;
+}
+
+void* CheckedRealloc(void* old, size_t size) {
+    void* p = realloc(old, size);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+RecordTexts TextsOf(const Person& p) {
+    return {p.name, p.tel, p.note, p.location};
+}
+
+} // namespace
+
+Data::Data() : people(nullptr), count(0), capacity(10) {
+    Reserve(capacity);
+}
+
+Data::~Data() {
+    Free();
+    free(people);
+    free(same);
+}
+
+// The array's visible capacity grows by 10 slots; the memory behind it grows by half each time
+// so that a million insertions do not copy the array a hundred thousand times.
+void Data::Reserve(int32_t n) {
+    if (n <= slots) return;
+    int32_t grown = slots + slots / 2;
+    int32_t newSlots = std::max(n, grown);
+    people = static_cast<Person**>(CheckedRealloc(people, sizeof(Person*) * newSlots));
+    same = static_cast<uint8_t*>(CheckedRealloc(same, newSlots));
+    slots = newSlots;
+}
+
+void Data::ReNew() {
+    capacity += 10;
+    Reserve(capacity);
+}
+
+// The capacity that inserting n records one by one into this store would leave.
+void Data::GrowCapacityFor(int64_t n) {
+    if (n > capacity - 1) capacity += static_cast<int32_t>((n - capacity + 10) / 10 * 10);
+    Reserve(capacity);
+}
+
+void Data::MarkSame(int32_t i) {
+    if (i < 0 || i >= count) return;
+    same[i] = i > 0 && strcmp(people[i - 1]->name, people[i]->name) == 0;
+}
+
+Person* Data::Allocate(size_t size) {
+    if (size > kLargeRecord) return static_cast<Person*>(CheckedRealloc(nullptr, size));
+    if (static_cast<size_t>(bumpEnd - bump) < size) {
+        char* block = static_cast<char*>(CheckedRealloc(nullptr, kChunkSize));
+        Chunk chunk{block, block + kChunkSize, 0};
+        chunks.insert(
+            std::upper_bound(chunks.begin(), chunks.end(), chunk,
+                             [](const Chunk& a, const Chunk& b) { return a.begin < b.begin; }),
+            chunk);
+        bump = block;
+        bumpEnd = block + kChunkSize;
+    }
+    char* p = bump;
+    bump += size;
+    auto it = std::upper_bound(chunks.begin(), chunks.end(), p,
+                               [](char* q, const Chunk& c) { return q < c.begin; });
+    (it - 1)->live++;
+    return reinterpret_cast<Person*>(p);
+}
+
+Person* Data::NewRecord(const RecordTexts& texts, bool fromFile) {
+    size_t size = RecordBlockSize(texts);
+    void* block = fromFile ? Allocate(size) : CheckedRealloc(nullptr, size);
+    return BuildRecord(block, texts);
+}
+
+void Data::Release(Person* record) {
+    char* p = reinterpret_cast<char*>(record);
+    auto it = std::upper_bound(chunks.begin(), chunks.end(), p,
+                               [](char* q, const Chunk& c) { return q < c.begin; });
+    if (it != chunks.begin() && p < (it - 1)->end) {
+        Chunk& chunk = *(it - 1);
+        if (--chunk.live == 0) {
+            if (bump >= chunk.begin && bump <= chunk.end) bump = bumpEnd = nullptr;
+            free(chunk.begin);
+            chunks.erase(it - 1);
+        }
+        return;
+    }
+    free(record);
+}
+
+void Data::InsertAt(int32_t i, Person* record) {
+    memmove(people + i + 1, people + i, sizeof(Person*) * (count - i));
+    memmove(same + i + 1, same + i, count - i);
+    people[i] = record;
+    count++;
+    MarkSame(i);
+    MarkSame(i + 1);
+}
+
+int32_t Data::Create(Person& p) {
+    Person* record = NewRecord(TextsOf(p), false);
+    if (count == capacity - 1) ReNew();
+    int32_t i = std::upper_bound(people, people + count, record->name, NameBefore) - people;
+    InsertAt(i, record);
+    return i;
+}
+
+void Data::Delete(int32_t index) {
+    Person* record = people[index];
+    memmove(people + index, people + index + 1, sizeof(Person*) * (count - index - 1));
+    memmove(same + index, same + index + 1, count - index - 1);
+    count--;
+    MarkSame(index);
+    Release(record);
+}
+
+int32_t Data::Modif(Person* p, int32_t index) {
+    Person* record = NewRecord(TextsOf(*p), false); // p may be the record it replaces
+    Release(people[index]);
+    people[index] = record;
+    return Resort(index);
+}
+
+// The exchange sort's result when only record t can be out of place.
+int32_t Data::Resort(int32_t t) {
+    if (t < 0 || t >= count) return t;
+    const char* name = people[t]->name;
+    if (t > 0 && strcmp(name, people[t - 1]->name) < 0) return MoveDown(t);
+    if (t < count - 1 && strcmp(name, people[t + 1]->name) > 0) return MoveUp(t);
+    MarkSame(t);
+    MarkSame(t + 1);
+    return t;
+}
+
+// Record t's name is now below its left neighbour. The exchange sort would put it at the first
+// place i whose name is greater, and carry the records between along: within each run of equal
+// names it passes, the run's first record lands at the run's end. So the first record of every
+// run moves to the next run's first slot (the last one to t), and all other records stay.
+int32_t Data::MoveDown(int32_t t) {
+    Person* carry = people[t];
+    int32_t i = std::upper_bound(people, people + t, carry->name, NameBefore) - people;
+    int32_t k = i;
+    while (k < t) {
+        // [k, q] are consecutive run starts: each moves up by one slot.
+        const void* nonStart = memchr(same + k + 1, 1, t - k - 1);
+        int32_t end = nonStart ? static_cast<const uint8_t*>(nonStart) - same : t;
+        int32_t q = end - 1;
+        Person* last = people[q];
+        memmove(people + k + 1, people + k, sizeof(Person*) * (q - k));
+        people[k] = carry;
+        carry = last;
+        k = end;
+        while (k < t && same[k])
+            k++;
+    }
+    people[t] = carry;
+    memmove(same + i + 1, same + i, t - i);
+    MarkSame(i);
+    MarkSame(i + 1);
+    MarkSame(t + 1);
+    return i;
+}
+
+// Record t's name is now above its right neighbour: it goes just before the first record
+// whose name is greater than or equal to it.
+int32_t Data::MoveUp(int32_t t) {
+    Person* moved = people[t];
+    int32_t j = std::lower_bound(people + t + 1, people + count, moved->name, NameAfter) - people;
+    memmove(people + t, people + t + 1, sizeof(Person*) * (j - 1 - t));
+    memmove(same + t, same + t + 1, j - 1 - t);
+    people[j - 1] = moved;
+    MarkSame(t);
+    MarkSame(j - 1);
+    MarkSame(j);
+    return j - 1;
+}
+
+// True when the records other than t are in order, so that only t can be out of place.
+bool Data::OnlyOutOfPlace(int32_t t) const {
+    int32_t prev = -1;
+    for (int32_t k = 0; k < count; k++) {
+        if (k == t) continue;
+        if (prev >= 0 && strcmp(people[prev]->name, people[k]->name) > 0) return false;
+        prev = k;
+    }
+    return true;
+}
+
+// The plain exchange sort, following index t; used only on an array with more than one
+// record out of place, which the store itself never produces.
+int32_t Data::ExchangeSort(int32_t t) {
+    for (int32_t i = 0; i < count; i++) {
+        for (int32_t j = i + 1; j < count; j++) {
+            if (strcmp(people[i]->name, people[j]->name) > 0) {
+                if (i == t)
+                    t = j;
+                else if (j == t)
+                    t = i;
+                std::swap(people[i], people[j]);
+            }
+        }
+    }
+    for (int32_t k = 0; k < count; k++)
+        MarkSame(k);
+    return t;
+}
+
+int32_t Data::Alphabetic(int32_t t) {
+    return OnlyOutOfPlace(t) ? Resort(t) : ExchangeSort(t);
+}
+
+void Data::Free() {
+    for (int32_t i = 0; i < count; i++)
+        Release(people[i]);
+    count = 0;
+}
+
+void Data::New() {
+    path.clear();
+    Free();
+}
+
+bool Data::Save() {
+    if (path.empty()) return false;
+    std::string file = path; // Save(path) replaces the member
+    return Save(file.c_str());
+}
+
+void Data::Adopt(const std::vector<Person*>& records, const std::vector<uint8_t>& equal) {
+    GrowCapacityFor(static_cast<int64_t>(records.size()));
+    memcpy(people, records.data(), sizeof(Person*) * records.size());
+    memcpy(same, equal.data(), equal.size());
+    count = static_cast<int32_t>(records.size());
+}
+
+// Loaded records are packed only while a load runs; later records get blocks of their own, so
+// that a chunk is released once its loaded records are gone.
+void Data::EndLoading() {
+    bump = bumpEnd = nullptr;
+}

@@ -1,0 +1,74 @@
+// The phone book in memory: contacts kept sorted by name, and the file they were last loaded
+// from or saved to. Not thread-safe: only the GUI thread uses the store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One contact. The store's records own their texts (allocated with the record in one block);
+// a record a caller fills in for Create or Modif stays the caller's.
+struct Person {
+    char* name;
+    char* tel;
+    char location; // 'h' home, 'w' work
+    char* note;    // empty text when there is none, never null
+};
+
+struct RecordTexts;
+
+struct Data {
+    Person** people; // slots 0 .. count - 1 hold the records in name order
+    int32_t count;
+    int32_t capacity; // grows by 10, never shrinks
+    std::string path; // file last loaded or saved; empty when the phone book has none
+
+    Data();
+    ~Data();
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+
+    int32_t Create(Person& p);
+    void Delete(int32_t index);
+    int32_t Modif(Person* p, int32_t index);
+    int32_t Alphabetic(int32_t t);
+    bool Save();
+    bool Save(const char* path);
+    bool Load(const char* path);
+    void New();
+    void Free();
+    void ReNew();
+
+private:
+    // A block of memory that holds many loaded records back to back; it is released when the
+    // last of them is.
+    struct Chunk {
+        char* begin;
+        char* end;
+        int64_t live;
+    };
+
+    int32_t slots = 0;         // real length of people and same (>= capacity)
+    uint8_t* same = nullptr;   // same[i]: record i's name equals record i - 1's
+    std::vector<Chunk> chunks; // sorted by address
+    char* bump = nullptr;      // free space of the newest chunk, used while loading
+    char* bumpEnd = nullptr;
+
+    void Reserve(int32_t n);
+    void GrowCapacityFor(int64_t n);
+    void MarkSame(int32_t i);
+    void Release(Person* record);
+    Person* Allocate(size_t size);
+    Person* NewRecord(const RecordTexts& texts, bool fromFile);
+    void InsertAt(int32_t i, Person* record);
+    int32_t Resort(int32_t t);
+    int32_t MoveDown(int32_t t);
+    int32_t MoveUp(int32_t t);
+    bool OnlyOutOfPlace(int32_t t) const;
+    int32_t ExchangeSort(int32_t t);
+    void Adopt(const std::vector<Person*>& records, const std::vector<uint8_t>& equal);
+    void EndLoading();
+};
+
+extern Data* database; // the one phone book of the program
+extern bool Saved;     // true while nothing changed since the last load, save or New

@@ -1,0 +1,54 @@
+#include "dos_beos.h"
+
+#include "file_io.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Writes text with every CR left out.
+void WithoutCr(FileSink& out, const std::string& text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        const char* cr = static_cast<const char*>(memchr(p, '\r', end - p));
+        const char* stop = cr ? cr : end;
+        out.Append(p, stop - p);
+        p = stop + 1;
+    }
+}
+
+// Writes text with a CR before every LF.
+void WithCrLf(FileSink& out, const std::string& text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        const char* lf = static_cast<const char*>(memchr(p, '\n', end - p));
+        if (!lf) {
+            out.Append(p, end - p);
+            break;
+        }
+        out.Append(p, lf - p);
+        out.Append("\r\n", 2);
+        p = lf + 1;
+    }
+}
+
+bool Convert(const char* source, const char* destination,
+             void (*convert)(FileSink&, const std::string&)) {
+    std::string text;
+    if (!ReadWholeFile(source, text)) return false;
+    return ReplaceFile(destination, [&](FileSink& out) { convert(out, text); }) ==
+           ReplaceResult::Written;
+}
+
+} // namespace
+
+bool imports(const char* source, const char* destination) {
+    return Convert(source, destination, WithoutCr);
+}
+
+bool exports(const char* source, const char* destination) {
+    return Convert(source, destination, WithCrLf);
+}

@@ -1,0 +1,9 @@
+// Conversion between the phone book file and its DOS variant with CR-LF line ends.
+#pragma once
+
+// Copies source to destination leaving out every CR byte. False when the source cannot be
+// read or the destination cannot be written; the destination is then left as it was.
+bool imports(const char* source, const char* destination);
+
+// Copies source to destination with a CR written before every LF. Same failures as imports.
+bool exports(const char* source, const char* destination);

@@ -1,0 +1,114 @@
+// The phone book file: five lines per contact (name, number, location byte, note, empty
+// separator); a note is written between "[" and "]" and may span lines. Written and read as
+// bytes, without any conversion.
+#include "data.h"
+
+#include "file_io.h"
+#include "name_sort.h"
+#include "record.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+void WriteRecord(FileSink& out, const Person& p) {
+    out.Append(p.name, strlen(p.name));
+    out.Append('\n');
+    out.Append(p.tel, strlen(p.tel));
+    out.Append('\n');
+    out.Append(p.location);
+    out.Append('\n');
+    size_t note = strlen(p.note);
+    if (note) {
+        out.Append('[');
+        out.Append(p.note, note);
+        out.Append(']');
+    }
+    out.Append("\n\n", 2);
+}
+
+// A text read from the file ends at its first NUL byte, as a C text would.
+std::string_view CText(const char* begin, const char* end) {
+    const void* nul = memchr(begin, '\0', end - begin);
+    return {begin, static_cast<size_t>((nul ? static_cast<const char*>(nul) : end) - begin)};
+}
+
+enum class ReadEnd { Complete, Invalid };
+
+// Reads records from [p, end) and hands each complete one to add. The end of the file
+// between records or at the start of one of its lines ends the phone book there. So does the
+// end of the file inside a line or inside a bracketed note: that last, incomplete record is
+// dropped and everything before it is kept, as at any other end of the file.
+template <typename Add> ReadEnd ReadRecords(const char* p, const char* end, Add add) {
+    // One line, LF consumed; false at the end of the file inside it or before it.
+    auto line = [&](const char*& begin, const char*& stop) {
+        if (p == end) return false;
+        const char* lf = static_cast<const char*>(memchr(p, '\n', end - p));
+        if (!lf) return false;
+        begin = p;
+        stop = lf;
+        p = lf + 1;
+        return true;
+    };
+    const char *nameBegin, *nameEnd, *telBegin, *telEnd, *locBegin, *locEnd;
+    while (p != end) {
+        if (!line(nameBegin, nameEnd)) return ReadEnd::Complete;
+        if (nameBegin == nameEnd) return ReadEnd::Invalid;
+        if (!line(telBegin, telEnd)) return ReadEnd::Complete;
+        if (telBegin == telEnd) return ReadEnd::Invalid;
+        if (!line(locBegin, locEnd)) return ReadEnd::Complete;
+        if (locEnd - locBegin != 1) return ReadEnd::Invalid;
+        if (p == end) return ReadEnd::Complete;
+        std::string_view note;
+        if (*p++ == '[') {
+            const char* close = static_cast<const char*>(memchr(p, ']', end - p));
+            if (!close) return ReadEnd::Complete;
+            note = CText(p, close);
+            p = close + 1;
+            if (p != end) p++; // the LF that ends the note line
+        }
+        add(RecordTexts{CText(nameBegin, nameEnd), CText(telBegin, telEnd), note, *locBegin});
+        if (p != end) p++; // the separator line
+    }
+    return ReadEnd::Complete;
+}
+
+} // namespace
+
+bool Data::Save(const char* file) {
+    std::string target = file; // file may be this store's own path
+    ReplaceResult result = ReplaceFile(target.c_str(), [this](FileSink& out) {
+        for (int32_t i = 0; i < count; i++)
+            WriteRecord(out, *people[i]);
+    });
+    if (result == ReplaceResult::NotOpened) return false;
+    path = target;
+    return result == ReplaceResult::Written;
+}
+
+// The whole file is read first, so that a file that cannot be read leaves the store as it
+// was. The records are then inserted in one go: a stable sort by name gives the order that
+// inserting them one by one would give, and the capacity is grown to what that would leave.
+bool Data::Load(const char* file) {
+    std::string target = file;
+    std::string text;
+    if (!ReadWholeFile(target.c_str(), text)) return false;
+    path = target;
+    Free();
+
+    std::vector<Person*> records;
+    ReadEnd end = ReadRecords(text.data(), text.data() + text.size(),
+                              [&](const RecordTexts& t) { records.push_back(NewRecord(t, true)); });
+    EndLoading();
+    if (end == ReadEnd::Invalid) {
+        GrowCapacityFor(static_cast<int64_t>(records.size()));
+        for (Person* record : records)
+            Release(record);
+        return false;
+    }
+    std::vector<uint8_t> equal;
+    SortByName(records, equal);
+    Adopt(records, equal);
+    return true;
+}

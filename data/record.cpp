@@ -1,0 +1,67 @@
+#include "record.h"
+
+#include <cstring>
+
+namespace {
+
+// The file has no escapes, so what the store keeps must fit its lines: a name or number is
+// one non-empty line, a note ends at the first "]", a location is one byte that is not a line
+// end. Text that breaks these rules is changed here, once, as it enters the store.
+constexpr char kFullwidthBracket[] = "\xEF\xBC\xBD"; // U+FF3D, stands in for "]" in a note
+
+size_t SafeLineLength(std::string_view s) {
+    return s.empty() ? 1 : s.size();
+}
+
+size_t SafeNoteLength(std::string_view s) {
+    size_t brackets = 0;
+    for (char c : s)
+        brackets += c == ']';
+    return s.size() + brackets * (sizeof kFullwidthBracket - 2);
+}
+
+char* CopySafeLine(char* out, std::string_view s) {
+    if (s.empty()) *out++ = ' ';
+    for (char c : s)
+        *out++ = (c == '\n' || c == '\r') ? ' ' : c;
+    *out++ = '\0';
+    return out;
+}
+
+char* CopySafeNote(char* out, std::string_view s) {
+    for (char c : s) {
+        if (c == ']') {
+            memcpy(out, kFullwidthBracket, sizeof kFullwidthBracket - 1);
+            out += sizeof kFullwidthBracket - 1;
+        } else {
+            *out++ = c;
+        }
+    }
+    *out++ = '\0';
+    return out;
+}
+
+char SafeLocation(char c) {
+    return (c == '\n' || c == '\0') ? 'h' : c;
+}
+
+} // namespace
+
+size_t RecordBlockSize(const RecordTexts& t) {
+    size_t size = sizeof(Person) + SafeLineLength(t.name) + SafeLineLength(t.tel) +
+                  SafeNoteLength(t.note) + 3;
+    return (size + alignof(Person) - 1) & ~(alignof(Person) - 1);
+}
+
+Person* BuildRecord(void* block, const RecordTexts& t) {
+    Person* p = static_cast<Person*>(block);
+    char* out = reinterpret_cast<char*>(p + 1);
+    p->name = out;
+    out = CopySafeLine(out, t.name);
+    p->tel = out;
+    out = CopySafeLine(out, t.tel);
+    p->note = out;
+    CopySafeNote(out, t.note);
+    p->location = SafeLocation(t.location);
+    return p;
+}
