@@ -236,6 +236,8 @@ int32_t Data::ExchangeSort(int32_t t) {
 }
 
 int32_t Data::Alphabetic(int32_t t) {
+    for (int32_t k = 0; k < count; k++)
+        MarkSame(k); // people is open to callers
     return OnlyOutOfPlace(t) ? Resort(t) : ExchangeSort(t);
 }
 
