@@ -1,0 +1,179 @@
+#include "vindara.h"
+
+#include <string>
+
+#include <Bitmap.h>
+#include <Entry.h>
+#include <Message.h>
+#include <Node.h>
+#include <NodeInfo.h>
+#include <Path.h>
+#include <Screen.h>
+
+#include "MainWindow.h"
+#include "alerts.h"
+#include "commands.h"
+#include "confloadsave.h"
+#include "data.h"
+#include "dos_beos.h"
+#include "identity.h"
+#include "unarchive.h"
+
+namespace {
+
+const char* kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
+const char* kNotAnImport = "The file you tried to imports is not\na valid Vindara File :(((";
+
+BRect mainWindowFrame() {
+    BScreen screen(B_MAIN_SCREEN_ID);
+    BRect s = screen.Frame();
+    BRect frame(0, 0, 450, 460);
+    frame.OffsetBy((s.right - s.left) / 6, (s.bottom - s.top) / 6);
+    return frame;
+}
+
+std::string pathOf(const entry_ref& ref) {
+    BEntry entry(&ref, false);
+    BPath path;
+    entry.GetPath(&path);
+    return path.Path() ? path.Path() : "";
+}
+
+// The path a save panel chose: its folder followed by the typed name.
+std::string chosenPath(BMessage* message) {
+    entry_ref directory;
+    const char* name = nullptr;
+    if (message->FindRef("directory", &directory) != B_OK ||
+        message->FindString("name", &name) != B_OK)
+        return "";
+    return pathOf(directory) + "/" + name;
+}
+
+std::string scratchFile(const char* name) { return std::string(VindaraPath.Path()) + "/" + name; }
+
+bool isPhoneBook(const std::string& path) {
+    BNode node(path.c_str());
+    BNodeInfo info(&node);
+    char type[256] = "";
+    return info.GetType(type) == B_OK && std::string(type) == kDocumentType;
+}
+
+} // namespace
+
+VindaraApp::VindaraApp() : BApplication(kAppSignature) {
+    BRect frame = mainWindowFrame();
+    app_info info;
+    GetAppInfo(&info);
+    BEntry program(&info.ref, false);
+    BPath programPath;
+    program.GetPath(&programPath);
+    programPath.GetParent(&VindaraPath);
+    ConfLoad();
+    mainWindow = new MainWindow(frame);
+    mainWindow->Show();
+}
+
+void VindaraApp::MessageReceived(BMessage* message) {
+    switch (message->what) {
+    case B_SAVE_REQUESTED:
+        SaveAs(message);
+        break;
+    case MSG_EXPORT:
+        Export(message);
+        break;
+    case MSG_IMPORT:
+        Import(message);
+        break;
+    case MSG_LOAD: {
+        entry_ref ref;
+        if (message->FindRef("refs", &ref) == B_OK) LoadDocument(ref);
+        break;
+    }
+    case MSG_REFRESH:
+        mainWindow->PostMessage(MSG_REFRESH);
+        break;
+    case MSG_INDEX:
+        mainWindow->PostMessage(message);
+        break;
+    default:
+        BApplication::MessageReceived(message);
+    }
+}
+
+void VindaraApp::RefsReceived(BMessage* message) {
+    entry_ref ref;
+    if (message->FindRef("refs", &ref) == B_OK) LoadDocument(ref);
+}
+
+void VindaraApp::LoadDocument(const entry_ref& ref) {
+    std::string path = pathOf(ref);
+    if (!isPhoneBook(path)) {
+        ShowInfoAlert(kNotAPhoneBook);
+        return;
+    }
+    if (database->Load(path.c_str())) {
+        Saved = true;
+    } else {
+        ShowInfoAlert(kNotAPhoneBook);
+    }
+    // Also after a failure: an invalid file empties the store, and the rows must follow it.
+    mainWindow->PostMessage(MSG_REFRESH);
+}
+
+void VindaraApp::SaveAs(BMessage* message) {
+    std::string path = chosenPath(message);
+    if (path.empty()) return;
+    if (!database->Save(path.c_str())) {
+        ShowInfoAlert(("The phone book could not be saved to\n" + path).c_str());
+        return;
+    }
+    Saved = true;
+    BNode node(path.c_str());
+    BNodeInfo info(&node);
+    info.SetType(kDocumentType);
+    BBitmap* large = load_flat_bitmap((std::string(SkinPath.String()) + "/Bicon").c_str());
+    BBitmap* mini = load_flat_bitmap((std::string(SkinPath.String()) + "/Sicon").c_str());
+    info.SetIcon(large, B_LARGE_ICON);
+    info.SetIcon(mini, B_MINI_ICON);
+    delete large;
+    delete mini;
+}
+
+void VindaraApp::Export(BMessage* message) {
+    std::string target = chosenPath(message);
+    if (target.empty()) return;
+    std::string scratch = scratchFile("exports.pbk");
+    // Export writes a copy: the phone book keeps the file it belongs to.
+    std::string remembered = database->path;
+    bool written = database->Save(scratch.c_str());
+    database->path = remembered;
+    if (!written) {
+        ShowInfoAlert(("The phone book could not be exported: the scratch file\n" + scratch +
+                       "\ncould not be written.")
+                          .c_str());
+        return;
+    }
+    if (!exports(scratch.c_str(), target.c_str()))
+        ShowInfoAlert(("The phone book could not be exported to\n" + target).c_str());
+}
+
+void VindaraApp::Import(BMessage* message) {
+    entry_ref ref;
+    if (message->FindRef("refs", &ref) != B_OK) return;
+    std::string source = pathOf(ref);
+    std::string scratch = scratchFile("importsed.pbk");
+    if (!imports(source.c_str(), scratch.c_str())) {
+        ShowInfoAlert(("The file you tried to import could not be read, or the scratch file\n" +
+                       scratch + "\ncould not be written.")
+                          .c_str());
+        return;
+    }
+    bool loaded = database->Load(scratch.c_str());
+    // The imported phone book has no file of its own yet: a plain Save asks where.
+    database->path.clear();
+    if (loaded)
+        Saved = false;
+    else
+        ShowInfoAlert(kNotAnImport);
+    mainWindow->PostMessage(MSG_REFRESH);
+}
