@@ -1,0 +1,47 @@
+// A menu of a menu bar: its items in a column. In radio mode exactly the chosen item is marked.
+// The menu owns its items. No separators.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <SupportDefs.h>
+
+class BMenuBar;
+class BMenuItem;
+class QMenu;
+
+enum menu_layout { B_ITEMS_IN_ROW, B_ITEMS_IN_COLUMN };
+
+class BMenu {
+public:
+    explicit BMenu(const char* name, menu_layout layout = B_ITEMS_IN_COLUMN);
+    virtual ~BMenu();
+    BMenu(const BMenu&) = delete;
+    BMenu& operator=(const BMenu&) = delete;
+
+    const char* Name() const { return name.c_str(); }
+    // Takes ownership of the item.
+    bool AddItem(BMenuItem* item);
+    BMenuItem* ItemAt(int32 index) const;
+    int32 CountItems() const { return int32(items.size()); }
+    void SetRadioMode(bool on) { radioMode = on; }
+    bool IsRadioMode() const { return radioMode; }
+    // The first marked item, or nullptr.
+    BMenuItem* FindMarked() const;
+    BMenuBar* Supermenu() const { return bar; }
+
+    // Platform use: the Qt menu that shows the items.
+    QMenu* QtMenu() const { return qmenu; }
+
+private:
+    friend class BMenuBar;
+    friend class BMenuItem;
+    void itemChosen(BMenuItem* item);
+
+    std::string name;
+    std::vector<BMenuItem*> items;
+    bool radioMode = false;
+    BMenuBar* bar = nullptr;
+    QMenu* qmenu;
+};

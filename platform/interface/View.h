@@ -1,0 +1,151 @@
+// A rectangle of a window that draws itself and receives mouse and key events. Shown by a child
+// QWidget of its parent's widget. Frames are in the parent's coordinates with both edges
+// included. The drawing operations draw with the painter that is active: inside Draw, inside a
+// list row's drawing hook, or between BeginPicture and EndPicture; with none, they do nothing.
+// Views are handlers of their window's looper, so messages can target them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <Font.h>
+#include <GraphicsDefs.h>
+#include <Handler.h>
+#include <InterfaceDefs.h>
+#include <Point.h>
+#include <Rect.h>
+
+class BBitmap;
+class BMessage;
+class BPicture;
+class BRegion;
+class BWindow;
+class QPainter;
+class QWidget;
+
+class BView : public BHandler {
+public:
+    BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
+    // Destroys the child views with it.
+    ~BView() override;
+
+    // Hooks. AttachedToWindow runs once the view and all its parents are in a window, for a
+    // parent before its children.
+    virtual void AttachedToWindow();
+    virtual void Draw(BRect updateRect);
+    virtual void MouseDown(BPoint where);
+    virtual void MouseUp(BPoint where);
+    virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
+    // The typed key as UTF-8 bytes, or one of the key codes of InterfaceDefs.h.
+    virtual void KeyDown(const char* bytes, int32 numBytes);
+    virtual void MakeFocus(bool focused = true);
+    bool IsFocus() const;
+
+    // The view tree. A view added to a parent that is in a window is attached to that window.
+    void AddChild(BView* child);
+    bool RemoveChild(BView* child);
+    bool RemoveSelf();
+    BView* ChildAt(int32 index) const;
+    int32 CountChildren() const;
+    // Searches the children and their descendants, depth first.
+    BView* FindView(const char* name) const;
+    BView* Parent() const { return parent; }
+    BWindow* Window() const { return window; }
+
+    BRect Frame() const { return frame; }
+    BRect Bounds() const;
+    void MoveTo(BPoint where);
+    void ResizeTo(float width, float height);
+    uint32 ResizingMode() const { return resizingMode; }
+    uint32 Flags() const { return flags; }
+    BPoint ConvertToScreen(BPoint point) const;
+    BRect ConvertToScreen(BRect rect) const;
+    BPoint ConvertFromScreen(BPoint point) const;
+    BRect ConvertFromScreen(BRect rect) const;
+    // Where the mouse is, in view coordinates, and which buttons are down.
+    void GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue = true);
+
+    // The view colour fills the background before Draw; B_TRANSPARENT_COLOR leaves it unfilled.
+    void SetViewColor(rgb_color color);
+    void SetViewColor(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255);
+    rgb_color ViewColor() const { return viewColor; }
+    void Invalidate();
+    void Invalidate(BRect rect);
+
+    // Drawing state: it belongs to the view and lasts from one painter to the next.
+    void SetHighColor(rgb_color color);
+    void SetHighColor(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255);
+    rgb_color HighColor() const { return highColor; }
+    void SetLowColor(rgb_color color);
+    void SetLowColor(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255);
+    rgb_color LowColor() const { return lowColor; }
+    void SetDrawingMode(drawing_mode mode) { drawingMode = mode; }
+    drawing_mode DrawingMode() const { return drawingMode; }
+    void MovePenTo(BPoint where) { pen = where; }
+    void MovePenTo(float x, float y) { pen = BPoint(x, y); }
+    BPoint PenLocation() const { return pen; }
+    void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
+    void GetFont(BFont* font) const;
+    float StringWidth(const char* text) const;
+
+    // Drawing operations. A rectangle (l, t, r, b) covers columns l..r and rows t..b.
+    void FillRect(BRect rect, pattern fill = B_SOLID_HIGH);
+    // Bitmaps are drawn unscaled at the pen or at a point, or scaled from a source rectangle
+    // of the bitmap into a destination rectangle of the view. The pen does not move.
+    void DrawBitmap(const BBitmap* bitmap);
+    void DrawBitmap(const BBitmap* bitmap, BPoint where);
+    void DrawBitmap(const BBitmap* bitmap, BRect destination);
+    void DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination);
+    // Draws UTF-8 text in the high colour with its baseline starting at the pen (or at the
+    // point), and moves the pen to the end of the text.
+    void DrawString(const char* text);
+    void DrawString(const char* text, BPoint where);
+    // Limits drawing to the region, in view coordinates; nullptr removes the limit.
+    void ConstrainClippingRegion(BRegion* region);
+    // Records the drawing operations that follow into the picture instead of the view.
+    void BeginPicture(BPicture* picture);
+    BPicture* EndPicture();
+
+    // Platform use: the widget that shows this view.
+    QWidget* Widget() const { return widget; }
+
+protected:
+    // For views that show a Qt widget of their own (lists, text fields, buttons): the view
+    // takes ownership of the widget. Draw and the mouse and key hooks are then the widget's
+    // business; the drawing operations work whenever a painter is active.
+    BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, QWidget* ownWidget);
+
+private:
+    friend class BWindow;
+    friend class ViewPainter;
+    friend class ViewWidget;
+    struct Recording;
+
+    void attachTree(BWindow* newWindow);
+    void runAttachedHooks();
+    void detachTree();
+    void placeWidget();
+    void paintFromWidget(QPainter& painter, BRect updateRect);
+    void applyClipping();
+
+    QWidget* widget;
+    BView* parent = nullptr;
+    BWindow* window = nullptr;
+    std::vector<BView*> children;
+    BRect frame;
+    uint32 resizingMode;
+    uint32 flags;
+
+    rgb_color viewColor = {255, 255, 255, 255};
+    rgb_color highColor = {0, 0, 0, 255};
+    rgb_color lowColor = {255, 255, 255, 255};
+    drawing_mode drawingMode = B_OP_COPY;
+    BPoint pen;
+    BFont font;
+    std::vector<BRect> clipping; // empty with hasClipping set: nothing may be drawn
+    bool hasClipping = false;
+
+    QPainter* painter = nullptr;
+    std::unique_ptr<Recording> recording;
+};

@@ -1,0 +1,58 @@
+// A top-level window and its looper. Its frame is the content area in screen coordinates with
+// both edges included: BRect(0, 0, 450, 460) is a window of 451 x 461 pixels. The close box
+// never closes the window by itself: it posts B_QUIT_REQUESTED, so QuitRequested decides.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <InterfaceDefs.h>
+#include <Looper.h>
+#include <Rect.h>
+
+class BView;
+class QWidget;
+class WindowWidget;
+
+class BWindow : public BLooper {
+public:
+    // Not resizable gives a fixed size; not zoomable takes the maximise button away.
+    BWindow(BRect frame, const char* title, window_type type, uint32 flags,
+            uint32 workspace = B_CURRENT_WORKSPACE);
+    ~BWindow() override;
+
+    void Show();
+    void Hide();
+    bool IsHidden() const;
+    // Hides the window, destroys its views and widgets, then ends the looper.
+    void Quit() override;
+
+    // The content area on the screen, where the window is now.
+    BRect Frame() const;
+    // The content area in the window's own coordinates: Frame() moved to (0, 0).
+    BRect Bounds() const;
+    const char* Title() const { return title.c_str(); }
+    void SetTitle(const char* newTitle);
+    uint32 Flags() const { return flags; }
+
+    // The top-level views. FindView searches the whole tree by name.
+    void AddChild(BView* child);
+    bool RemoveChild(BView* child);
+    BView* ChildAt(int32 index) const;
+    int32 CountChildren() const;
+    BView* FindView(const char* name) const;
+
+    void MessageReceived(BMessage* message) override;
+
+    // Platform use: the top-level widget; the parent of the top-level views' widgets.
+    QWidget* Widget() const;
+
+private:
+    void destroyContents();
+
+    WindowWidget* widget;
+    std::vector<BView*> children;
+    std::string title;
+    uint32 flags;
+    bool contentsDestroyed = false;
+};

@@ -1,0 +1,62 @@
+// A non-modal panel to choose files to open or a place to save. On confirm it posts its message
+// to its target (the application when none): an open panel adds one "refs" entry_ref per chosen
+// file; a save panel adds "directory" (entry_ref of the folder) and "name" (string). The panel
+// deletes itself once it is confirmed or cancelled, so its creator keeps no reference.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <Entry.h>
+#include <SupportDefs.h>
+
+class BHandler;
+class BMessage;
+class BRefFilter;
+class QFileDialog;
+
+enum file_panel_mode { B_OPEN_PANEL, B_SAVE_PANEL };
+
+// Node flavours an open panel may choose; 0 means files.
+enum : uint32 { B_FILE_NODE = 0x01, B_SYMLINK_NODE = 0x02, B_DIRECTORY_NODE = 0x04 };
+
+class BFilePanel {
+public:
+    // The panel copies the message; the caller keeps its own. Without one the panel sends
+    // B_REFS_RECEIVED (open) or B_SAVE_REQUESTED (save). No start folder: the user's home.
+    // Filters are not supported (the program gives none); modal panels are shown non-modal.
+    BFilePanel(file_panel_mode mode = B_OPEN_PANEL, BHandler* target = nullptr,
+               const entry_ref* directory = nullptr, uint32 nodeFlavors = 0,
+               bool allowMultipleSelection = true, const BMessage* message = nullptr,
+               BRefFilter* filter = nullptr, bool modal = false, bool hideWhenDone = true);
+    virtual ~BFilePanel();
+    BFilePanel(const BFilePanel&) = delete;
+    BFilePanel& operator=(const BFilePanel&) = delete;
+
+    void Show();
+    file_panel_mode PanelMode() const { return mode; }
+
+    // Tests stand in for the person at the panel.
+    struct Record {
+        file_panel_mode mode;
+        uint32 what; // the code of the message the panel will send
+    };
+    // Every panel shown since the last clear, oldest first.
+    static const std::vector<Record>& ShownForTesting();
+    static void ClearShownForTesting();
+    // Confirms the newest panel that is still open, as if the person chose these paths (an open
+    // panel: the files; a save panel: one path, the folder and the name). False when no panel
+    // is open or the paths do not fit the mode.
+    static bool ConfirmNewestForTesting(const std::vector<std::string>& paths);
+    static bool CancelNewestForTesting();
+
+private:
+    void confirm(const std::vector<std::string>& paths);
+    void finish();
+
+    file_panel_mode mode;
+    BHandler* target;
+    BMessage* message;
+    bool hideWhenDone;
+    QFileDialog* dialog;
+};
