@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots: docs/screenshots/<skin>.png, one per skin in the built program
+# folder, each of the main window showing a small sample phone book in that skin.
+# Needs a built program folder (tools/build.sh), Xvfb, xdotool and ImageMagick's import.
+# Usage: tools/make-screenshots.sh [SKIN...]   (default: every skin in build/Vindara/Skins)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+program_dir=$repo/build/Vindara
+out_dir=$repo/docs/screenshots
+[ -x "$program_dir/vindara" ] || { echo "no program at $program_dir/vindara: run tools/build.sh" >&2; exit 1; }
+
+if [ $# -gt 0 ]; then
+  skins=("$@")
+else
+  skins=()
+  for dir in "$program_dir"/Skins/*/; do skins+=("$(basename "$dir")"); done
+fi
+
+# Each run uses a copy of the program folder, so the user's Config is left alone.
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp -a "$program_dir" "$work/Vindara"
+rm -f "$work/Vindara/Config"
+
+# The sample phone book: five lines per contact; its file type makes the program accept it.
+book=$work/Sample.pbk
+printf '%s\n' \
+  'Alice Martin' '555 0142' 'h' '' '' \
+  'Bakery Dupont' '555 0178' 'w' '[Open 7 to 19, closed on Mondays]' '' \
+  'Carlos Ortega' '555 0199' 'w' '' '' \
+  'Doctor Lee' '555 0123' 'w' '[Appointments before noon]' '' \
+  'Emma Novak' '555 0111' 'h' '' '' \
+  'Frank Weber' '555 0164' 'h' '[Birthday 12 May]' '' \
+  'Grace Hopper' '555 0106' 'w' '' '' >"$book"
+setfattr -n user.mime_type -v text/Vindara "$book"
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+mkdir -p "$out_dir"
+
+for skin in "${skins[@]}"; do
+  [ -d "$work/Vindara/Skins/$skin" ] || { echo "no skin named $skin" >&2; exit 1; }
+  printf '%s\n%s\n' "$work/Vindara/Skins/$skin" serial1 >"$work/Vindara/Config"
+  DISPLAY=$display "$work/Vindara/vindara" "$book" >/dev/null 2>&1 &
+  app=$!
+  window=""
+  for _ in $(seq 50); do
+    window=$(DISPLAY=$display xdotool search --name '^Vindara$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || { echo "the main window did not appear for skin $skin" >&2; exit 1; }
+  sleep 1.5 # let the phone book load and the window repaint
+  DISPLAY=$display import -window "$window" "$out_dir/$skin.png"
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  app=""
+  echo "$out_dir/$skin.png"
+done
