@@ -1,0 +1,69 @@
+#include <HomeFolder.h>
+
+#include <filesystem>
+#include <mutex>
+#include <pwd.h>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kInterfaceHome = "/boot/home";
+
+std::mutex testFolderLock;
+std::string testFolder;
+
+std::string passwordHome() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return std::string(kInterfaceHome); // no entry: the path stays as it was given
+    return found->pw_dir;
+}
+
+// "/boot/home" itself or anything below it; not "/boot/homework".
+bool isUnderInterfaceHome(std::string_view path) {
+    return path.substr(0, kInterfaceHome.size()) == kInterfaceHome &&
+           (path.size() == kInterfaceHome.size() || path[kInterfaceHome.size()] == '/');
+}
+
+std::string normalised(const std::filesystem::path& path) {
+    std::string text = path.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string HomeFolder() {
+    {
+        std::lock_guard lock(testFolderLock);
+        if (!testFolder.empty()) return testFolder;
+    }
+    return passwordHome();
+}
+
+void SetHomeFolderForTesting(const char* folder) {
+    std::lock_guard lock(testFolderLock);
+    testFolder = folder ? folder : "";
+}
+
+std::string LocalPath(const char* path) {
+    if (!path || !*path) return "";
+    std::filesystem::path given(path);
+    if (given.is_relative()) {
+        std::error_code error;
+        given = std::filesystem::current_path(error) / given;
+        if (error) return "";
+    }
+    std::string text = normalised(given);
+    if (isUnderInterfaceHome(text))
+        text = normalised(
+            std::filesystem::path(HomeFolder() + "/" + text.substr(kInterfaceHome.size())));
+    return text;
+}

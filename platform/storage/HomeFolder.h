@@ -1,0 +1,17 @@
+// Where the interface's home folder "/boot/home" lives on this system: the user's home folder
+// from the password database. Every storage class turns the paths it is given into local paths
+// through LocalPath, so "/boot/home/people" means ~/people everywhere.
+#pragma once
+
+#include <string>
+
+// The user's home folder: the one set for testing, else the password database's entry.
+std::string HomeFolder();
+
+// Tests point the home folder at a temporary folder; nullptr goes back to the real one.
+void SetHomeFolderForTesting(const char* folder);
+
+// An absolute, lexically normalised path with a leading "/boot/home" replaced by HomeFolder():
+// no "." or ".." components, no repeated or trailing "/". A relative path is taken relative to
+// the current folder. Returns "" for a null or empty path.
+std::string LocalPath(const char* path);
