@@ -25,7 +25,8 @@ public:
     bool AddItem(BMenuItem* item);
     BMenuItem* ItemAt(int32 index) const;
     int32 CountItems() const { return int32(items.size()); }
-    void SetRadioMode(bool on) { radioMode = on; }
+    // Radio mode shows every item with a check mark place and keeps exactly one marked.
+    void SetRadioMode(bool on);
     bool IsRadioMode() const { return radioMode; }
     // The first marked item, or nullptr.
     BMenuItem* FindMarked() const;

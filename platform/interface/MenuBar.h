@@ -22,6 +22,8 @@ public:
     int32 CountItems() const { return int32(menus.size()); }
 
 private:
+    void fitToItems();
+
     QMenuBar* bar;
     std::vector<BMenu*> menus;
     bool resizeToFit;

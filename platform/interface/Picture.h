@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class BView;
 class QPicture;
 
 class BPicture {
@@ -17,5 +18,7 @@ public:
     QPicture& QtPicture() const { return *picture; }
 
 private:
+    friend class BView;
     std::unique_ptr<QPicture> picture;
+    BView* recorder = nullptr; // the view recording into this picture now
 };

@@ -48,7 +48,7 @@ public:
     bool RemoveSelf();
     BView* ChildAt(int32 index) const;
     int32 CountChildren() const;
-    // Searches the children and their descendants, depth first.
+    // The view of that name in this view's tree (this view included), depth first.
     BView* FindView(const char* name) const;
     BView* Parent() const { return parent; }
     BWindow* Window() const { return window; }
@@ -117,6 +117,7 @@ protected:
     BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, QWidget* ownWidget);
 
 private:
+    friend class BPicture;
     friend class BWindow;
     friend class ViewPainter;
     friend class ViewWidget;
@@ -128,6 +129,8 @@ private:
     void placeWidget();
     void paintFromWidget(QPainter& painter, BRect updateRect);
     void applyClipping();
+    void abandonRecording();
+    void drawImage(const BBitmap* bitmap, const BRect* source, BRect destination);
 
     QWidget* widget;
     BView* parent = nullptr;

@@ -57,6 +57,5 @@ private:
     file_panel_mode mode;
     BHandler* target;
     BMessage* message;
-    bool hideWhenDone;
     QFileDialog* dialog;
 };

@@ -1,0 +1,82 @@
+#include <Font.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
+
+namespace {
+const BFont plainFont(BFont::Desktop::Plain);
+const BFont boldFont(BFont::Desktop::Bold);
+} // namespace
+
+const BFont* be_plain_font = &plainFont;
+const BFont* be_bold_font = &boldFont;
+
+BFont::BFont() : BFont(be_plain_font) {}
+
+BFont::BFont(Desktop desktop) : desktop(desktop) {}
+
+BFont::BFont(const BFont* font) {
+    if (font) *this = *font;
+}
+
+BFont::BFont(const BFont& font) {
+    *this = font;
+}
+
+BFont& BFont::operator=(const BFont& font) {
+    font.resolve();
+    resolved = font.resolved;
+    desktop = font.desktop;
+    family = font.family;
+    size = font.size;
+    bold = font.bold;
+    return *this;
+}
+
+void BFont::resolve() const {
+    // The desktop fonts are known only once the application exists; they are read then.
+    if (resolved || !QCoreApplication::instance()) return;
+    QFont desktopFont = QApplication::font();
+    family = desktopFont.family().toStdString();
+    size = float(desktopFont.pointSizeF() > 0 ? desktopFont.pointSizeF()
+                                              : desktopFont.pixelSize() * 0.75);
+    bold = desktop == Desktop::Bold;
+    resolved = true;
+}
+
+float BFont::Size() const {
+    resolve();
+    return size;
+}
+
+QFont BFont::QtFont() const {
+    resolve();
+    QFont font(QString::fromStdString(family));
+    if (size > 0) font.setPointSizeF(size);
+    font.setBold(bold);
+    return font;
+}
+
+void BFont::SetFrom(const BFont& font, uint32 mask) {
+    resolve();
+    font.resolve();
+    if (mask & B_FONT_FAMILY_AND_STYLE) {
+        family = font.family;
+        bold = font.bold;
+    }
+    if (mask & B_FONT_SIZE) size = font.size;
+}
+
+void BFont::GetHeight(font_height* height) const {
+    if (!height) return;
+    QFontMetricsF metrics(QtFont());
+    height->ascent = float(metrics.ascent());
+    height->descent = float(metrics.descent());
+    height->leading = float(metrics.leading());
+}
+
+float BFont::StringWidth(const char* text) const {
+    if (!text) return 0;
+    return float(QFontMetricsF(QtFont()).horizontalAdvance(QString::fromUtf8(text)));
+}
