@@ -17,6 +17,8 @@ bool Saved = true;
 
 namespace {
 
+uint32_t lastId = 0; // serial numbers of the records, shared by every store of the process
+
 constexpr size_t kChunkSize = 1 << 20;           // loaded records are packed into blocks this big
 constexpr size_t kLargeRecord = kChunkSize / 16; // larger ones get a block of their own
 
@@ -99,7 +101,9 @@ Person* Data::Allocate(size_t size) {
 Person* Data::NewRecord(const RecordTexts& texts, bool fromFile) {
     size_t size = RecordBlockSize(texts);
     void* block = fromFile ? Allocate(size) : CheckedRealloc(nullptr, size);
-    return BuildRecord(block, texts);
+    Person* record = BuildRecord(block, texts);
+    record->id = ++lastId;
+    return record;
 }
 
 void Data::Release(Person* record) {
@@ -146,6 +150,7 @@ void Data::Delete(int32_t index) {
 
 int32_t Data::Modif(Person* p, int32_t index) {
     Person* record = NewRecord(TextsOf(*p), false); // p may be the record it replaces
+    record->id = people[index]->id;                 // still the same contact
     Release(people[index]);
     people[index] = record;
     return Resort(index);
@@ -239,6 +244,12 @@ int32_t Data::Alphabetic(int32_t t) {
     for (int32_t k = 0; k < count; k++)
         MarkSame(k); // people is open to callers
     return OnlyOutOfPlace(t) ? Resort(t) : ExchangeSort(t);
+}
+
+int32_t Data::IndexOfId(uint32_t id) const {
+    for (int32_t i = 0; i < count; i++)
+        if (people[i]->id == id) return i;
+    return -1;
 }
 
 void Data::Free() {

@@ -13,6 +13,7 @@ struct Person {
     char* tel;
     char location; // 'h' home, 'w' work
     char* note;    // empty text when there is none, never null
+    uint32_t id;   // the store's serial number of the contact; callers leave it alone
 };
 
 struct RecordTexts;
@@ -32,6 +33,9 @@ struct Data {
     void Delete(int32_t index);
     int32_t Modif(Person* p, int32_t index);
     int32_t Alphabetic(int32_t t);
+    // Where the contact with that serial number stands now; -1 when it is no longer in the
+    // store. Every record gets a number never used before; a changed contact keeps its own.
+    int32_t IndexOfId(uint32_t id) const;
     bool Save();
     bool Save(const char* path);
     bool Load(const char* path);
