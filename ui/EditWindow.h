@@ -1,4 +1,6 @@
-// The form that changes one contact of the store.
+// The form that changes one contact of the store. It remembers the contact, not its place:
+// when the store has changed meanwhile, confirming changes that contact where it now stands,
+// or, when it is gone, says so and changes nothing.
 #pragma once
 
 #include <Window.h>
@@ -11,6 +13,9 @@ public:
     void MessageReceived(BMessage* message) override;
 
 private:
-    int32 index;
+    void Confirm();
+
+    int32 index;      // the contact's place when the window opened
+    uint32 contactId; // the store's serial number of that contact; 0 when there was none
     EditView* view;
 };

@@ -1,0 +1,19 @@
+#include <Button.h>
+
+#include <QPushButton>
+
+BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message,
+                 uint32 resizingMode, uint32 flags)
+    : BControl(frame, name, label, message, resizingMode, flags,
+               new QPushButton(QString::fromUtf8(label ? label : ""))) {
+    auto* button = static_cast<QPushButton*>(Widget());
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::NoFocus);
+    QObject::connect(button, &QPushButton::clicked, [this] { Invoke(); });
+}
+
+void BButton::SetLabel(const char* text) {
+    BControl::SetLabel(text);
+    static_cast<QPushButton*>(Widget())->setText(QString::fromUtf8(Label()));
+}

@@ -1,0 +1,63 @@
+#include <TextControl.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The control's widget: a label and a field laid out by the control whenever it is resized.
+class TextControlWidget : public QWidget {
+public:
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (onResize) onResize();
+    }
+};
+
+} // namespace
+
+BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* initial,
+                           BMessage* message, uint32 resizingMode, uint32 flags)
+    : BControl(frame, name, label, message, resizingMode, flags, new TextControlWidget),
+      divider(frame.Width() / 2) {
+    auto* box = static_cast<TextControlWidget*>(Widget());
+    labelWidget = new QLabel(QString::fromUtf8(Label()), box);
+    field = new QLineEdit(QString::fromUtf8(initial ? initial : ""), box);
+    box->setFocusProxy(field);
+    field->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::ClickFocus);
+    box->onResize = [this] { layOut(); };
+    int height = std::max(field->sizeHint().height(), labelWidget->sizeHint().height());
+    ResizeTo(frame.Width(), float(std::max(height - 1, int(frame.Height()))));
+    layOut();
+}
+
+void BTextControl::SetDivider(float position) {
+    divider = position;
+    layOut();
+}
+
+void BTextControl::layOut() {
+    QWidget* box = Widget();
+    int split = std::clamp(int(divider), 0, box->width());
+    labelWidget->setGeometry(0, 0, split, box->height());
+    field->setGeometry(split, 0, box->width() - split, box->height());
+}
+
+const char* BTextControl::Text() const {
+    text = field->text().toUtf8().toStdString();
+    return text.c_str();
+}
+
+void BTextControl::SetText(const char* newText) {
+    field->setText(QString::fromUtf8(newText ? newText : ""));
+}
+
+void BTextControl::SetLabel(const char* newLabel) {
+    BControl::SetLabel(newLabel);
+    labelWidget->setText(QString::fromUtf8(Label()));
+}

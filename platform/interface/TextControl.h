@@ -1,0 +1,35 @@
+// A labelled one-line text field: the label at the left, the field from the divider to the
+// right edge. Takes the height its font needs, whatever the frame's height. Giving the control
+// the focus puts the typing cursor in the field.
+#pragma once
+
+#include <string>
+
+#include <Control.h>
+
+class QLabel;
+class QLineEdit;
+
+class BTextControl : public BControl {
+public:
+    // The message is kept for the program's sake; the field sends nothing while typing.
+    BTextControl(BRect frame, const char* name, const char* label, const char* text,
+                 BMessage* message, uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                 uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
+
+    // Where the field starts, from the control's left edge; the label gets the room before it.
+    void SetDivider(float position);
+    float Divider() const { return divider; }
+    // The field's text as UTF-8.
+    const char* Text() const;
+    void SetText(const char* text);
+    void SetLabel(const char* text) override;
+
+private:
+    void layOut();
+
+    QLabel* labelWidget;
+    QLineEdit* field;
+    float divider;
+    mutable std::string text;
+};

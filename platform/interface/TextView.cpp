@@ -1,0 +1,83 @@
+#include <TextView.h>
+
+#include <QScrollBar>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace {
+
+// Wraps at the text rectangle's width, or at the visible width when that is narrower.
+class TextViewWidget : public QTextEdit {
+public:
+    explicit TextViewWidget(int wrapWidth) : wrapWidth(wrapWidth) {
+        setAcceptRichText(false);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setLineWrapColumnOrWidth(wrapWidth);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTextEdit::resizeEvent(event);
+        int width = std::min(wrapWidth, viewport()->width());
+        if (lineWrapColumnOrWidth() != width) setLineWrapColumnOrWidth(width);
+    }
+
+private:
+    int wrapWidth;
+};
+
+} // namespace
+
+BTextView::BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode,
+                     uint32 flags)
+    : BView(frame, name, resizingMode, flags, new TextViewWidget(int(textRect.Width()) + 1)) {
+    Widget()->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::ClickFocus);
+    applyInteraction();
+}
+
+QTextEdit* BTextView::Editor() const {
+    return static_cast<QTextEdit*>(Widget());
+}
+
+void BTextView::SetText(const char* newText) {
+    Editor()->setPlainText(QString::fromUtf8(newText ? newText : ""));
+}
+
+const char* BTextView::Text() const {
+    text = Editor()->toPlainText().toUtf8().toStdString();
+    return text.c_str();
+}
+
+int32 BTextView::TextLength() const {
+    return int32(Editor()->toPlainText().toUtf8().size());
+}
+
+void BTextView::MakeEditable(bool on) {
+    editable = on;
+    applyInteraction();
+}
+
+bool BTextView::IsEditable() const {
+    return editable;
+}
+
+void BTextView::MakeSelectable(bool on) {
+    selectable = on;
+    applyInteraction();
+}
+
+// Read-only text stays selectable with the mouse and the keyboard, so Ctrl+C copies it.
+void BTextView::applyInteraction() {
+    QTextEdit* editor = Editor();
+    editor->setReadOnly(!editable);
+    Qt::TextInteractionFlags flags = Qt::NoTextInteraction;
+    if (editable)
+        flags = Qt::TextEditorInteraction;
+    else if (selectable)
+        flags = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    editor->setTextInteractionFlags(flags);
+}

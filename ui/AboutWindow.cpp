@@ -1,0 +1,10 @@
+#include "AboutWindow.h"
+
+#include "AboutView.h"
+
+AboutWindow::AboutWindow(BRect frame)
+    : BWindow(frame, "About Vindara", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+              B_CURRENT_WORKSPACE) {
+    view = new AboutView(Bounds());
+    AddChild(view);
+}

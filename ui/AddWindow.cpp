@@ -1,0 +1,35 @@
+#include "AddWindow.h"
+
+#include <Message.h>
+
+#include "AddView.h"
+#include "commands.h"
+#include "data.h"
+
+namespace {
+
+const char* kMissing = "To Add a Person,\n You Must enter a Name and a Phone Number";
+
+} // namespace
+
+AddWindow::AddWindow(BRect frame)
+    : BWindow(frame, "Add", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+              B_CURRENT_WORKSPACE) {
+    view = new AddView(Bounds());
+    AddChild(view);
+}
+
+void AddWindow::MessageReceived(BMessage* message) {
+    switch (message->what) {
+    case MSG_ADD:
+        if (!view->IsComplete(kMissing)) return;
+        view->Store([](Person& p) { return database->Create(p); });
+        Quit();
+        return;
+    case MSG_CANCEL:
+        Quit();
+        return;
+    default:
+        BWindow::MessageReceived(message);
+    }
+}

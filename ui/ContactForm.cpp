@@ -1,0 +1,110 @@
+#include "ContactForm.h"
+
+#include <Application.h>
+#include <Button.h>
+#include <Message.h>
+#include <RadioButton.h>
+#if __has_include(<ScrollView.h>) // until the scroll view lands
+#include <ScrollView.h>
+#define HAVE_SCROLL_VIEW 1
+#endif
+#include <String.h>
+#include <StringView.h>
+#include <TextControl.h>
+#include <TextView.h>
+
+#include "alerts.h"
+#include "commands.h"
+#include "data.h"
+#include "skin.h"
+
+namespace {
+
+constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
+constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
+
+BTextControl* AddTextField(BView* form, BRect frame, const char* name, const char* label,
+                           const char* text) {
+    auto* field = new BTextControl(frame, name, label, "", nullptr, kFollowTopLeft, kControlFlags);
+    field->SetDivider(100);
+    if (text) field->SetText(text);
+    form->AddChild(field);
+    return field;
+}
+
+BRadioButton* AddRadio(BView* form, BRect frame, const char* name, uint32 what) {
+    auto* radio =
+        new BRadioButton(frame, name, name, new BMessage(what), kFollowTopLeft, kControlFlags);
+    form->AddChild(radio);
+    return radio;
+}
+
+void AddLabel(BView* form, BRect frame, const char* text) {
+    form->AddChild(new BStringView(frame, "", text, kFollowTopLeft, B_WILL_DRAW));
+}
+
+void AddButton(BView* form, BRect frame, const char* name, const char* label, uint32 what) {
+    form->AddChild(
+        new BButton(frame, name, label, new BMessage(what), kFollowTopLeft, kControlFlags));
+}
+
+} // namespace
+
+ContactForm::ContactForm(BRect frame, ConfirmButton confirm, const Person* contact)
+    : BView(frame, "MainView", B_FOLLOW_ALL, B_WILL_DRAW) {
+    SetViewColor(color);
+    name = AddTextField(this, BRect(10, 10, 290, 20), "Name",
+                        "Name :", contact ? contact->name : nullptr);
+    tel = AddTextField(this, BRect(10, 40, 290, 50), "Telephone",
+                       "Phone Number :", contact ? contact->tel : nullptr);
+    AddLabel(this, BRect(10, 85, 70, 95), "Location :");
+    home = AddRadio(this, BRect(70, 80, 350, 90), "Home", MSG_HOME);
+    if (!contact) home->SetValue(B_CONTROL_ON);
+    work = AddRadio(this, BRect(70, 100, 350, 110), "Work", MSG_WORK);
+    if (contact) (contact->location == 'h' ? home : work)->SetValue(B_CONTROL_ON);
+    AddLabel(this, BRect(10, 135, 290, 145), "Note :");
+
+    note = new BTextView(BRect(12, 150, 272, 260), "Note", BRect(0, 0, 260, 110), 0,
+                         B_WILL_DRAW | B_NAVIGABLE);
+#ifdef HAVE_SCROLL_VIEW
+    AddChild(new BScrollView("scroll text", note, 0, 0, false, true, B_PLAIN_BORDER));
+#else
+    AddChild(note);
+#endif
+    if (contact) note->SetText(contact->note);
+
+    AddButton(this, BRect(10, 300, 110, 330), confirm.name, confirm.label, confirm.what);
+    AddButton(this, BRect(190, 300, 290, 330), "Cancel", "Cancel", MSG_CANCEL);
+}
+
+void ContactForm::AttachedToWindow() {
+    name->MakeFocus(true);
+}
+
+void ContactForm::Draw(BRect) {}
+
+bool ContactForm::IsComplete(const char* missingText) const {
+    if (name->Text()[0] != '\0' && tel->Text()[0] != '\0') return true;
+    ShowInfoAlert(missingText);
+    return false;
+}
+
+int32 ContactForm::Store(const std::function<int32(Person&)>& put) const {
+    BString capitalised(name->Text());
+    capitalised.CapitalizeEachWord();
+    BString number(tel->Text());
+    BString text(note->Text());
+    Person person{};
+    person.name = const_cast<char*>(capitalised.String());
+    person.tel = const_cast<char*>(number.String());
+    person.note = const_cast<char*>(text.String());
+    person.location = home->Value() == B_CONTROL_ON ? 'h' : 'w';
+    int32 index = put(person);
+
+    Saved = false;
+    be_app->PostMessage(MSG_REFRESH);
+    BMessage select(MSG_INDEX);
+    select.AddInt32("index", index);
+    be_app->PostMessage(&select);
+    return index;
+}

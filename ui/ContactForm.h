@@ -1,0 +1,44 @@
+// The form the add and edit windows share: name, phone number, home or work, note, and the
+// confirm and Cancel buttons, laid out once here. The windows differ only in the confirm
+// button, the contact the form starts from and the store operation that confirming runs.
+#pragma once
+
+#include <functional>
+
+#include <View.h>
+
+struct Person;
+class BRadioButton;
+class BTextControl;
+class BTextView;
+
+class ContactForm : public BView {
+public:
+    void AttachedToWindow() override;
+    void Draw(BRect updateRect) override;
+
+    // True when a name and a phone number were typed; otherwise shows the alert with that
+    // text and leaves everything as typed.
+    bool IsComplete(const char* missingText) const;
+    // Hands the typed contact, its name capitalised word by word, to put (which stores a copy
+    // and returns its index), marks the phone book unsaved and asks the main window to
+    // rebuild its rows and select that index. Returns the index.
+    int32 Store(const std::function<int32(Person&)>& put) const;
+
+protected:
+    // The confirm button's view name, label and message code.
+    struct ConfirmButton {
+        const char* name;
+        const char* label;
+        uint32 what;
+    };
+    // contact: the record to start from (copied now), or nullptr for an empty form with Home.
+    ContactForm(BRect frame, ConfirmButton confirm, const Person* contact);
+
+private:
+    BTextControl* name;
+    BTextControl* tel;
+    BRadioButton* home;
+    BRadioButton* work;
+    BTextView* note;
+};

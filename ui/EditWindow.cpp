@@ -1,0 +1,54 @@
+#include "EditWindow.h"
+
+#include <Message.h>
+
+#include "EditView.h"
+#include "alerts.h"
+#include "commands.h"
+#include "data.h"
+
+namespace {
+
+const char* kMissing = "To Edit a Person,\n You Must enter a Name and a Phone Number";
+const char* kGone = "This contact is no longer in the phone book:\nnothing was changed.";
+
+uint32 IdAt(int32 index) {
+    return index >= 0 && index < database->count ? database->people[index]->id : 0;
+}
+
+} // namespace
+
+EditWindow::EditWindow(int32 index, BRect frame)
+    : BWindow(frame, "Edit", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+              B_CURRENT_WORKSPACE),
+      index(index), contactId(IdAt(index)) {
+    view = new EditView(Bounds(), index);
+    AddChild(view);
+}
+
+void EditWindow::MessageReceived(BMessage* message) {
+    switch (message->what) {
+    case MSG_EDIT:
+        Confirm();
+        return;
+    case MSG_CANCEL:
+        Quit();
+        return;
+    default:
+        BWindow::MessageReceived(message);
+    }
+}
+
+// The contact may have moved or gone while the window was open: it is looked up by its serial
+// number, never taken from the index it had.
+void EditWindow::Confirm() {
+    if (!view->IsComplete(kMissing)) return;
+    int32 now = contactId ? database->IndexOfId(contactId) : -1;
+    if (now < 0) {
+        ShowInfoAlert(kGone);
+        Quit();
+        return;
+    }
+    index = view->Store([now](Person& p) { return database->Modif(&p, now); });
+    Quit();
+}
