@@ -1,0 +1,188 @@
+#include "ProgramFixture.h"
+
+// The program's headers come before Qt's: data.h names a member "slots", a word Qt defines.
+#include "data.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <Application.h>
+#include <FilePanel.h>
+#include <HomeFolder.h>
+#include <Message.h>
+#include <Roster.h>
+#include <SerialPort.h>
+#include <Window.h>
+
+#include "EventLoop.h"
+#include "MainView.h"
+#include "MainWindow.h"
+#include "MyColumnListView.h"
+#include "confloadsave.h"
+#include "skin.h"
+#include "vindara.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace fs = std::filesystem;
+
+void ProgramFixture::SetUp() {
+    char pattern[] = "/tmp/vindara-program-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root = pattern;
+    program = root + "/Vindara";
+    home = root + "/home";
+    fs::create_directories(program);
+    fs::create_directories(home);
+    fs::path built = VINDARA_BUILD_DIR;
+    for (const char* part : {"Skins", "Doc", "about.jpg"})
+        if (fs::exists(built / part))
+            fs::copy(built / part, fs::path(program) / part, fs::copy_options::recursive);
+
+    BApplication::SetProgramFileForTesting((program + "/vindara").c_str());
+    SetHomeFolderForTesting(home.c_str());
+    BAlert::SetResponder([this](const AlertRecord& record) {
+        alerts.push_back(record);
+        if (answers.empty()) return int32(0);
+        int32 answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+    BRoster::SetOpenerForTesting([this](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
+    BSerialPort::SetDevicesForTesting(std::vector<std::string>{});
+    BFilePanel::ClearShownForTesting();
+    database->New();
+    Saved = true;
+}
+
+void ProgramFixture::Start() {
+    color = {0, 0, 0, 0}; // as before a program's first skin
+    app = new VindaraApp();
+    ProcessEvents();
+}
+
+void ProgramFixture::TearDown() {
+    Saved = true; // closing asks nothing
+    while (BFilePanel::CancelNewestForTesting()) {
+    }
+    std::vector<BWindow*> windows;
+    for (BLooper* looper : BLooper::Loopers())
+        if (auto* window = dynamic_cast<BWindow*>(looper)) windows.push_back(window);
+    for (BWindow* window : windows)
+        window->Quit();
+    ProcessEvents();
+    delete app;
+    app = nullptr;
+    ProcessEvents();
+    database->New();
+    Saved = true;
+    BAlert::SetResponder({});
+    BRoster::SetOpenerForTesting({});
+    BSerialPort::SetDevicesForTesting(std::nullopt);
+    BFilePanel::ClearShownForTesting();
+    BApplication::SetProgramFileForTesting(nullptr);
+    SetHomeFolderForTesting(nullptr);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+std::string ProgramFixture::ProgramPath(const std::string& relative) const {
+    return relative.empty() ? program : program + "/" + relative;
+}
+
+std::string ProgramFixture::HomePath(const std::string& relative) const {
+    return relative.empty() ? home : home + "/" + relative;
+}
+
+std::string ProgramFixture::SkinFolder(const std::string& skin) const {
+    return program + "/Skins/" + skin;
+}
+
+std::string ProgramFixture::MakeSkin(const std::string& name,
+                                     const std::vector<std::string>& without) {
+    fs::path folder = SkinFolder(name);
+    fs::create_directories(folder);
+    for (const auto& file : fs::directory_iterator(SkinFolder("Default")))
+        fs::copy(file.path(), folder / file.path().filename(),
+                 fs::copy_options::overwrite_existing);
+    for (const std::string& file : without)
+        fs::remove(folder / file);
+    return folder.string();
+}
+
+void ProgramFixture::WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string ProgramFixture::ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ProgramFixture::SetSerialPorts(const std::vector<std::string>& ports) {
+    BSerialPort::SetDevicesForTesting(ports);
+}
+
+MainWindow* ProgramFixture::Main() const {
+    return app ? app->mainWindow : nullptr;
+}
+
+MainView* ProgramFixture::View() const {
+    return Main()->View();
+}
+
+MyColumnListView* ProgramFixture::List() const {
+    return View()->List();
+}
+
+void ProgramFixture::Send(uint32 what) {
+    Send(BMessage(what));
+}
+
+void ProgramFixture::Send(const BMessage& message) {
+    Main()->PostMessage(&message);
+    ProcessEvents();
+}
+
+void ProgramFixture::FillStore(const std::vector<Contact>& contacts) {
+    for (const Contact& c : contacts) {
+        std::string name = c.name, tel = c.tel, note = c.note;
+        Person person{name.data(), tel.data(), c.location, note.data()};
+        database->Create(person);
+    }
+    Send(0x72656672); // 'refr'
+}
+
+void ProgramFixture::FillNumbered(int32 count) {
+    std::vector<Contact> contacts;
+    for (int32 i = 0; i < count; i++)
+        contacts.push_back({"Contact " + std::to_string(i), "555-" + std::to_string(i), 'h', ""});
+    FillStore(contacts);
+}
+
+std::vector<BWindow*> ProgramFixture::OtherWindows() const {
+    std::vector<BWindow*> windows;
+    for (BLooper* looper : BLooper::Loopers())
+        if (auto* window = dynamic_cast<BWindow*>(looper))
+            if (window != Main()) windows.push_back(window);
+    return windows;
+}
+
+std::vector<int32> ProgramFixture::SelectedRows() const {
+    std::vector<int32> rows;
+    for (int32 i = 0; i < List()->CountItems(); i++)
+        if (List()->IsItemSelected(i)) rows.push_back(i);
+    return rows;
+}
+
+QImage ProgramFixture::Grab() const {
+    ProcessEvents();
+    return Main()->Widget()->grab().toImage();
+}

@@ -1,0 +1,91 @@
+// Runs the real program in the test process: a fresh program folder in a temporary directory
+// (with the built skins, help document and about picture), a temporary home folder, and the
+// seams that stand in for the person (alerts, file panels, the desktop's opener) and the
+// machine (serial ports). Start() creates the application as main() does; TearDown closes every
+// window, deletes the application and empties the store.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <Alert.h>
+#include <SupportDefs.h>
+
+class BWindow;
+class MainView;
+class MainWindow;
+class MyColumnListView;
+class VindaraApp;
+class QImage;
+
+// A contact as a test writes it.
+struct Contact {
+    std::string name;
+    std::string tel;
+    char location = 'h';
+    std::string note;
+};
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the application in the program folder and handles what it posted; the main
+    // window is then shown. Prepare the folder (Config, skins, serial ports) before.
+    void Start();
+
+    // Paths of the temporary program folder and home folder.
+    std::string ProgramPath(const std::string& relative = "") const;
+    std::string HomePath(const std::string& relative = "") const;
+    std::string SkinFolder(const std::string& skin) const;
+    // A copy of the Default skin under another name, without the files named.
+    std::string MakeSkin(const std::string& name, const std::vector<std::string>& without = {});
+    static void WriteFile(const std::string& path, const std::string& bytes);
+    static std::string ReadFile(const std::string& path);
+
+    // The alerts asked so far, and the answers to give: each alert takes the next queued
+    // button index, or button 0 when the queue is empty.
+    std::vector<AlertRecord> alerts;
+    std::deque<int32> answers;
+    // Paths the help command handed to the desktop.
+    std::vector<std::string> opened;
+    // Serial ports the machine offers; set before Start().
+    void SetSerialPorts(const std::vector<std::string>& ports);
+
+    VindaraApp* app = nullptr;
+    MainWindow* Main() const;
+    MainView* View() const;
+    MyColumnListView* List() const;
+    // Posts to the main window (as the menus, buttons and application do) and handles it.
+    void Send(uint32 what);
+    void Send(const class BMessage& message);
+    // Puts the contacts into the store (sorted by name, as the store keeps them) and rebuilds
+    // the rows, as a load followed by 'refr' does. Saved is left as it was.
+    void FillStore(const std::vector<Contact>& contacts);
+    // The contacts named "Contact 0", "Contact 1", ... with numbers "555-0", "555-1", ...
+    void FillNumbered(int32 count);
+    // Windows other than the main one that are open now.
+    std::vector<BWindow*> OtherWindows() const;
+    // The selected rows, lowest first.
+    std::vector<int32> SelectedRows() const;
+    // The main window as the screen shows it.
+    QImage Grab() const;
+
+private:
+    std::string root;
+    std::string program;
+    std::string home;
+};
+
+// The fixture with the program already started.
+class RunningProgram : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        Start();
+    }
+};

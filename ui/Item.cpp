@@ -1,0 +1,111 @@
+#include "Item.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <strings.h>
+
+#include <Bitmap.h>
+#include <Font.h>
+#include <GraphicsDefs.h>
+#include <Region.h>
+#include <View.h>
+
+namespace {
+
+const float kMinimumHeight = 20;
+const rgb_color kSelectedGrey = {178, 178, 178, 255};
+const rgb_color kWhite = {255, 255, 255, 255};
+const rgb_color kBlack = {0, 0, 0, 255};
+
+// One pixel of a 32-bit source as the map's index; transparent pixels stay transparent.
+uint8 indexOfPixel(const uint8* pixel, color_space space) {
+    rgb_color c = {pixel[2], pixel[1], pixel[0], pixel[3]};
+    if (space == B_RGBA32 && c.alpha < 128) return B_TRANSPARENT_MAGIC_CMAP8;
+    if (space == B_RGB32 && c.red == B_TRANSPARENT_COLOR.red &&
+        c.green == B_TRANSPARENT_COLOR.green && c.blue == B_TRANSPARENT_COLOR.blue)
+        return B_TRANSPARENT_MAGIC_CMAP8;
+    return index_for_color(c);
+}
+
+// The bitmap that draws a row's mark: all rows are drawn on the GUI thread, one at a time.
+BBitmap& markCanvas() {
+    static BBitmap canvas(BRect(0, 0, 15, 15), B_CMAP8);
+    return canvas;
+}
+
+} // namespace
+
+Item::Item(uint32 level, bool superitem, bool expanded, const Mark& mark, const char* name,
+           const char* location, const char* tel)
+    : CLVListItem(level, superitem, expanded, kMinimumHeight), mark(mark) {
+    texts[0] = name;
+    texts[1] = location;
+    texts[2] = tel;
+}
+
+Item::Mark Item::MarkFrom(const BBitmap* source) {
+    Mark result;
+    result.fill(B_TRANSPARENT_MAGIC_CMAP8);
+    if (!source || !source->IsValid()) return result;
+    color_space space = source->ColorSpace();
+    if (space != B_CMAP8 && space != B_RGB32 && space != B_RGBA32) return result;
+    const uint8* bits = static_cast<const uint8*>(source->Bits());
+    int32 width = std::min<int32>(source->PixelWidth(), 16);
+    int32 height = std::min<int32>(source->PixelHeight(), 16);
+    for (int32 y = 0; y < height; y++) {
+        const uint8* row = bits + size_t(y) * size_t(source->BytesPerRow());
+        for (int32 x = 0; x < width; x++)
+            result[size_t(y * 16 + x)] =
+                space == B_CMAP8 ? row[x] : indexOfPixel(row + 4 * x, space);
+    }
+    return result;
+}
+
+const char* Item::Text(int32 column) const {
+    if (column < 1 || column > 3) return "";
+    return texts[column - 1].String();
+}
+
+void Item::Update(BView* owner, const BFont* font) {
+    CLVListItem::Update(owner, font);
+    font_height height;
+    be_plain_font->GetHeight(&height);
+    float ascent = std::ceil(height.ascent);
+    float descent = std::ceil(height.descent);
+    textOffset = (Height() - (ascent + descent)) * 0.5f + ascent;
+}
+
+void Item::DrawItemColumn(BView* owner, BRect r, int32 column, bool complete) {
+    rgb_color background = IsSelected() ? kSelectedGrey : kWhite;
+    owner->SetLowColor(background);
+    owner->SetDrawingMode(B_OP_COPY);
+    if (IsSelected() || complete) {
+        owner->SetHighColor(background);
+        owner->FillRect(r);
+    }
+    BRegion region(r);
+    owner->ConstrainClippingRegion(&region);
+    owner->SetHighColor(kBlack);
+    if (column == 0) {
+        float top = r.top + 2;
+        if (Height() > kMinimumHeight) top += std::ceil((Height() - kMinimumHeight) * 0.5f);
+        BRect square(r.left + 2, top, r.left + 2 + 15, top + 15);
+        BBitmap& canvas = markCanvas();
+        canvas.SetBits(mark.data(), int32(mark.size()), 0);
+        owner->SetDrawingMode(B_OP_OVER);
+        owner->DrawBitmap(&canvas, square);
+        owner->SetDrawingMode(B_OP_COPY);
+    } else if (column >= 1 && column <= 3) {
+        const BString& text = texts[column - 1];
+        if (text.Length() > 0)
+            owner->DrawString(text.String(), BPoint(r.left + 2, r.top + textOffset));
+    }
+    owner->ConstrainClippingRegion(nullptr);
+}
+
+int Item::MyCompare(const CLVListItem* a, const CLVListItem* b, int32 key) {
+    const char* left = static_cast<const Item*>(a)->Text(key);
+    const char* right = static_cast<const Item*>(b)->Text(key);
+    return strcasecmp(left, right);
+}

@@ -1,0 +1,41 @@
+// One row of the contact list: the note mark, the name, "HOME" or "WORK", and the phone number.
+// The row draws its columns itself, grey when selected. It keeps its own copy of the mark as
+// the 256 pixel bytes of a 16 x 16 B_CMAP8 bitmap, so a row stays small.
+#pragma once
+
+#include <array>
+
+#include <CLVListItem.h>
+#include <String.h>
+
+class BBitmap;
+
+class Item : public CLVListItem {
+public:
+    // The pixels of a 16 x 16 B_CMAP8 mark, row by row.
+    using Mark = std::array<uint8, 256>;
+
+    // Copies the mark and the texts; the caller keeps its own.
+    Item(uint32 level, bool superitem, bool expanded, const Mark& mark, const char* name,
+         const char* location, const char* tel);
+
+    void Update(BView* owner, const BFont* font) override;
+    void DrawItemColumn(BView* owner, BRect itemColumnRect, int32 columnIndex,
+                        bool complete) override;
+    // Case-insensitive comparison of the texts of column `key` (1, 2 or 3).
+    static int MyCompare(const CLVListItem* a, const CLVListItem* b, int32 key);
+
+    // A mark from a skin bitmap: a 16 x 16 B_CMAP8 source is copied; any other is cut to its
+    // top-left 16 x 16 pixels and converted to the system colour map, the part it does not cover
+    // left transparent. No bitmap gives a transparent mark.
+    static Mark MarkFrom(const BBitmap* source);
+
+    const char* Text(int32 column) const;
+    const Mark& MarkPixels() const { return mark; }
+    float TextOffset() const { return textOffset; }
+
+private:
+    BString texts[3];
+    Mark mark;
+    float textOffset = 0;
+};

@@ -1,0 +1,173 @@
+#include "MainView.h"
+
+#include <Bitmap.h>
+#include <CLVColumn.h>
+#include <CLVContainerView.h>
+#include <Directory.h>
+#include <Entry.h>
+#include <Font.h>
+#include <Menu.h>
+#include <MenuBar.h>
+#include <MenuItem.h>
+#include <Message.h>
+#include <Path.h>
+#include <SerialPort.h>
+
+#include "Item.h"
+#include "MyColumnListView.h"
+#include "commands.h"
+#include "confloadsave.h"
+#include "data.h"
+#include "unarchive.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Room for a serial device's name: at most 31 characters.
+const size_t kDeviceNameLength = 32;
+
+struct MenuEntry {
+    const char* label;
+    uint32 what;
+    char shortcut;
+};
+
+const MenuEntry kFileItems[] = {
+    {"New", MSG_NEW, 'N'},
+    {"Load ...", MSG_LOAD, 'L'},
+    {"Save", MSG_SAVE, 'S'},
+    {"Save As ...", MSG_SAVE_AS, 'A'},
+    {"Import People Files", MSG_IMPORT_PEOPLE, 'P'},
+    {"Import ...", MSG_IMPORT, 'I'},
+    {"Export ...", MSG_EXPORT, 'E'},
+};
+
+const MenuEntry kHelpItems[] = {
+    {"About", MSG_ABOUT, 'B'},
+    {"Help", MSG_HELP, 'H'},
+};
+
+struct ColumnSpec {
+    const char* label;
+    float width;
+    uint32 flags;
+};
+
+// Fixed columns that the user can neither move nor resize, and none a sort key.
+const ColumnSpec kColumns[] = {
+    {nullptr, 20, 0x24e},
+    {"Name", 220, 0x6},
+    {"Location", 60, 0x6},
+    {"Phone Number", 210, 0x6},
+};
+
+template <size_t N> BMenu* menuOf(const char* name, const MenuEntry (&entries)[N]) {
+    BMenu* menu = new BMenu(name);
+    for (const MenuEntry& entry : entries)
+        menu->AddItem(new BMenuItem(entry.label, new BMessage(entry.what), entry.shortcut));
+    return menu;
+}
+
+BMenuItem* choiceItem(const char* label, uint32 what, const char* field, const char* value,
+                      bool marked) {
+    BMessage* message = new BMessage(what);
+    message->AddString(field, value);
+    BMenuItem* item = new BMenuItem(label, message);
+    item->SetMarked(marked);
+    return item;
+}
+
+} // namespace
+
+MainView::MainView(BRect frame) : BView(frame, "MainView", B_FOLLOW_ALL, B_WILL_DRAW) {
+    BuildMenuBar();
+    BuildList();
+    firstSkin = true;
+}
+
+void MainView::BuildMenuBar() {
+    BRect bounds = Bounds();
+    bounds.bottom = 18;
+    menuBar =
+        new BMenuBar(bounds, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
+    AddChild(menuBar);
+    menuBar->AddItem(menuOf("File", kFileItems));
+    menuBar->AddItem(BuildSkinsMenu());
+    menuBar->AddItem(BuildDialMenu());
+    menuBar->AddItem(menuOf("?", kHelpItems));
+}
+
+// One item per entry of the skins folder, in the folder's order; the current skin is marked.
+BMenu* MainView::BuildSkinsMenu() {
+    BMenu* menu = new BMenu("Skins");
+    menu->SetRadioMode(true);
+    std::string folder = std::string(VindaraPath.Path()) + "/Skins/";
+    BDirectory skins(folder.c_str());
+    BEntry entry;
+    while (skins.GetNextEntry(&entry) == B_OK) {
+        BPath path;
+        if (entry.GetPath(&path) != B_OK) break;
+        menu->AddItem(
+            choiceItem(path.Leaf(), MSG_SKIN, "SkinPath", path.Path(), SkinPath == path.Path()));
+    }
+    return menu;
+}
+
+// The serial ports, highest index first; the current port is marked.
+BMenu* MainView::BuildDialMenu() {
+    BMenu* menu = new BMenu("Dial");
+    menu->SetRadioMode(true);
+    BSerialPort serial;
+    for (int32 i = serial.CountDevices() - 1; i >= 0; i--) {
+        char port[kDeviceNameLength] = "";
+        if (serial.GetDeviceName(i, port, sizeof port) != B_OK) continue;
+        menu->AddItem(choiceItem(port, MSG_COM, "com", port, COM == port));
+    }
+    return menu;
+}
+
+void MainView::BuildList() {
+    CLVContainerView* container = nullptr;
+    list =
+        new MyColumnListView(BRect(10, 30, 425, 380), &container, "List", B_FOLLOW_ALL,
+                             B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST,
+                             false, false, true, false, B_PLAIN_BORDER, be_plain_font);
+    list->SetInvocationMessage(new BMessage(MSG_DIAL));
+    for (const ColumnSpec& column : kColumns)
+        list->AddColumn(new CLVColumn(column.label, column.width, column.flags, 20));
+    list->SetSortFunction(Item::MyCompare);
+    AddChild(container);
+}
+
+void MainView::DeleteRows() {
+    int32 count = list->CountItems();
+    std::vector<CLVListItem*> rows;
+    rows.reserve(size_t(count));
+    for (int32 i = 0; i < count; i++)
+        rows.push_back(static_cast<CLVListItem*>(list->ItemAt(i)));
+    list->MakeEmpty();
+    for (CLVListItem* row : rows)
+        delete row;
+}
+
+void MainView::Refresh() {
+    DeleteRows();
+    // Each mark file is read once per rebuild; every row keeps its own copy.
+    std::string skin = SkinPath.String();
+    BBitmap* note = load_flat_bitmap((skin + "/Note").c_str());
+    BBitmap* noNote = load_flat_bitmap((skin + "/NoNote").c_str());
+    const Item::Mark noteMark = Item::MarkFrom(note);
+    const Item::Mark noNoteMark = Item::MarkFrom(noNote);
+    delete note;
+    delete noNote;
+    for (int32 i = 0; i < database->count; i++) {
+        const Person* person = database->people[i];
+        list->AddItem(new Item(0, false, false, person->note[0] ? noteMark : noNoteMark,
+                               person->name, person->location == 'h' ? "HOME" : "WORK",
+                               person->tel));
+    }
+    if (database->count > 0) list->Select(0, false);
+    list->MakeFocus(true);
+}

@@ -1,0 +1,261 @@
+#include "MainWindow.h"
+
+#include <Alert.h>
+#include <AppDefs.h>
+#include <Application.h>
+#include <Entry.h>
+#include <FilePanel.h>
+#include <Message.h>
+#include <Roster.h>
+#include <String.h>
+
+#include "AboutWindow.h"
+#include "AddWindow.h"
+#include "EditWindow.h"
+#include "MainView.h"
+#include "MyColumnListView.h"
+#include "NoteWindow.h"
+#include "commands.h"
+#include "confloadsave.h"
+#include "data.h"
+#include "dial.h"
+
+namespace {
+
+const char* kNewQuestion = "You didn't saved anything !!\nAre you sure you want to continue ?";
+const char* kQuitQuestion = "You didn't saved anything !!\nAre you sure you want to quit ?";
+
+} // namespace
+
+MainWindow::MainWindow(BRect frame)
+    : BWindow(frame, "Vindara", B_TITLED_WINDOW, B_NOT_ZOOMABLE | B_NOT_RESIZABLE,
+              B_CURRENT_WORKSPACE) {
+    mainView = new MainView(Bounds());
+    AddChild(mainView);
+    mainView->SkinVindara();
+}
+
+void MainWindow::MessageReceived(BMessage* message) {
+    switch (message->what) {
+    case MSG_ADD:
+        OpenAdd();
+        break;
+    case MSG_EDIT:
+        OpenEdit();
+        break;
+    case MSG_DELETE:
+        DeleteSelected();
+        break;
+    case MSG_NOTE:
+        OpenNote();
+        break;
+    case MSG_DIAL:
+        DialSelected();
+        break;
+    case MSG_NEW:
+        NewPhoneBook();
+        break;
+    case MSG_SAVE:
+        SavePhoneBook();
+        break;
+    case MSG_LOAD:
+    case MSG_SAVE_AS:
+    case MSG_IMPORT:
+    case MSG_EXPORT:
+        ShowPanel(message->what);
+        break;
+    case MSG_SKIN:
+        ChangeSkin(message);
+        break;
+    case MSG_COM:
+        ChangePort(message);
+        break;
+    case MSG_ABOUT:
+        OpenAbout();
+        break;
+    case MSG_HELP:
+        OpenHelp();
+        break;
+    case MSG_REFRESH:
+        mainView->Refresh();
+        break;
+    case MSG_INDEX:
+        SelectIndex(message);
+        break;
+    default:
+        BWindow::MessageReceived(message);
+    }
+}
+
+// Both questions about unsaved changes: "Cancel" first, set apart, and pressed by Escape.
+MainWindow::UnsavedAnswer MainWindow::AskAboutUnsaved(const char* question, const char* saveLabel) {
+    BAlert* alert = new BAlert("", question, "Cancel", saveLabel, "Don't save", B_WIDTH_AS_USUAL,
+                               B_OFFSET_SPACING, B_WARNING_ALERT);
+    alert->SetShortcut(0, B_ESCAPE);
+    switch (alert->Go()) {
+    case 1:
+        return kSave;
+    case 2:
+        return kDontSave;
+    default:
+        return kCancel;
+    }
+}
+
+bool MainWindow::QuitRequested() {
+    if (!Saved) {
+        switch (AskAboutUnsaved(kQuitQuestion, "Save and Exit")) {
+        case kCancel:
+            return false;
+        case kSave:
+            if (!database->Save()) {
+                PostMessage(MSG_SAVE_AS);
+                return false;
+            }
+            Saved = true;
+            break;
+        case kDontSave:
+            break;
+        }
+    }
+    be_app->PostMessage(B_QUIT_REQUESTED);
+    return true;
+}
+
+// A child window's frame: the rectangle moved by an offset from the main window's corner.
+BRect MainWindow::ChildFrame(BRect rect, float dx, float dy) const {
+    BRect frame = Frame();
+    rect.OffsetBy(frame.left + dx, frame.top + dy);
+    return rect;
+}
+
+int32 MainWindow::FirstSelected() const {
+    return mainView->List()->CurrentSelection(0);
+}
+
+void MainWindow::OpenAdd() {
+    addWindow = new AddWindow(ChildFrame(BRect(0, 0, 300, 350), 75, 75));
+    addWindow->Show();
+}
+
+void MainWindow::OpenEdit() {
+    int32 row = FirstSelected();
+    if (row < 0 || row >= database->count) return;
+    editWindow = new EditWindow(row, ChildFrame(BRect(0, 0, 300, 350), 75, 75));
+    editWindow->Show();
+}
+
+void MainWindow::OpenNote() {
+    int32 row = FirstSelected();
+    if (row < 0 || row >= database->count) return;
+    const Person* person = database->people[row];
+    if (person->note[0] == '\0') return;
+    // Sized to the name, so a long name is shown whole.
+    BString title("Note for ");
+    title << person->name;
+    noteWindow =
+        new NoteWindow(person->note, ChildFrame(BRect(0, 0, 400, 200), 25, 75), title.String());
+    noteWindow->Show();
+}
+
+void MainWindow::OpenAbout() {
+    aboutWindow = new AboutWindow(ChildFrame(BRect(0, 0, 299, 249), 75, 75));
+    aboutWindow->Show();
+}
+
+void MainWindow::DialSelected() {
+    int32 row = FirstSelected();
+    if (row < 0 || row >= database->count) return;
+    StartDial(database->people[row]->tel, COM.String());
+}
+
+void MainWindow::DeleteSelected() {
+    MyColumnListView* list = mainView->List();
+    if (list->CountItems() == 0) return;
+    int32 first = list->CurrentSelection(0);
+    // The next row moves up into a deleted row's place, so i stays where it is then.
+    for (int32 i = first < 0 ? 0 : first; i < list->CountItems();) {
+        if (list->IsItemSelected(i) && i < database->count) {
+            database->Delete(i);
+            Saved = false;
+            delete list->RemoveItem(i);
+        } else {
+            i++;
+        }
+    }
+    if (first < 0 || list->CountItems() == 0) return;
+    list->Select(first == database->count ? first - 1 : first, false);
+}
+
+void MainWindow::EmptyPhoneBook() {
+    database->New();
+    mainView->DeleteRows();
+}
+
+void MainWindow::NewPhoneBook() {
+    if (!Saved) {
+        switch (AskAboutUnsaved(kNewQuestion, "Save")) {
+        case kCancel:
+            return;
+        case kSave:
+            if (!database->Save()) {
+                PostMessage(MSG_SAVE_AS);
+                return;
+            }
+            break;
+        case kDontSave:
+            break;
+        }
+    }
+    EmptyPhoneBook();
+    Saved = true;
+}
+
+void MainWindow::SavePhoneBook() {
+    if (database->Save())
+        Saved = true;
+    else
+        PostMessage(MSG_SAVE_AS);
+}
+
+// The panels report to the application; each deletes itself once it is answered.
+void MainWindow::ShowPanel(uint32 what) {
+    bool opens = what == MSG_LOAD || what == MSG_IMPORT;
+    BMessage message(what);
+    // Save As uses the panel's own B_SAVE_REQUESTED.
+    const BMessage* panelMessage = what == MSG_SAVE_AS ? nullptr : &message;
+    BFilePanel* panel = new BFilePanel(opens ? B_OPEN_PANEL : B_SAVE_PANEL, nullptr, nullptr, 0,
+                                       true, panelMessage, nullptr, false, true);
+    panel->Show();
+}
+
+void MainWindow::SelectIndex(BMessage* message) {
+    int32 index = 0;
+    if (message->FindInt32("index", &index) != B_OK) index = 0;
+    MyColumnListView* list = mainView->List();
+    if (index < 0 || index >= list->CountItems()) return;
+    list->Select(index, false);
+    list->ScrollToSelection();
+}
+
+void MainWindow::ChangeSkin(BMessage* message) {
+    const char* path = nullptr;
+    if (message->FindString("SkinPath", &path) != B_OK) return;
+    SkinPath = path;
+    mainView->SkinVindara();
+}
+
+void MainWindow::ChangePort(BMessage* message) {
+    const char* port = nullptr;
+    if (message->FindString("com", &port) != B_OK) return;
+    COM = port;
+}
+
+void MainWindow::OpenHelp() {
+    BString path(VindaraPath.Path());
+    path << "/Doc/Readme.html";
+    BEntry entry(path.String(), false);
+    entry_ref ref;
+    entry.GetRef(&ref);
+    be_roster->Launch(&ref);
+}

@@ -1,0 +1,49 @@
+// The main window: the program's one document window and its controller. The menus, buttons
+// and list of its MainView, and the application, send it command messages; it carries them out
+// on the store, the list, child windows, file panels, alerts, the help document and dialing.
+#pragma once
+
+#include <Window.h>
+
+class AboutWindow;
+class AddWindow;
+class EditWindow;
+class MainView;
+class NoteWindow;
+
+class MainWindow : public BWindow {
+public:
+    explicit MainWindow(BRect frame);
+    void MessageReceived(BMessage* message) override;
+    bool QuitRequested() override;
+
+    MainView* View() const { return mainView; }
+
+private:
+    // The answers of the two unsaved-changes questions.
+    enum UnsavedAnswer { kCancel = 0, kSave = 1, kDontSave = 2 };
+    static UnsavedAnswer AskAboutUnsaved(const char* question, const char* saveLabel);
+
+    BRect ChildFrame(BRect rect, float dx, float dy) const;
+    int32 FirstSelected() const;
+    void OpenAdd();
+    void OpenEdit();
+    void OpenNote();
+    void OpenAbout();
+    void DialSelected();
+    void DeleteSelected();
+    void NewPhoneBook();
+    void EmptyPhoneBook();
+    void SavePhoneBook();
+    void ShowPanel(uint32 what);
+    void SelectIndex(BMessage* message);
+    void ChangeSkin(BMessage* message);
+    void ChangePort(BMessage* message);
+    void OpenHelp();
+
+    MainView* mainView;
+    NoteWindow* noteWindow = nullptr;
+    EditWindow* editWindow = nullptr;
+    AddWindow* addWindow = nullptr;
+    AboutWindow* aboutWindow = nullptr;
+};

@@ -1,0 +1,240 @@
+// Skins: the colour, the five picture buttons and the check of the files a skin must hold.
+#include "skin.h"
+
+#include <cctype>
+#include <fstream>
+#include <string>
+
+#include <Bitmap.h>
+#include <Font.h>
+#include <Message.h>
+#include <Path.h>
+#include <Picture.h>
+#include <PictureButton.h>
+
+#include "MainView.h"
+#include "alerts.h"
+#include "commands.h"
+#include "confloadsave.h"
+#include "unarchive.h"
+
+rgb_color color = {0, 0, 0, 0};
+
+namespace {
+
+struct ButtonSpec {
+    const char* name;
+    const char* normalFile;
+    const char* pressedFile;
+    float bitmapX;
+    float labelX;
+    BRect frame;
+    uint32 what;
+};
+
+const ButtonSpec kButtons[5] = {
+    {"Add", "AddB", "AddB2", 0, 5, BRect(20, 400, 70, 450), MSG_ADD},
+    {"Edit", "EditB", "EditB2", 0, 7, BRect(115, 400, 165, 450), MSG_EDIT},
+    {"Delete", "DeleteB", "DeleteB2", 5, 3, BRect(205, 400, 255, 450), MSG_DELETE},
+    {"Note", "NoteB", "NoteB2", 0, 3, BRect(300, 400, 350, 450), MSG_NOTE},
+    {"Dial", "DialB", "DialB2", 0, 7, BRect(395, 400, 445, 450), MSG_DIAL},
+};
+
+// Read later by their users (rows, drags, saves); a skin must still hold them.
+const char* const kOtherFiles[] = {"Note", "NoNote", "Bicon", "Sicon"};
+
+const rgb_color kNeutralGrey = {216, 216, 216, 255};
+
+const char* kInvalidSkin =
+    "The Skin you tried to Load is not\na valid Skin returning to Default Skin :(((";
+
+std::string defaultSkin() {
+    return std::string(VindaraPath.Path()) + "/Skins/Default";
+}
+
+bool isDefaultSkin(const char* folder) {
+    return BPath(folder).Path() == std::string(BPath(defaultSkin().c_str()).Path());
+}
+
+// One number as "%d" reads it, kept modulo 256 so that no size of number overflows.
+bool readNumber(std::istream& in, uint8* value) {
+    int c = in.get();
+    while (c != EOF && std::isspace(c))
+        c = in.get();
+    bool negative = false;
+    if (c == '-' || c == '+') {
+        negative = c == '-';
+        c = in.get();
+    }
+    if (c == EOF || !std::isdigit(c)) return false;
+    uint8 result = 0;
+    while (c != EOF && std::isdigit(c)) {
+        result = uint8(result * 10 + (c - '0'));
+        c = in.get();
+    }
+    *value = negative ? uint8(-result) : result;
+    return true;
+}
+
+} // namespace
+
+int ReadSkinColor(std::istream& in, rgb_color* target) {
+    uint8* components[3] = {&target->red, &target->green, &target->blue};
+    int read = 0;
+    while (read < 3 && readNumber(in, components[read]))
+        read++;
+    return read;
+}
+
+void MainView::SkinVindara() {
+    std::string missing;
+    std::string chosen = SkinPath.String();
+    if (ApplySkin(chosen, &missing) == kApplied) {
+        Finish();
+        return;
+    }
+    // The default skin is the fall-back, tried once; it is never replaced by anything else.
+    if (!isDefaultSkin(chosen.c_str())) {
+        SkinPath = defaultSkin().c_str();
+        if (ApplySkin(defaultSkin(), &missing) == kApplied) {
+            Finish();
+            ShowInfoAlert(kInvalidSkin);
+            return;
+        }
+    }
+    bool colorRead = missing.size() < 6 || missing.compare(missing.size() - 6, 6, "/Color") != 0;
+    BuildLabelOnlyButtons(colorRead);
+    Finish();
+    ShowInfoAlert(("The Default Skin is not complete:\n" + missing +
+                   "\nVindara shows its buttons without pictures.")
+                      .c_str());
+}
+
+void MainView::Finish() {
+    Refresh();
+    Invalidate();
+}
+
+MainView::SkinResult MainView::ApplySkin(const std::string& folder, std::string* missing) {
+    RemoveButtons();
+    if (!ReadColor(folder)) {
+        *missing = folder + "/Color";
+        return kIncomplete;
+    }
+    SetViewColor(color);
+    SetHighColor(color);
+    if (BuildButtons(folder, missing) != kApplied) return kIncomplete;
+    return CheckOtherFiles(folder, missing);
+}
+
+void MainView::RemoveButtons() {
+    if (firstSkin) {
+        firstSkin = false;
+        return;
+    }
+    for (BPictureButton*& button : buttons) {
+        if (!button) continue;
+        RemoveChild(button);
+        delete button;
+        button = nullptr;
+    }
+}
+
+bool MainView::ReadColor(const std::string& folder) {
+    std::ifstream in(folder + "/Color", std::ios::binary);
+    if (!in) return false;
+    ReadSkinColor(in, &color);
+    color.alpha = 255;
+    return true;
+}
+
+MainView::SkinResult MainView::BuildButtons(const std::string& folder, std::string* missing) {
+    for (int32 i = 0; i < 5; i++) {
+        const ButtonSpec& spec = kButtons[i];
+        std::string normalFile = folder + "/" + spec.normalFile;
+        BBitmap* normal = nullptr;
+        BPicture* off =
+            RecordState(normalFile, nullptr, &normal, spec.name, spec.bitmapX, spec.labelX);
+        if (!off) {
+            *missing = normalFile;
+            return kIncomplete;
+        }
+        BBitmap* pressed = nullptr;
+        BPicture* on = RecordState(folder + "/" + spec.pressedFile, normal, &pressed, spec.name,
+                                   spec.bitmapX, spec.labelX);
+        AddButton(i, off, on);
+        delete normal;
+        delete pressed;
+    }
+    return kApplied;
+}
+
+MainView::SkinResult MainView::CheckOtherFiles(const std::string& folder, std::string* missing) {
+    for (const char* name : kOtherFiles) {
+        std::string file = folder + "/" + name;
+        BBitmap* bitmap = load_flat_bitmap(file.c_str());
+        if (!bitmap) {
+            *missing = file;
+            return kIncomplete;
+        }
+        delete bitmap;
+    }
+    return kApplied;
+}
+
+// The picture of one button state over the skin colour, 61 x 61 units of which the button shows
+// 51 x 51. A missing file gives the fall-back bitmap; without one the recording is dropped and
+// nullptr returned. An empty file name records the label alone.
+BPicture* MainView::RecordState(const std::string& file, const BBitmap* fallback, BBitmap** loaded,
+                                const char* label, float bitmapX, float labelX) {
+    BPicture* picture = new BPicture;
+    BeginPicture(picture);
+    FillRect(BRect(0, 0, 60, 60), B_SOLID_HIGH);
+    SetDrawingMode(B_OP_OVER);
+    MovePenTo(bitmapX, 0);
+    const BBitmap* bitmap = nullptr;
+    if (!file.empty()) {
+        *loaded = load_flat_bitmap(file.c_str());
+        bitmap = *loaded ? *loaded : fallback;
+        if (!bitmap) {
+            EndPicture();
+            delete picture;
+            SetDrawingMode(B_OP_COPY);
+            return nullptr;
+        }
+    }
+    SetFont(be_bold_font, B_FONT_ALL);
+    if (bitmap) DrawBitmap(bitmap);
+    SetHighColor(0, 0, 0, 200);
+    MovePenTo(labelX, 45);
+    DrawString(label);
+    SetHighColor(color);
+    SetDrawingMode(B_OP_COPY);
+    return EndPicture();
+}
+
+void MainView::AddButton(int32 index, BPicture* off, BPicture* on) {
+    const ButtonSpec& spec = kButtons[index];
+    buttons[index] = new BPictureButton(spec.frame, spec.name, off, on, new BMessage(spec.what),
+                                        B_ONE_STATE_BUTTON, B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                                        B_WILL_DRAW | B_NAVIGABLE);
+    AddChild(buttons[index]);
+    delete off;
+    delete on;
+}
+
+// When even the default skin is incomplete: buttons that show their labels only, over the
+// default skin's colour when it could be read, else a neutral grey, so the window stays usable.
+void MainView::BuildLabelOnlyButtons(bool colorRead) {
+    RemoveButtons();
+    if (!colorRead) color = kNeutralGrey;
+    SetViewColor(color);
+    SetHighColor(color);
+    for (int32 i = 0; i < 5; i++) {
+        const ButtonSpec& spec = kButtons[i];
+        BBitmap* none = nullptr;
+        BPicture* off = RecordState("", nullptr, &none, spec.name, spec.bitmapX, spec.labelX);
+        BPicture* on = RecordState("", nullptr, &none, spec.name, spec.bitmapX, spec.labelX);
+        AddButton(i, off, on);
+    }
+}
