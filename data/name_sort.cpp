@@ -1,3 +1,6 @@
+// Names are sorted eight bytes at a time: a stable radix sort on each name's next eight bytes
+// (big-endian, zero past the end), then the same on every run of names that agreed so far.
+// Deep runs of long equal beginnings fall back to a comparison sort.
 #include "name_sort.h"
 
 #include <algorithm>
@@ -6,86 +9,119 @@
 namespace {
 
 struct Key {
-    uint64_t prefix; // first eight bytes of the name, big-endian, zero after its end
-    uint32_t index;  // place in the file
+    uint64_t prefix;
+    uint32_t index;
 };
 
-uint64_t PrefixOf(const char* name) {
+constexpr int kRadixLevels = 4;       // beyond 32 equal bytes, compare the rest directly
+constexpr size_t kRadixMinimum = 512; // smaller runs sort faster by comparison
+
+uint64_t PrefixAt(std::string_view name, size_t offset) {
     uint64_t value = 0;
-    int i = 0;
-    for (; i < 8 && name[i]; i++)
-        value = (value << 8) | static_cast<uint8_t>(name[i]);
-    return i == 8 ? value : value << (8 * (8 - i));
-}
-
-// Both names start with the same eight bytes; when those hold no terminator, the rest decides.
-bool LongName(uint64_t prefix) {
-    return (prefix & 0xFF) != 0;
-}
-
-// Already sorted is the usual case: a saved phone book is written in order.
-bool SortedAlready(const std::vector<Person*>& records, std::vector<uint8_t>& equal) {
-    for (size_t i = 1; i < records.size(); i++) {
-        int c = strcmp(records[i - 1]->name, records[i]->name);
-        if (c > 0) return false;
-        equal[i] = c == 0;
+    for (size_t i = 0; i < 8; i++) {
+        uint8_t c = offset + i < name.size() ? static_cast<uint8_t>(name[offset + i]) : 0;
+        value = (value << 8) | c;
     }
-    return true;
+    return value;
 }
 
-// Least significant digit first radix sort on the prefixes; each pass is stable, so equal
-// prefixes keep the file's order. Passes whose digit is the same everywhere are skipped.
-void RadixSort(std::vector<Key>& keys) {
-    size_t n = keys.size();
-    std::vector<uint32_t> counts(8 * 256, 0);
-    for (const Key& k : keys)
+// Least significant byte first; each pass is stable. Passes over a byte that is the same in
+// every key are skipped.
+void RadixSort(Key* keys, size_t n, std::vector<Key>& spare) {
+    if (spare.size() < n) spare.resize(n);
+    uint32_t counts[8][256] = {};
+    for (size_t i = 0; i < n; i++)
         for (int d = 0; d < 8; d++)
-            counts[d * 256 + ((k.prefix >> (8 * d)) & 0xFF)]++;
-    std::vector<Key> other(n);
+            counts[d][(keys[i].prefix >> (8 * d)) & 0xFF]++;
+    Key* from = keys;
+    Key* to = spare.data();
     for (int d = 0; d < 8; d++) {
-        uint32_t* count = &counts[d * 256];
-        if (count[(keys[0].prefix >> (8 * d)) & 0xFF] == n) continue;
+        uint32_t* count = counts[d];
+        if (count[(from[0].prefix >> (8 * d)) & 0xFF] == n) continue;
         uint32_t sum = 0;
         for (int b = 0; b < 256; b++) {
             uint32_t c = count[b];
             count[b] = sum;
             sum += c;
         }
-        for (const Key& k : keys)
-            other[count[(k.prefix >> (8 * d)) & 0xFF]++] = k;
-        keys.swap(other);
+        for (size_t i = 0; i < n; i++)
+            to[count[(from[i].prefix >> (8 * d)) & 0xFF]++] = from[i];
+        std::swap(from, to);
     }
+    if (from != keys) std::copy(from, from + n, keys);
+}
+
+struct Sorter {
+    const std::vector<std::string_view>& names;
+    std::vector<uint8_t>& equal;
+    std::vector<Key> spare;
+
+    std::string_view Rest(const Key& k, size_t offset) const {
+        return names[k.index].substr(offset);
+    }
+
+    // Sorts keys[begin, end), whose names agree on their first 8 * level bytes.
+    void Sort(Key* keys, size_t begin, size_t end, int level) {
+        size_t offset = 8 * static_cast<size_t>(level);
+        size_t n = end - begin;
+        if (n < 2) return;
+        if (level >= kRadixLevels) return CompareSort(keys, begin, end, offset);
+        for (size_t i = begin; i < end; i++)
+            keys[i].prefix = PrefixAt(names[keys[i].index], offset);
+        if (n >= kRadixMinimum)
+            RadixSort(keys + begin, n, spare);
+        else
+            std::stable_sort(keys + begin, keys + end,
+                             [](const Key& a, const Key& b) { return a.prefix < b.prefix; });
+        for (size_t run = begin; run < end;) {
+            size_t stop = run + 1;
+            while (stop < end && keys[stop].prefix == keys[run].prefix)
+                stop++;
+            if (names[keys[run].index].size() >= offset + 8)
+                Sort(keys, run, stop, level + 1);
+            else
+                std::fill(equal.begin() + run + 1, equal.begin() + stop, 1);
+            run = stop;
+        }
+    }
+
+    void CompareSort(Key* keys, size_t begin, size_t end, size_t offset) {
+        std::stable_sort(keys + begin, keys + end, [&](const Key& a, const Key& b) {
+            return Rest(a, offset) < Rest(b, offset);
+        });
+        for (size_t i = begin + 1; i < end; i++)
+            equal[i] = Rest(keys[i - 1], offset) == Rest(keys[i], offset);
+    }
+};
+
+// Already sorted is the usual case: a saved phone book is written in order.
+bool SortedAlready(const std::vector<std::string_view>& names, std::vector<uint8_t>& equal) {
+    for (size_t i = 1; i < names.size(); i++) {
+        int c = names[i - 1].compare(names[i]);
+        if (c > 0) return false;
+        equal[i] = c == 0;
+    }
+    return true;
 }
 
 } // namespace
 
-void SortByName(std::vector<Person*>& records, std::vector<uint8_t>& equal) {
-    size_t n = records.size();
+void SortByName(const std::vector<std::string_view>& names, std::vector<uint32_t>& order,
+                std::vector<uint8_t>& equal) {
+    size_t n = names.size();
+    order.resize(n);
     equal.assign(n, 0);
-    if (n < 2 || SortedAlready(records, equal)) return;
-
+    if (SortedAlready(names, equal)) {
+        for (size_t i = 0; i < n; i++)
+            order[i] = static_cast<uint32_t>(i);
+        return;
+    }
     equal.assign(n, 0);
     std::vector<Key> keys(n);
     for (size_t i = 0; i < n; i++)
-        keys[i] = {PrefixOf(records[i]->name), static_cast<uint32_t>(i)};
-    RadixSort(keys);
-
-    auto rest = [&](const Key& k) { return records[k.index]->name + 8; };
-    for (size_t begin = 0; begin < n;) {
-        size_t end = begin + 1;
-        while (end < n && keys[end].prefix == keys[begin].prefix)
-            end++;
-        if (end - begin > 1 && LongName(keys[begin].prefix))
-            std::stable_sort(
-                keys.begin() + begin, keys.begin() + end,
-                [&](const Key& a, const Key& b) { return strcmp(rest(a), rest(b)) < 0; });
-        for (size_t i = begin + 1; i < end; i++)
-            equal[i] = !LongName(keys[i].prefix) || strcmp(rest(keys[i - 1]), rest(keys[i])) == 0;
-        begin = end;
-    }
-
-    std::vector<Person*> sorted(n);
+        keys[i] = {0, static_cast<uint32_t>(i)};
+    Sorter sorter{names, equal, {}};
+    sorter.Sort(keys.data(), 0, n, 0);
     for (size_t i = 0; i < n; i++)
-        sorted[i] = records[keys[i].index];
-    records.swap(sorted);
+        order[i] = keys[i].index;
 }

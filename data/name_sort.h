@@ -1,12 +1,12 @@
-// Stable sort of loaded records by name (strcmp order), as inserting them one by one after
+// Stable sort of loaded names (strcmp order), as inserting the records one by one after
 // every equal or smaller name would leave them.
 #pragma once
 
-#include "data.h"
-
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
-// Sorts records stably by name and sets equal[i] to whether record i's name equals record
-// i - 1's (equal[0] is false).
-void SortByName(std::vector<Person*>& records, std::vector<uint8_t>& equal);
+// Sets order to the indexes of names in a stable sort by name, and equal[i] to whether the
+// name at order[i] equals the one at order[i - 1]. Names must not contain NUL bytes.
+void SortByName(const std::vector<std::string_view>& names, std::vector<uint32_t>& order,
+                std::vector<uint8_t>& equal);

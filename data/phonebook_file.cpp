@@ -29,9 +29,15 @@ void WriteRecord(FileSink& out, const Person& p) {
 }
 
 // A text read from the file ends at its first NUL byte, as a C text would.
-std::string_view CText(const char* begin, const char* end) {
+std::string_view CText(char* begin, char* end) {
     const void* nul = memchr(begin, '\0', end - begin);
     return {begin, static_cast<size_t>((nul ? static_cast<const char*>(nul) : end) - begin)};
+}
+
+// A name or number as the store will keep it, so that the records sort as they will stand.
+std::string_view SafeLine(char* begin, char* end) {
+    std::string_view text = CText(begin, end);
+    return SafeLineInPlace(begin, text.size());
 }
 
 enum class ReadEnd { Complete, Invalid };
@@ -40,18 +46,18 @@ enum class ReadEnd { Complete, Invalid };
 // between records or at the start of one of its lines ends the phone book there. So does the
 // end of the file inside a line or inside a bracketed note: that last, incomplete record is
 // dropped and everything before it is kept, as at any other end of the file.
-template <typename Add> ReadEnd ReadRecords(const char* p, const char* end, Add add) {
+template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
     // One line, LF consumed; false at the end of the file inside it or before it.
-    auto line = [&](const char*& begin, const char*& stop) {
+    auto line = [&](char*& begin, char*& stop) {
         if (p == end) return false;
-        const char* lf = static_cast<const char*>(memchr(p, '\n', end - p));
+        char* lf = static_cast<char*>(memchr(p, '\n', end - p));
         if (!lf) return false;
         begin = p;
         stop = lf;
         p = lf + 1;
         return true;
     };
-    const char *nameBegin, *nameEnd, *telBegin, *telEnd, *locBegin, *locEnd;
+    char *nameBegin, *nameEnd, *telBegin, *telEnd, *locBegin, *locEnd;
     while (p != end) {
         if (!line(nameBegin, nameEnd)) return ReadEnd::Complete;
         if (nameBegin == nameEnd) return ReadEnd::Invalid;
@@ -62,13 +68,13 @@ template <typename Add> ReadEnd ReadRecords(const char* p, const char* end, Add 
         if (p == end) return ReadEnd::Complete;
         std::string_view note;
         if (*p++ == '[') {
-            const char* close = static_cast<const char*>(memchr(p, ']', end - p));
+            char* close = static_cast<char*>(memchr(p, ']', end - p));
             if (!close) return ReadEnd::Complete;
             note = CText(p, close);
             p = close + 1;
             if (p != end) p++; // the LF that ends the note line
         }
-        add(RecordTexts{CText(nameBegin, nameEnd), CText(telBegin, telEnd), note, *locBegin});
+        add(RecordTexts{SafeLine(nameBegin, nameEnd), SafeLine(telBegin, telEnd), note, *locBegin});
         if (p != end) p++; // the separator line
     }
     return ReadEnd::Complete;
@@ -90,6 +96,8 @@ bool Data::Save(const char* file) {
 // The whole file is read first, so that a file that cannot be read leaves the store as it
 // was. The records are then inserted in one go: a stable sort by name gives the order that
 // inserting them one by one would give, and the capacity is grown to what that would leave.
+// Records are laid out in memory in the file's order, which for a file this program wrote is
+// their order in the store.
 bool Data::Load(const char* file) {
     std::string target = file;
     std::string text;
@@ -98,8 +106,12 @@ bool Data::Load(const char* file) {
     Free();
 
     std::vector<Person*> records;
-    ReadEnd end = ReadRecords(text.data(), text.data() + text.size(),
-                              [&](const RecordTexts& t) { records.push_back(NewRecord(t, true)); });
+    std::vector<std::string_view> names;
+    ReadEnd end = ReadRecords(text.data(), text.data() + text.size(), [&](const RecordTexts& t) {
+        Person* record = NewRecord(t, true);
+        records.push_back(record);
+        names.emplace_back(record->name, t.name.size());
+    });
     EndLoading();
     if (end == ReadEnd::Invalid) {
         GrowCapacityFor(static_cast<int64_t>(records.size()));
@@ -107,8 +119,13 @@ bool Data::Load(const char* file) {
             Release(record);
         return false;
     }
+    std::vector<uint32_t> order;
     std::vector<uint8_t> equal;
-    SortByName(records, equal);
-    Adopt(records, equal);
+    SortByName(names, order, equal);
+    names = {};
+    std::vector<Person*> sorted(records.size());
+    for (size_t i = 0; i < order.size(); i++)
+        sorted[i] = records[order[i]];
+    Adopt(sorted, equal);
     return true;
 }

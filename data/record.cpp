@@ -15,28 +15,29 @@ size_t SafeLineLength(std::string_view s) {
 
 size_t SafeNoteLength(std::string_view s) {
     size_t brackets = 0;
-    for (char c : s)
-        brackets += c == ']';
+    for (size_t at = s.find(']'); at != s.npos; at = s.find(']', at + 1))
+        brackets++;
     return s.size() + brackets * (sizeof kFullwidthBracket - 2);
 }
 
 char* CopySafeLine(char* out, std::string_view s) {
-    if (s.empty()) *out++ = ' ';
-    for (char c : s)
-        *out++ = (c == '\n' || c == '\r') ? ' ' : c;
-    *out++ = '\0';
-    return out;
+    if (s.empty()) s = " ";
+    memcpy(out, s.data(), s.size());
+    SafeLineInPlace(out, s.size());
+    out[s.size()] = '\0';
+    return out + s.size() + 1;
 }
 
 char* CopySafeNote(char* out, std::string_view s) {
-    for (char c : s) {
-        if (c == ']') {
-            memcpy(out, kFullwidthBracket, sizeof kFullwidthBracket - 1);
-            out += sizeof kFullwidthBracket - 1;
-        } else {
-            *out++ = c;
-        }
+    for (size_t at = s.find(']'); at != s.npos; at = s.find(']')) {
+        memcpy(out, s.data(), at);
+        out += at;
+        memcpy(out, kFullwidthBracket, sizeof kFullwidthBracket - 1);
+        out += sizeof kFullwidthBracket - 1;
+        s.remove_prefix(at + 1);
     }
+    memcpy(out, s.data(), s.size());
+    out += s.size();
     *out++ = '\0';
     return out;
 }
@@ -46,6 +47,13 @@ char SafeLocation(char c) {
 }
 
 } // namespace
+
+std::string_view SafeLineInPlace(char* text, size_t n) {
+    if (n == 0) return " ";
+    for (size_t i = 0; i < n; i++)
+        if (text[i] == '\n' || text[i] == '\r') text[i] = ' ';
+    return {text, n};
+}
 
 size_t RecordBlockSize(const RecordTexts& t) {
     size_t size = sizeof(Person) + SafeLineLength(t.name) + SafeLineLength(t.tel) +

@@ -12,6 +12,10 @@ struct RecordTexts {
     char location;
 };
 
+// The form a name or number takes in the store, made in place: LF and CR become spaces, and
+// an empty text becomes a single space (the returned text).
+std::string_view SafeLineInPlace(char* text, size_t n);
+
 // Bytes the record block for t takes, rounded up so that blocks can follow each other.
 size_t RecordBlockSize(const RecordTexts& t);
 

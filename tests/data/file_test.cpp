@@ -210,6 +210,39 @@ TEST_F(PhoneBookFile, LoadMatchesOneByOneInsertionOnRandomFiles) {
     }
 }
 
+// Large enough for the radix passes, with names that agree on 8, 16 and over 32 bytes.
+TEST_F(PhoneBookFile, LoadMatchesOneByOneInsertionOnLargeShuffledFiles) {
+    std::mt19937 rng(4242);
+    const std::string long32 = "Alexander Bartholomew Smithers-J";
+    const std::string names[] = {
+        "Alexander", "Alexander ",    "Alexander Smith", "Alexander Smithy",
+        long32,      long32 + "ones", long32 + "ohnson", long32 + "ones",
+        "A",         "Zed",           "\xC3\x89lise",    "Alexande"};
+    for (int round = 0; round < 2; round++) {
+        int n = 1500 + rng() % 1500;
+        std::string text;
+        ReferenceStore ref;
+        for (int i = 0; i < n; i++) {
+            std::string name = names[rng() % std::size(names)];
+            if (rng() % 3 == 0) name += std::to_string(rng() % 50);
+            Contact c = C(name, "t" + std::to_string(i));
+            text += c.name + "\n" + c.tel + "\nh\n\n\n";
+            ref.Create(c);
+        }
+        Write(File("big.pbk"), text);
+        Data d;
+        ASSERT_TRUE(d.Load(File("big.pbk").c_str()));
+        ASSERT_EQ(Tels(d), ref.Tels()) << round;
+        ASSERT_EQ(d.capacity, ref.capacity) << round;
+        for (int k = 0; k < 10; k++) { // the equal-name marks must be right everywhere
+            Contact c = C(names[rng() % std::size(names)], "m" + std::to_string(k));
+            int32_t index = rng() % d.count;
+            ASSERT_EQ(Change(d, c, index), ref.Modif(c, index)) << round << " " << k;
+        }
+        ASSERT_EQ(Tels(d), ref.Tels()) << round;
+    }
+}
+
 TEST_F(PhoneBookFile, LoadedRecordsCanBeDeletedChangedAndFreed) {
     std::string text;
     for (int i = 0; i < 20000; i++)
