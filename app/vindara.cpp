@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <AppDefs.h>
 #include <Bitmap.h>
 #include <Entry.h>
 #include <Message.h>
