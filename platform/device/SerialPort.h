@@ -1,0 +1,75 @@
+// A serial port for talking to a modem: the line settings are kept until Open applies them, and
+// Write returns only once the bytes have left for the device. Nothing here reads from the port.
+//
+// A name without "/" is a device under /dev ("ttyS0", "ttyUSB0"); a name with "/" is a path, so a
+// pseudo-terminal such as "/dev/pts/3" works too. Built on QSerialPort, which takes a pty as it is.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include <SupportDefs.h>
+
+class QSerialPort;
+
+enum data_rate {
+    B_1200_BPS = 1200,
+    B_2400_BPS = 2400,
+    B_4800_BPS = 4800,
+    B_9600_BPS = 9600,
+    B_19200_BPS = 19200,
+    B_38400_BPS = 38400,
+    B_57600_BPS = 57600,
+    B_115200_BPS = 115200,
+};
+enum data_bits { B_DATA_BITS_7, B_DATA_BITS_8 };
+enum stop_bits { B_STOP_BITS_1 = 0, B_STOP_BITS_2 = 1 };
+enum parity_mode { B_NO_PARITY, B_ODD_PARITY, B_EVEN_PARITY };
+enum flow_control { B_NO_FLOW_CONTROL = 0, B_HARDWARE_CONTROL = 1, B_SOFTWARE_CONTROL = 2 };
+
+class BSerialPort {
+public:
+    BSerialPort();
+    ~BSerialPort();
+    BSerialPort(const BSerialPort&) = delete;
+    BSerialPort& operator=(const BSerialPort&) = delete;
+
+    // Kept for the next Open.
+    void SetDataBits(data_bits bits);
+    void SetStopBits(stop_bits bits);
+    void SetParityMode(parity_mode mode);
+    void SetDataRate(data_rate rate);
+    void SetFlowControl(flow_control control);
+
+    // Opens the port with the settings above, write-only. B_OK, or a negative error with the
+    // reason in ErrorText.
+    status_t Open(const char* name);
+    // Sends the bytes and waits until they are written (at most a few seconds, for a device
+    // that never lets them go, e.g. a modem holding back CTS). Returns the number of bytes
+    // written, or a negative error with the reason in ErrorText.
+    ssize_t Write(const void* data, size_t size);
+    void Close();
+    // Why the last Open or Write failed, in words for the user.
+    const char* ErrorText() const { return errorText.c_str(); }
+
+    // The machine's serial ports by name, as CountDevices last found them.
+    static int32 CountDevices();
+    static status_t GetDeviceName(int32 index, char* name, size_t size);
+
+    // Tests stand in for the machine's ports; std::nullopt goes back to the machine's.
+    static void SetDevicesForTesting(std::optional<std::vector<std::string>> devices);
+
+private:
+    status_t Fail(status_t error);
+
+    QSerialPort* port;
+    data_bits dataBits = B_DATA_BITS_8;
+    stop_bits stopBits = B_STOP_BITS_1;
+    parity_mode parity = B_NO_PARITY;
+    data_rate rate = B_19200_BPS;
+    flow_control flow = B_HARDWARE_CONTROL;
+    std::string errorText;
+};
