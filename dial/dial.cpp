@@ -1,0 +1,85 @@
+#include "dial.h"
+
+#include <OS.h>
+#include <SerialPort.h>
+#include <memory>
+
+#include "alerts.h"
+
+namespace {
+
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Every digit of the number, in order; everything else is left out.
+std::string dialDigits(const std::string& tel) {
+    std::string digits;
+    digits.reserve(tel.size());
+    for (char c : tel)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
+// The first run of characters that are not white space; empty when there is none.
+std::string firstWord(const std::string& tel) {
+    size_t begin = 0;
+    while (begin < tel.size() && isWhiteSpace(tel[begin]))
+        begin++;
+    size_t end = begin;
+    while (end < tel.size() && !isWhiteSpace(tel[end]))
+        end++;
+    return tel.substr(begin, end - begin);
+}
+
+void configure(BSerialPort& port) {
+    port.SetDataBits(B_DATA_BITS_8);
+    port.SetStopBits(B_STOP_BITS_1);
+    port.SetParityMode(B_NO_PARITY);
+    port.SetDataRate(B_19200_BPS);
+    port.SetFlowControl(B_HARDWARE_CONTROL);
+}
+
+// Writes the whole command or reports why not.
+bool send(BSerialPort& port, const std::string& command) {
+    return port.Write(command.data(), command.size()) == static_cast<ssize_t>(command.size());
+}
+
+void tellFailure(const std::string& what, const DialArgs& args, const BSerialPort& port) {
+    std::string where = args.port.empty() ? "" : " on " + args.port;
+    ShowInfoAlert((what + where + ":\n" + port.ErrorText()).c_str());
+}
+
+} // namespace
+
+int32 Dial(void* record) {
+    std::unique_ptr<DialArgs> args(static_cast<DialArgs*>(record));
+    std::string dialCommand = "ATDT" + dialDigits(args->tel) + "\r";
+
+    BSerialPort port;
+    configure(port);
+    if (port.Open(args->port.c_str()) != B_OK) {
+        tellFailure("The number could not be dialled", *args, port);
+        return 0;
+    }
+    // A dial command cut short gets no hang-up after it: the modem would read the two as one.
+    if (!send(port, dialCommand)) {
+        tellFailure("The number could not be dialled", *args, port);
+        return 0;
+    }
+    ShowInfoAlert(("Composing " + firstWord(args->tel) + "\nTake the Phone and press Ok").c_str());
+    if (!send(port, "ATH0\r")) tellFailure("The modem could not be hung up", *args, port);
+    port.Close();
+    return 0;
+}
+
+thread_id StartDial(const char* tel, const char* port) {
+    auto* args = new DialArgs{tel ? tel : "", port ? port : ""};
+    thread_id thread = spawn_thread(Dial, "", 0, args);
+    if (thread < 0) {
+        delete args;
+        return thread;
+    }
+    resume_thread(thread);
+    return thread;
+}
