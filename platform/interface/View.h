@@ -92,7 +92,9 @@ public:
     // Drawing operations. A rectangle (l, t, r, b) covers columns l..r and rows t..b.
     void FillRect(BRect rect, pattern fill = B_SOLID_HIGH);
     // Bitmaps are drawn unscaled at the pen or at a point, or scaled from a source rectangle
-    // of the bitmap into a destination rectangle of the view. The pen does not move.
+    // of the bitmap into a destination rectangle of the view. The pen does not move. B_OP_OVER
+    // leaves transparent pixels out (and blends by the alpha of B_RGBA32); B_OP_COPY paints
+    // every pixel opaque, transparent ones black.
     void DrawBitmap(const BBitmap* bitmap);
     void DrawBitmap(const BBitmap* bitmap, BPoint where);
     void DrawBitmap(const BBitmap* bitmap, BRect destination);

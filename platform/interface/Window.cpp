@@ -59,7 +59,6 @@ void BWindow::destroyContents() {
 void BWindow::Show() {
     if (!widget) return;
     widget->show();
-    widget->raise();
     widget->activateWindow();
 }
 

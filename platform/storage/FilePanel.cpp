@@ -77,7 +77,6 @@ void BFilePanel::Show() {
         shownPanels().push_back({mode, message->what});
     }
     dialog->show();
-    dialog->raise();
     dialog->activateWindow();
 }
 
