@@ -14,6 +14,7 @@
 #include <Message.h>
 #include <Roster.h>
 #include <SerialPort.h>
+#include <View.h>
 #include <Window.h>
 
 #include "EventLoop.h"
@@ -24,7 +25,10 @@
 #include "skin.h"
 #include "vindara.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace fs = std::filesystem;
@@ -49,6 +53,7 @@ void ProgramFixture::SetUp() {
         if (answers.empty()) return int32(0);
         int32 answer = answers.front();
         answers.pop_front();
+        if (answer == kEscape) return record.escapeButton >= 0 ? record.escapeButton : int32(0);
         return answer;
     });
     BRoster::SetOpenerForTesting([this](const std::string& path) {
@@ -180,6 +185,30 @@ std::vector<int32> ProgramFixture::SelectedRows() const {
     for (int32 i = 0; i < List()->CountItems(); i++)
         if (List()->IsItemSelected(i)) rows.push_back(i);
     return rows;
+}
+
+void ProgramFixture::Click(BView* view) {
+    QWidget* widget = view->Widget();
+    QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+    QPointF global = widget->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+    ProcessEvents();
+}
+
+void ProgramFixture::ClickRow(int32 row, bool ctrl) {
+    BRect frame = List()->ItemFrame(row);
+    QWidget* list = List()->Widget();
+    QPoint inList(int(frame.left) + 30, int(frame.top + frame.Height() / 2));
+    QWidget* target = list->childAt(inList);
+    if (!target) target = list;
+    QTest::mouseClick(target, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
+                      target->mapFrom(list, inList));
+    ProcessEvents();
 }
 
 QImage ProgramFixture::Grab() const {

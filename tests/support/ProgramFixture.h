@@ -51,6 +51,8 @@ protected:
     // button index, or button 0 when the queue is empty.
     std::vector<AlertRecord> alerts;
     std::deque<int32> answers;
+    // Queued as an answer: the person presses Escape (the alert's Escape button, or button 0).
+    static constexpr int32 kEscape = -100;
     // Paths the help command handed to the desktop.
     std::vector<std::string> opened;
     // Serial ports the machine offers; set before Start().
@@ -72,6 +74,10 @@ protected:
     std::vector<BWindow*> OtherWindows() const;
     // The selected rows, lowest first.
     std::vector<int32> SelectedRows() const;
+    // A click of the primary mouse button in the middle of the view, as a person makes it.
+    static void Click(class BView* view);
+    // A click on a row of the contact list, with Ctrl held when `ctrl` (which toggles it).
+    void ClickRow(int32 row, bool ctrl = false);
     // The main window as the screen shows it.
     QImage Grab() const;
 
