@@ -3,11 +3,12 @@
 # folder, each of the main window showing a small sample phone book in that skin.
 # Needs a built program folder (tools/build.sh), Xvfb, xdotool and ImageMagick's import.
 # Usage: tools/make-screenshots.sh [SKIN...]   (default: every skin in build/Vindara/Skins)
+# VINDARA_PROGRAM_DIR and SCREENSHOT_DIR name another program folder and output folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-program_dir=$repo/build/Vindara
-out_dir=$repo/docs/screenshots
+program_dir=${VINDARA_PROGRAM_DIR:-$repo/build/Vindara}
+out_dir=${SCREENSHOT_DIR:-$repo/docs/screenshots}
 [ -x "$program_dir/vindara" ] || { echo "no program at $program_dir/vindara: run tools/build.sh" >&2; exit 1; }
 
 if [ $# -gt 0 ]; then
