@@ -138,10 +138,14 @@ size_t AllocatedBytes() {
 
 void Measure(benchmark::State& state, bool load) {
     std::vector<corpus::Record> records;
-    if (!load)
-        records = corpus::Make(corpus::kContacts);
-    else
+    if (load) {
         corpus::ShuffledFile();
+    } else { // in name order, so that each Create appends instead of moving the array
+        records = corpus::Make(corpus::kContacts);
+        std::stable_sort(
+            records.begin(), records.end(),
+            [](const corpus::Record& a, const corpus::Record& b) { return a.name < b.name; });
+    }
     for (auto _ : state) {
         malloc_trim(0);
         size_t allocated = AllocatedBytes();

@@ -271,6 +271,7 @@ bool Data::Save() {
 
 void Data::Adopt(const std::vector<Person*>& records, const std::vector<uint8_t>& equal) {
     GrowCapacityFor(static_cast<int64_t>(records.size()));
+    if (records.empty()) return;
     memcpy(people, records.data(), sizeof(Person*) * records.size());
     memcpy(same, equal.data(), equal.size());
     count = static_cast<int32_t>(records.size());

@@ -36,7 +36,7 @@ char* CopySafeNote(char* out, std::string_view s) {
         out += sizeof kFullwidthBracket - 1;
         s.remove_prefix(at + 1);
     }
-    memcpy(out, s.data(), s.size());
+    if (!s.empty()) memcpy(out, s.data(), s.size());
     out += s.size();
     *out++ = '\0';
     return out;
