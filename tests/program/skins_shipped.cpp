@@ -247,6 +247,10 @@ struct Refusal {
     const char* message;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.what;
+}
+
 const Refusal kRefusals[] = {
     {"MissingButton", [](SkinMaker& m) { m.RemoveSource("DialB.png"); },
      "DialB.png is missing (required)"},
