@@ -61,12 +61,16 @@ public:
             if (i + 1 == record.buttons.size()) button->setDefault(true);
             connect(button, &QPushButton::clicked, this, [this, i] { done(int(i)); });
             row->addWidget(button);
-            if (i == 0 && record.spacing == B_OFFSET_SPACING) row->addStretch(1);
+            if (i == 0 && record.spacing == B_OFFSET_SPACING) {
+                row->addSpacing(30);
+                row->addStretch(1);
+            }
         }
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(top);
         layout->addSpacing(10);
         layout->addLayout(row);
+        setMinimumWidth(360);
         setWindowModality(Qt::ApplicationModal);
     }
 
