@@ -1,0 +1,188 @@
+// File panels: what each kind sends to its target when confirmed, the record of panels shown,
+// the real dialog's confirm, and that a panel goes away once it is done.
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "EventLoop.h"
+#include <AppDefs.h>
+#include <Application.h>
+#include <FilePanel.h>
+#include <Message.h>
+#include <Window.h>
+
+namespace {
+
+class RecordingApp : public BApplication {
+public:
+    RecordingApp() : BApplication("application/x-vnd.test-panels") {}
+    void MessageReceived(BMessage* message) override { received.push_back(*message); }
+    void RefsReceived(BMessage* message) override { received.push_back(*message); }
+    std::vector<BMessage> received;
+};
+
+std::vector<std::string> refsOf(const BMessage& message) {
+    std::vector<std::string> paths;
+    entry_ref ref;
+    for (int32 i = 0; message.FindRef("refs", i, &ref) == B_OK; i++)
+        paths.push_back(ref.path);
+    return paths;
+}
+
+QFileDialog* visibleDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+class FilePanels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = new RecordingApp;
+        BFilePanel::ClearShownForTesting();
+    }
+    void TearDown() override {
+        while (BFilePanel::CancelNewestForTesting()) {
+        }
+        ProcessEvents();
+        delete app;
+    }
+    RecordingApp* app;
+};
+
+TEST_F(FilePanels, OpenPanelSendsTheChosenFilesAsRefs) {
+    BMessage load('load');
+    (new BFilePanel(B_OPEN_PANEL, nullptr, nullptr, 0, true, &load, nullptr, false, true))->Show();
+    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
+    EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_OPEN_PANEL);
+    EXPECT_EQ(BFilePanel::ShownForTesting()[0].what, uint32('load'));
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/a.pbk", "/tmp/b c.pbk"}));
+    ProcessEvents();
+    ASSERT_EQ(app->received.size(), 1u);
+    EXPECT_EQ(app->received[0].what, uint32('load'));
+    EXPECT_EQ(refsOf(app->received[0]), (std::vector<std::string>{"/tmp/a.pbk", "/tmp/b c.pbk"}));
+    // Done: the panel is gone.
+    EXPECT_FALSE(BFilePanel::ConfirmNewestForTesting({"/tmp/a.pbk"}));
+}
+
+TEST_F(FilePanels, SavePanelSendsFolderAndName) {
+    BMessage expo('expo');
+    (new BFilePanel(B_SAVE_PANEL, nullptr, nullptr, 0, true, &expo, nullptr, false, true))->Show();
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/some folder/book.pbk"}));
+    ProcessEvents();
+    ASSERT_EQ(app->received.size(), 1u);
+    const BMessage& m = app->received[0];
+    EXPECT_EQ(m.what, uint32('expo'));
+    entry_ref folder;
+    ASSERT_EQ(m.FindRef("directory", &folder), B_OK);
+    EXPECT_EQ(folder.path, "/tmp/some folder");
+    const char* name = nullptr;
+    ASSERT_EQ(m.FindString("name", &name), B_OK);
+    EXPECT_STREQ(name, "book.pbk");
+    EXPECT_EQ(m.GetInfo("refs", nullptr, nullptr), B_NAME_NOT_FOUND);
+}
+
+TEST_F(FilePanels, DefaultMessagesPerMode) {
+    (new BFilePanel(B_SAVE_PANEL))->Show();
+    (new BFilePanel(B_OPEN_PANEL))->Show();
+    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 2u);
+    EXPECT_EQ(BFilePanel::ShownForTesting()[0].what, uint32(B_SAVE_REQUESTED));
+    EXPECT_EQ(BFilePanel::ShownForTesting()[1].what, uint32(B_REFS_RECEIVED));
+    // The newest is the open panel; the save panel stays until it is answered.
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/x.pbk"}));
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/y.pbk"}));
+    ProcessEvents();
+    ASSERT_EQ(app->received.size(), 2u);
+    EXPECT_EQ(app->received[0].what, uint32(B_REFS_RECEIVED));
+    EXPECT_EQ(app->received[1].what, uint32(B_SAVE_REQUESTED));
+}
+
+TEST_F(FilePanels, CancelSendsNothing) {
+    (new BFilePanel(B_OPEN_PANEL))->Show();
+    EXPECT_TRUE(BFilePanel::CancelNewestForTesting());
+    EXPECT_FALSE(BFilePanel::CancelNewestForTesting());
+    ProcessEvents();
+    EXPECT_TRUE(app->received.empty());
+}
+
+TEST_F(FilePanels, ChoicesThatDoNotFitTheModeAreRefused) {
+    (new BFilePanel(B_SAVE_PANEL))->Show();
+    EXPECT_FALSE(BFilePanel::ConfirmNewestForTesting({}));
+    EXPECT_FALSE(BFilePanel::ConfirmNewestForTesting({"/tmp/a", "/tmp/b"}));
+    EXPECT_FALSE(BFilePanel::ConfirmNewestForTesting({"/tmp/"})); // no name
+    ProcessEvents();
+    EXPECT_TRUE(app->received.empty());
+    EXPECT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/ok.pbk"})); // still open
+}
+
+TEST_F(FilePanels, RelativeChoicesBecomeAbsolute) {
+    (new BFilePanel(B_OPEN_PANEL))->Show();
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"relative.pbk"}));
+    ProcessEvents();
+    ASSERT_EQ(app->received.size(), 1u);
+    EXPECT_EQ(
+        refsOf(app->received[0]),
+        std::vector<std::string>{QDir::current().absoluteFilePath("relative.pbk").toStdString()});
+}
+
+TEST_F(FilePanels, ThePanelKeepsItsOwnCopyOfTheMessage) {
+    BMessage load('load');
+    load.AddInt32("mine", 7);
+    auto* panel = new BFilePanel(B_OPEN_PANEL, nullptr, nullptr, 0, true, &load);
+    load.what = 'gone';
+    load.MakeEmpty();
+    panel->Show();
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/a.pbk"}));
+    ProcessEvents();
+    ASSERT_EQ(app->received.size(), 1u);
+    EXPECT_EQ(app->received[0].what, uint32('load'));
+    int32 mine = 0;
+    EXPECT_EQ(app->received[0].FindInt32("mine", &mine), B_OK);
+    EXPECT_EQ(mine, 7);
+}
+
+TEST_F(FilePanels, AGivenTargetReceivesTheReply) {
+    struct Target : BWindow {
+        Target() : BWindow(BRect(0, 0, 10, 10), "t", B_TITLED_WINDOW, 0) {}
+        void MessageReceived(BMessage* m) override { codes.push_back(m->what); }
+        std::vector<uint32> codes;
+    };
+    auto* window = new Target;
+    BMessage impo('impo');
+    (new BFilePanel(B_OPEN_PANEL, window, nullptr, 0, true, &impo))->Show();
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/a.pbk"}));
+    ProcessEvents();
+    EXPECT_EQ(window->codes, std::vector<uint32>{'impo'});
+    EXPECT_TRUE(app->received.empty());
+    window->Quit();
+}
+
+TEST_F(FilePanels, TheRealDialogShowsAndItsConfirmSendsTheSame) {
+    std::string dir = QDir::tempPath().toStdString() + "/vindara-panel-" + std::to_string(getpid());
+    QDir().mkpath(QString::fromStdString(dir));
+    std::string file = dir + "/book.pbk";
+    FILE* f = fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    entry_ref start(dir.c_str());
+    BMessage load('load');
+    (new BFilePanel(B_OPEN_PANEL, nullptr, &start, 0, true, &load))->Show();
+    QFileDialog* dialog = visibleDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(dialog->directory().absolutePath().toStdString(), dir);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+    dialog->selectFile(QString::fromStdString(file));
+    QMetaObject::invokeMethod(dialog, "accept"); // the Open button
+    ProcessEvents();
+    ASSERT_EQ(app->received.size(), 1u);
+    EXPECT_EQ(refsOf(app->received[0]), std::vector<std::string>{file});
+    EXPECT_EQ(visibleDialog(), nullptr);
+    EXPECT_FALSE(BFilePanel::CancelNewestForTesting()); // the panel ended itself
+    QDir(QString::fromStdString(dir)).removeRecursively();
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+// The screen's frame and the roster opening documents through the desktop.
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <Entry.h>
+#include <Roster.h>
+#include <Screen.h>
+
+namespace {
+
+TEST(Screen, FrameIsThePrimaryScreenWithBothEdgesIncluded) {
+    BScreen screen(B_MAIN_SCREEN_ID);
+    ASSERT_TRUE(screen.IsValid());
+    QRect qt = QGuiApplication::primaryScreen()->geometry();
+    BRect frame = screen.Frame();
+    EXPECT_EQ(frame.left, qt.x());
+    EXPECT_EQ(frame.top, qt.y());
+    EXPECT_EQ(frame.IntegerWidth() + 1, qt.width()); // 1024 wide ends at 1023
+    EXPECT_EQ(frame.IntegerHeight() + 1, qt.height());
+    EXPECT_EQ(BScreen().Frame(), frame);
+}
+
+class Roster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BRoster::SetOpenerForTesting([this](const std::string& path) {
+            opened.push_back(path);
+            return desktopSucceeds;
+        });
+        char name[] = "/tmp/vindara-roster-XXXXXX";
+        int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        document = name;
+    }
+    void TearDown() override {
+        BRoster::SetOpenerForTesting({});
+        unlink(document.c_str());
+    }
+    std::vector<std::string> opened;
+    bool desktopSucceeds = true;
+    std::string document;
+};
+
+TEST_F(Roster, LaunchOpensTheDocument) {
+    entry_ref ref(document.c_str());
+    EXPECT_EQ(be_roster->Launch(&ref), B_OK);
+    EXPECT_EQ(opened, std::vector<std::string>{document});
+}
+
+TEST_F(Roster, MissingDocumentOpensNothing) {
+    entry_ref ref("/tmp/vindara-roster-missing/Doc/Readme.html");
+    EXPECT_EQ(be_roster->Launch(&ref), B_ENTRY_NOT_FOUND);
+    EXPECT_EQ(be_roster->Launch(nullptr), B_BAD_VALUE);
+    entry_ref empty;
+    EXPECT_EQ(be_roster->Launch(&empty), B_BAD_VALUE);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Roster, DesktopFailureIsReported) {
+    desktopSucceeds = false;
+    entry_ref ref(document.c_str());
+    EXPECT_EQ(be_roster->Launch(&ref), B_ERROR);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(Roster, PathsWithShellCharactersReachTheDesktopUnchanged) {
+    // Never a shell: such a name is just a name.
+    std::string odd = "/tmp/vindara roster; $(touch x) 'a'.html";
+    FILE* f = fopen(odd.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    entry_ref ref(odd.c_str());
+    EXPECT_EQ(be_roster->Launch(&ref), B_OK);
+    EXPECT_EQ(opened, std::vector<std::string>{odd});
+    unlink(odd.c_str());
+}
+
+} // namespace
