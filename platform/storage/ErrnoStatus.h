@@ -14,6 +14,7 @@ inline status_t statusFromErrno(int error) {
     case EACCES:
     case EPERM:
     case EROFS:
+    case EBADF: // a descriptor that was not opened for this
     case ENOTSUP:
         return B_NOT_ALLOWED;
     case ENOMEM:

@@ -25,10 +25,10 @@ std::string passwordHome() {
     return found->pw_dir;
 }
 
-// "/boot/home" itself or anything below it; not "/boot/homework".
-bool isUnderInterfaceHome(std::string_view path) {
-    return path.substr(0, kInterfaceHome.size()) == kInterfaceHome &&
-           (path.size() == kInterfaceHome.size() || path[kInterfaceHome.size()] == '/');
+// `folder` itself or anything below it; "/boot/homework" is not below "/boot/home".
+bool isUnder(std::string_view path, std::string_view folder) {
+    return path.substr(0, folder.size()) == folder &&
+           (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
 std::string normalised(const std::filesystem::path& path) {
@@ -62,8 +62,10 @@ std::string LocalPath(const char* path) {
         if (error) return "";
     }
     std::string text = normalised(given);
-    if (isUnderInterfaceHome(text))
-        text = normalised(
-            std::filesystem::path(HomeFolder() + "/" + text.substr(kInterfaceHome.size())));
-    return text;
+    if (!isUnder(text, kInterfaceHome)) return text;
+    // A path already in the home folder stays as it is, so that translating twice changes
+    // nothing even when the home folder itself lies below "/boot/home".
+    std::string home = normalised(HomeFolder());
+    if (isUnder(home, kInterfaceHome) && isUnder(text, home)) return text;
+    return normalised(std::filesystem::path(home + "/" + text.substr(kInterfaceHome.size())));
 }

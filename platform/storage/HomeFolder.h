@@ -13,5 +13,6 @@ void SetHomeFolderForTesting(const char* folder);
 
 // An absolute, lexically normalised path with a leading "/boot/home" replaced by HomeFolder():
 // no "." or ".." components, no repeated or trailing "/". A relative path is taken relative to
-// the current folder. Returns "" for a null or empty path.
+// the current folder. A path already in the home folder is left as it is, so translating twice
+// is the same as once. Returns "" for a null or empty path.
 std::string LocalPath(const char* path);
