@@ -2,19 +2,14 @@
 
 #include <Bitmap.h>
 #include <String.h>
-#if __has_include(<TranslationUtils.h>) // until the translation kit lands
 #include <TranslationUtils.h>
-#define HAVE_TRANSLATION 1
-#endif
 
 #include "confloadsave.h"
 
 AboutView::AboutView(BRect frame) : BView(frame, "AboutView", B_FOLLOW_ALL, B_WILL_DRAW) {
     BString path(VindaraPath.Path());
     path << "/about.jpg";
-#ifdef HAVE_TRANSLATION
     picture.reset(BTranslationUtils::GetBitmap(path.String()));
-#endif
 }
 
 AboutView::~AboutView() = default;

@@ -4,10 +4,7 @@
 #include <Button.h>
 #include <Message.h>
 #include <RadioButton.h>
-#if __has_include(<ScrollView.h>) // until the scroll view lands
 #include <ScrollView.h>
-#define HAVE_SCROLL_VIEW 1
-#endif
 #include <String.h>
 #include <StringView.h>
 #include <TextControl.h>
@@ -66,11 +63,7 @@ ContactForm::ContactForm(BRect frame, ConfirmButton confirm, const Person* conta
 
     note = new BTextView(BRect(12, 150, 272, 260), "Note", BRect(0, 0, 260, 110), 0,
                          B_WILL_DRAW | B_NAVIGABLE);
-#ifdef HAVE_SCROLL_VIEW
     AddChild(new BScrollView("scroll text", note, 0, 0, false, true, B_PLAIN_BORDER));
-#else
-    AddChild(note);
-#endif
     if (contact) note->SetText(contact->note);
 
     AddButton(this, BRect(10, 300, 110, 330), confirm.name, confirm.label, confirm.what);

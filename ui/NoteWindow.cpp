@@ -1,9 +1,6 @@
 #include "NoteWindow.h"
 
-#if __has_include(<ScrollView.h>) // until the scroll view lands
 #include <ScrollView.h>
-#define HAVE_SCROLL_VIEW 1
-#endif
 #include <TextView.h>
 
 // The text view leaves 15 pixels at the right for the scroll bar and border that the scroll
@@ -18,9 +15,5 @@ NoteWindow::NoteWindow(const char* note, BRect frame, const char* title)
     text->SetText(note);
     text->MakeEditable(false);
     text->MakeSelectable(true);
-#ifdef HAVE_SCROLL_VIEW
     AddChild(new BScrollView("scroll text", text, 0, 0, false, true, B_PLAIN_BORDER));
-#else
-    AddChild(text);
-#endif
 }
