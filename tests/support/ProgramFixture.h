@@ -30,6 +30,10 @@ struct Contact {
 };
 
 class ProgramFixture : public ::testing::Test {
+public:
+    static void WriteFile(const std::string& path, const std::string& bytes);
+    static std::string ReadFile(const std::string& path);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -44,8 +48,6 @@ protected:
     std::string SkinFolder(const std::string& skin) const;
     // A copy of the Default skin under another name, without the files named.
     std::string MakeSkin(const std::string& name, const std::vector<std::string>& without = {});
-    static void WriteFile(const std::string& path, const std::string& bytes);
-    static std::string ReadFile(const std::string& path);
 
     // The alerts asked so far, and the answers to give: each alert takes the next queued
     // button index, or button 0 when the queue is empty.
