@@ -1,0 +1,57 @@
+// A list with columns: a header row of column labels above rows (CLVListItem) that draw
+// themselves column by column. The constructor also builds the list's container
+// (CLVContainerView), which holds the list, its border and its vertical scroll bar; the caller
+// adds the container, not the list, to its parent. The header sits at the top of the list's
+// frame, as high as a line of the header font plus 6 pixels; the rows fill the rest.
+//
+// Columns are laid out from the left edge in the order they are added, each Width() + 1 pixels
+// wide; what lies beyond the list's right edge is cut (there is no horizontal scrolling). The
+// user can neither move, resize nor sort columns: clicks and drags on the header change nothing,
+// and rows stay in the order they were added.
+#pragma once
+
+#include <vector>
+
+#include <Font.h>
+#include <ListView.h>
+
+class CLVColumn;
+class CLVContainerView;
+class CLVHeader;
+class CLVListItem;
+
+typedef int (*CLVCompareFuncPtr)(const CLVListItem* a, const CLVListItem* b, int32 sortKey);
+
+class ColumnListView : public BListView {
+public:
+    // hierarchical must be false and horizontal too (this kit shows flat lists and no
+    // horizontal bar); scrollViewCorner matters only with two bars. The list and the container
+    // take the resizing mode; the container shows the border and, with vertical, the bar.
+    ColumnListView(BRect frame, CLVContainerView** containerView, const char* name,
+                   uint32 resizingMode, uint32 flags, list_view_type type, bool hierarchical,
+                   bool horizontal, bool vertical, bool scrollViewCorner, border_style border,
+                   const BFont* labelFont = be_plain_font);
+    // Destroys the columns (and, as every list, the rows it still holds).
+    ~ColumnListView() override;
+
+    // Appends the column; the list owns it from then on.
+    bool AddColumn(CLVColumn* column);
+    int32 CountColumns() const { return int32(columns.size()); }
+    CLVColumn* ColumnAt(int32 index) const;
+
+    // Kept for sorting on a column that may be the sort key; since headers never sort, the
+    // list does not call it.
+    void SetSortFunction(CLVCompareFuncPtr compare) { sortFunction = compare; }
+
+    CLVContainerView* Container() const { return container; }
+    // The header row's height in pixels.
+    int32 HeaderHeight() const { return RowsTop(); }
+    const BFont& LabelFont() const { return labelFont; }
+
+private:
+    std::vector<CLVColumn*> columns;
+    CLVCompareFuncPtr sortFunction = nullptr;
+    CLVContainerView* container = nullptr;
+    CLVHeader* header = nullptr;
+    BFont labelFont;
+};
