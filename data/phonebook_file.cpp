@@ -85,8 +85,16 @@ template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
 bool Data::Save(const char* file) {
     std::string target = file; // file may be this store's own path
     ReplaceResult result = ReplaceFile(target.c_str(), [this](FileSink& out) {
-        for (int32_t i = 0; i < count; i++)
+        // Records loaded from a shuffled file lie scattered in memory: fetch ahead.
+        constexpr int32_t ahead = 16;
+        for (int32_t i = 0; i < count; i++) {
+            if (i + ahead < count) {
+                const char* next = reinterpret_cast<const char*>(people[i + ahead]);
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + 64);
+            }
             WriteRecord(out, *people[i]);
+        }
     });
     if (result == ReplaceResult::NotOpened) return false;
     path = target;
