@@ -38,6 +38,10 @@ status_t BLooper::PostMessage(const BMessage* message, BHandler* target) {
     return B_OK;
 }
 
+bool BLooper::IsMessageWaiting(uint32 what) const {
+    return queue->Holds(what);
+}
+
 void BLooper::HandleQueued() {
     // A message arriving while one is in hand (an alert's nested event loop) waits its turn.
     if (dispatching) return;

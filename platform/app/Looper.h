@@ -22,6 +22,10 @@ public:
     status_t PostMessage(uint32 what);
     status_t PostMessage(const BMessage* message, BHandler* target = nullptr);
 
+    // True when a message with this code is waiting in the queue, behind the one in hand; lets
+    // a handler leave work that a later message would redo to that message.
+    bool IsMessageWaiting(uint32 what) const;
+
     // Hands one message to its target; B_QUIT_REQUESTED asks QuitRequested and quits on true.
     virtual void DispatchMessage(BMessage* message, BHandler* target);
     virtual bool QuitRequested();

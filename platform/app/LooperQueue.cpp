@@ -30,6 +30,13 @@ bool LooperQueue::Pop(BMessage*& message, BHandler*& target) {
     return true;
 }
 
+bool LooperQueue::Holds(uint32 what) {
+    std::lock_guard lock(mutex);
+    for (const Entry& e : entries)
+        if (e.message->what == what) return true;
+    return false;
+}
+
 void LooperQueue::Wake() {
     QCoreApplication::postEvent(this, new QEvent(kWakeEvent));
 }

@@ -6,6 +6,8 @@
 #include <deque>
 #include <mutex>
 
+#include <SupportDefs.h>
+
 class BHandler;
 class BLooper;
 class BMessage;
@@ -19,6 +21,8 @@ public:
     // Takes the oldest message, or returns false when the queue is empty.
     bool Pop(BMessage*& message, BHandler*& target);
     void Wake();
+    // True when a waiting message has this code.
+    bool Holds(uint32 what);
 
 protected:
     bool event(QEvent* event) override;

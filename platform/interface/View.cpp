@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "BitmapImage.h"
+#include "DragAndDrop.h"
 #include "QtConvert.h"
 #include "ViewPainter.h"
 #include <Bitmap.h>
@@ -414,4 +415,29 @@ ViewPainter::~ViewPainter() {
 
 QPainter* ViewPainter::Active(const BView* view) {
     return view->painter;
+}
+
+// ---- Drag and drop ----
+
+namespace {
+BView::DragRecorder& dragRecorder() {
+    static BView::DragRecorder recorder;
+    return recorder;
+}
+} // namespace
+
+void BView::SetDragRecorderForTesting(DragRecorder recorder) {
+    dragRecorder() = std::move(recorder);
+}
+
+void BView::DragMessage(BMessage* message, BBitmap* image, BPoint offset, BHandler*) {
+    if (!message) {
+        delete image;
+        return;
+    }
+    if (dragRecorder()) {
+        dragRecorder()(DragRecord{*message, offset, std::shared_ptr<const BBitmap>(image)});
+        return;
+    }
+    dragdrop::RunDrag(widget, *message, image, offset);
 }

@@ -5,6 +5,7 @@
 // Views are handlers of their window's looper, so messages can target them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <GraphicsDefs.h>
 #include <Handler.h>
 #include <InterfaceDefs.h>
+#include <Message.h>
 #include <Point.h>
 #include <Rect.h>
 
@@ -108,6 +110,23 @@ public:
     // Records the drawing operations that follow into the picture instead of the view.
     void BeginPicture(BPicture* picture);
     BPicture* EndPicture();
+
+    // ---- Drag and drop ----
+    // Drags a copy of the message, which reaches the window under the mouse at the drop with
+    // its drop information (see BMessage::WasDropped). The image, taken over by the platform
+    // (it may be null), hangs under the cursor with its point `offset` at the cursor. Returns
+    // once the drag is over. No drop answers a drag here, so replyTo is not used.
+    void DragMessage(BMessage* message, BBitmap* image, BPoint offset, BHandler* replyTo = nullptr);
+    // A drag as a test sees it, instead of a person moving the mouse to a drop.
+    struct DragRecord {
+        BMessage message;
+        BPoint offset;
+        std::shared_ptr<const BBitmap> image; // null when the drag had none
+    };
+    using DragRecorder = std::function<void(const DragRecord&)>;
+    // While a recorder is set, DragMessage hands it the drag instead of running it; pass an
+    // empty function to run real drags again.
+    static void SetDragRecorderForTesting(DragRecorder recorder);
 
     // Platform use: the widget that shows this view.
     QWidget* Widget() const { return widget; }

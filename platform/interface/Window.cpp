@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "DragAndDrop.h"
 #include "QtConvert.h"
 #include <AppDefs.h>
 #include <View.h>
@@ -40,6 +41,8 @@ BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags, uint
     QRect geometry = toQRect(frame);
     widget->setGeometry(geometry);
     if (flags & B_NOT_RESIZABLE) widget->setFixedSize(geometry.size());
+    // Dragged messages and files dropped on the window reach its looper.
+    dragdrop::AcceptDrops(widget, this);
 }
 
 BWindow::~BWindow() {

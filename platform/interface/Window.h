@@ -1,6 +1,7 @@
 // A top-level window and its looper. Its frame is the content area in screen coordinates with
 // both edges included: BRect(0, 0, 450, 460) is a window of 451 x 461 pixels. The close box
 // never closes the window by itself: it posts B_QUIT_REQUESTED, so QuitRequested decides.
+// Dragged messages and files dropped on the window are posted to it (see DragAndDrop.h).
 #pragma once
 
 #include <string>
