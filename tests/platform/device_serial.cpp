@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "PseudoTerminal.h"
+#include "TsanSuppressions.h"
 
 namespace {
 

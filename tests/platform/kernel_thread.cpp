@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "EventLoop.h"
+#include "TsanSuppressions.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ using namespace std::chrono_literals;
 // What a spawned thread saw of itself.
 struct Probe {
     std::atomic<bool> ran{false};
-    std::atomic<bool> release{true}; // the thread returns only once the test lets it
+    std::atomic<bool> release{true};   // the thread returns only once the test lets it
+    std::atomic<bool> finished{false}; // the thread's last touch of the probe
     pid_t tid = 0;
     int policy = -1;
     int nice = 0;
@@ -38,6 +40,7 @@ int32 probe(void* data) {
     p->ran.store(true);
     while (!p->release.load())
         std::this_thread::sleep_for(1ms);
+    p->finished.store(true);
     return 7;
 }
 
@@ -54,7 +57,7 @@ TEST(KernelThread, RunsOnlyOnceResumed) {
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(p.ran.load()) << "ran before resume_thread";
     EXPECT_EQ(resume_thread(id), B_OK);
-    ASSERT_TRUE(waitFor(p.ran));
+    ASSERT_TRUE(waitFor(p.finished));
     EXPECT_NE(p.tid, gettid()) << "ran on the caller's thread";
 }
 
@@ -66,7 +69,9 @@ TEST(KernelThread, ResumeDoesNotWaitForTheThread) {
     ASSERT_EQ(resume_thread(id), B_OK); // returns while the thread still runs
     ASSERT_TRUE(waitFor(p.ran));
     std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(p.finished.load());
     p.release = true;
+    ASSERT_TRUE(waitFor(p.finished));
 }
 
 struct PriorityCase {
@@ -81,7 +86,7 @@ TEST_P(KernelThreadPriority, ZeroIsTheLowestTheSystemOffersAndNormalIsUntouched)
     thread_id id = spawn_thread(probe, "", GetParam().priority, &p);
     ASSERT_GT(id, 0);
     ASSERT_EQ(resume_thread(id), B_OK);
-    ASSERT_TRUE(waitFor(p.ran));
+    ASSERT_TRUE(waitFor(p.finished));
     if (GetParam().idle) {
         EXPECT_TRUE(p.policy == SCHED_IDLE || p.nice == 19)
             << "policy " << p.policy << ", nice " << p.nice;
@@ -100,7 +105,7 @@ TEST(KernelThread, QtObjectsOnTheThreadHaveAnEventDispatcher) {
     Probe p;
     thread_id id = spawn_thread(probe, "dialer", 0, &p);
     ASSERT_EQ(resume_thread(id), B_OK);
-    ASSERT_TRUE(waitFor(p.ran));
+    ASSERT_TRUE(waitFor(p.finished));
     EXPECT_TRUE(p.hasEventDispatcher);
 }
 
@@ -117,7 +122,7 @@ TEST(KernelThread, ManyThreadsEachRunOnceWithItsOwnArgument) {
     EXPECT_EQ(ids.size(), size_t(kThreads));
     std::set<pid_t> tids;
     for (auto& p : probes) {
-        ASSERT_TRUE(waitFor(p.ran));
+        ASSERT_TRUE(waitFor(p.finished));
         tids.insert(p.tid);
     }
     EXPECT_EQ(tids.size(), size_t(kThreads)) << "two arguments reached one thread";
@@ -130,6 +135,6 @@ TEST(KernelThread, ResumeOfAnUnknownOrAlreadyResumedThreadIsAnError) {
     thread_id id = spawn_thread(probe, "", 0, &p);
     ASSERT_EQ(resume_thread(id), B_OK);
     EXPECT_EQ(resume_thread(id), B_BAD_THREAD_ID);
-    ASSERT_TRUE(waitFor(p.ran));
+    ASSERT_TRUE(waitFor(p.finished));
     EXPECT_EQ(spawn_thread(nullptr, "", 0, nullptr), B_BAD_VALUE);
 }

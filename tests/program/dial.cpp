@@ -13,6 +13,7 @@
 
 #include "EventLoop.h"
 #include "PseudoTerminal.h"
+#include "TsanSuppressions.h"
 #include "dial.h"
 
 namespace {
