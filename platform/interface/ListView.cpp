@@ -40,7 +40,7 @@ bool BListView::AddItem(BListItem* item) {
     tops.push_back(top);
     if (validTops == items.size() - 1) validTops = items.size();
     totalHeight += rowHeight(CountItems() - 1);
-    updateScrollRange();
+    scheduleScrollRange();
     if (top - scrollOffset() < visibleHeight()) repaint();
     return true;
 }
@@ -58,7 +58,7 @@ BListItem* BListView::RemoveItem(int32 index) {
     else if (anchor > index)
         anchor--;
     if (pressIndex >= index) pressIndex = -1;
-    updateScrollRange();
+    scheduleScrollRange();
     repaint();
     return item;
 }
@@ -71,7 +71,7 @@ void BListView::MakeEmpty() {
     totalHeight = 0;
     anchor = -1;
     pressIndex = -1;
-    updateScrollRange();
+    scheduleScrollRange();
     repaint();
 }
 
@@ -128,7 +128,17 @@ void BListView::SetRowsTop(int32 pixels) {
     updateScrollRange();
 }
 
+// Rows come and go by the thousand in a row; the bar's range (whose every change costs Qt a
+// posted event) is brought up to date once they are done, or at once when scrolling needs it.
+void BListView::scheduleScrollRange() {
+    if (rangePending) return;
+    rangePending = true;
+    QMetaObject::invokeMethod(
+        area, [this] { updateScrollRange(); }, Qt::QueuedConnection);
+}
+
 void BListView::updateScrollRange() {
+    rangePending = false;
     QScrollBar* bar = area->verticalScrollBar();
     int32 visible = visibleHeight();
     int64 maximum = std::max<int64>(0, totalHeight - visible);
@@ -303,6 +313,7 @@ void BListView::repaint() {
 }
 
 void BListView::paintRows(QPainter& painter, const QRect& exposed) {
+    if (rangePending) updateScrollRange();
     rgb_color background = ViewColor();
     if (!(background == B_TRANSPARENT_COLOR)) painter.fillRect(exposed, toQColor(background));
     if (items.empty()) return;

@@ -82,6 +82,7 @@ private:
     void mouseMoved(BPoint where);
     void mouseReleased();
     void updateScrollRange();
+    void scheduleScrollRange();
 
     int32 indexAt(float y);
     int32 rowTop(int32 index);
@@ -108,6 +109,7 @@ private:
     int32 selectedCount = 0;
     int32 anchor = -1;
     int32 rowsTop = 0;
+    bool rangePending = false;
 
     // The press in progress: the row pressed, where, and what the release still has to do.
     int32 pressIndex = -1;
