@@ -3,6 +3,7 @@
 #include "columnlist_fixture.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 #include <set>
 
@@ -158,6 +159,7 @@ TEST_F(ColumnListRows, SelectedRowsDrawGreyAndTheRowKnowsIt) {
 
 TEST_F(ColumnListRows, ScrollToSelectionBringsAFarRowIntoView) {
     AddRows(500);
+    ProcessEvents();
     QScrollBar* bar = container->VerticalBar();
     EXPECT_EQ(bar->maximum(), Area()->verticalScrollBar()->maximum());
     EXPECT_GT(bar->maximum(), 0);
@@ -184,6 +186,26 @@ TEST_F(ColumnListRows, ScrollToSelectionBringsAFarRowIntoView) {
     // Moving the shown bar scrolls the rows.
     bar->setValue(bar->maximum());
     EXPECT_TRUE(Shown(499));
+}
+
+TEST_F(ColumnListRows, WheelScrollsTheRowsAndTheShownBarFollows) {
+    AddRows(200);
+    ProcessEvents();
+    float before = list->ItemFrame(0).top;
+    QPoint at = RowPoint(2);
+    QWheelEvent wheel(QPointF(at), QPointF(Rows()->mapToGlobal(at)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Rows(), &wheel);
+    EXPECT_LT(list->ItemFrame(0).top, before);
+    EXPECT_GT(container->VerticalBar()->value(), 0);
+    EXPECT_EQ(container->VerticalBar()->value(), Area()->verticalScrollBar()->value());
+    // A click lands on the row shown under the mouse after scrolling.
+    int32 shownFirst = -1;
+    for (int32 i = 0; i < list->CountItems() && shownFirst < 0; i++)
+        if (Shown(i)) shownFirst = i;
+    ASSERT_GT(shownFirst, 0);
+    Click(shownFirst + 1);
+    EXPECT_EQ(list->CurrentSelection(), shownFirst + 1);
 }
 
 TEST_F(ColumnListRows, PressAndMoveOffersADragOnce) {

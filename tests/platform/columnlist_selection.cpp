@@ -193,3 +193,14 @@ TEST_F(ColumnListSelection, KeysReachASubclassFirst) {
     EXPECT_EQ(keyList->keys, (std::vector<std::string>{"b", std::string(1, B_DOWN_ARROW)}));
     EXPECT_EQ(keyList->CurrentSelection(), 1);
 }
+
+TEST_F(ColumnListSelection, MakeFocusSendsTheWindowsKeysToTheList) {
+    list->Select(4);
+    list->MakeFocus(true);
+    EXPECT_TRUE(list->IsFocus());
+    // Typed into the window, as a person would: the focused list gets the key.
+    QTest::keyClick(window->Widget()->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(Selection(), RowList{5});
+    list->MakeFocus(false);
+    EXPECT_FALSE(list->IsFocus());
+}
