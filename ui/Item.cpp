@@ -69,10 +69,14 @@ const char* Item::Text(int32 column) const {
 
 void Item::Update(BView* owner, const BFont* font) {
     CLVListItem::Update(owner, font);
-    font_height height;
-    be_plain_font->GetHeight(&height);
-    float ascent = std::ceil(height.ascent);
-    float descent = std::ceil(height.descent);
+    // The desktop's plain font does not change while the program runs: measured once.
+    static const font_height plain = [] {
+        font_height height;
+        be_plain_font->GetHeight(&height);
+        return height;
+    }();
+    float ascent = std::ceil(plain.ascent);
+    float descent = std::ceil(plain.descent);
     textOffset = (Height() - (ascent + descent)) * 0.5f + ascent;
 }
 

@@ -35,7 +35,8 @@ public:
     float TextOffset() const { return textOffset; }
 
 private:
+    // textOffset first: it fits in the base's tail padding, which keeps a row 8 bytes smaller.
+    float textOffset = 0;
     BString texts[3];
     Mark mark;
-    float textOffset = 0;
 };
