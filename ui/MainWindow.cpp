@@ -77,10 +77,19 @@ void MainWindow::MessageReceived(BMessage* message) {
         OpenHelp();
         break;
     case MSG_REFRESH:
-        mainView->Refresh();
+        RefreshRows();
         break;
     case MSG_INDEX:
         SelectIndex(message);
+        break;
+    case B_SIMPLE_DATA:
+        DropFiles(message);
+        break;
+    case MSG_IMPORT_PEOPLE:
+        ImportPeopleFolder();
+        break;
+    case MSG_DRAG_ADD:
+        AddDroppedContacts(message);
         break;
     default:
         BWindow::MessageReceived(message);
@@ -227,6 +236,13 @@ void MainWindow::ShowPanel(uint32 what) {
     BFilePanel* panel = new BFilePanel(opens ? B_OPEN_PANEL : B_SAVE_PANEL, nullptr, nullptr, 0,
                                        true, panelMessage, nullptr, false, true);
     panel->Show();
+}
+
+// An import asks for one rebuild per added contact; only the last of those still waiting needs
+// to run, since each rebuild replaces every row and selects the first one anew.
+void MainWindow::RefreshRows() {
+    if (IsMessageWaiting(MSG_REFRESH)) return;
+    mainView->Refresh();
 }
 
 void MainWindow::SelectIndex(BMessage* message) {

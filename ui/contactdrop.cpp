@@ -1,0 +1,70 @@
+// The main window's side of the drag exchange: contacts dragged from another running copy
+// arrive as 'DAdd' with the strings "Name", "Note", "Tel" and "Location", entry k of each field
+// belonging to the k-th contact.
+#include "MainWindow.h"
+
+#include "data.h"
+
+#include <cstring>
+
+#include <Application.h>
+#include <Message.h>
+
+#include "commands.h"
+
+namespace {
+
+// Entry k of the four fields as one contact. The message comes from another process, so an
+// entry that is missing, not a string, or a location other than "h", "w" or "" (taken as
+// home) makes it incomplete.
+bool ReadContact(const BMessage& message, int32 k, Person* person) {
+    const char* name = nullptr;
+    const char* tel = nullptr;
+    const char* note = nullptr;
+    const char* location = nullptr;
+    if (message.FindString("Name", k, &name) != B_OK ||
+        message.FindString("Tel", k, &tel) != B_OK ||
+        message.FindString("Note", k, &note) != B_OK ||
+        message.FindString("Location", k, &location) != B_OK)
+        return false;
+    if (std::strlen(location) > 1 ||
+        (location[0] != '\0' && location[0] != 'h' && location[0] != 'w'))
+        return false;
+    // The store copies the texts it is given and never changes the caller's.
+    person->name = const_cast<char*>(name);
+    person->tel = const_cast<char*>(tel);
+    person->note = const_cast<char*>(note);
+    person->location = location[0] == 'w' ? 'w' : 'h';
+    person->id = 0;
+    return true;
+}
+
+int32 CountNames(const BMessage& message) {
+    type_code type;
+    int32 count = 0;
+    if (message.GetInfo("Name", &type, &count) != B_OK || type != B_STRING_TYPE) return 0;
+    return count;
+}
+
+} // namespace
+
+// Drops from this copy's own list are ignored: the contacts are already here.
+void MainWindow::AddDroppedContacts(BMessage* message) {
+    if (!message->IsSourceRemote()) return;
+    int32 first = -1;
+    int32 names = CountNames(*message);
+    for (int32 k = 0; k < names; k++) {
+        Person contact;
+        if (!ReadContact(*message, k, &contact)) continue;
+        if (!HoldsContact(contact.name, contact.tel)) {
+            int32 index = database->Create(contact);
+            if (first == -1) first = index;
+        }
+        Saved = false;
+    }
+    if (first == -1) return;
+    be_app->PostMessage(MSG_REFRESH);
+    BMessage select(MSG_INDEX);
+    select.AddInt32("index", first);
+    be_app->PostMessage(&select);
+}
