@@ -25,14 +25,6 @@ namespace {
 const char* kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
 const char* kNotAnImport = "The file you tried to imports is not\na valid Vindara File :(((";
 
-BRect mainWindowFrame() {
-    BScreen screen(B_MAIN_SCREEN_ID);
-    BRect s = screen.Frame();
-    BRect frame(0, 0, 450, 460);
-    frame.OffsetBy((s.right - s.left) / 6, (s.bottom - s.top) / 6);
-    return frame;
-}
-
 std::string pathOf(const entry_ref& ref) {
     BEntry entry(&ref, false);
     BPath path;
@@ -61,8 +53,14 @@ bool isPhoneBook(const std::string& path) {
 
 } // namespace
 
+BRect MainWindowFrame(BRect s) {
+    BRect frame(0, 0, 450, 460);
+    frame.OffsetBy((s.right - s.left) / 6, (s.bottom - s.top) / 6);
+    return frame;
+}
+
 VindaraApp::VindaraApp() : BApplication(kAppSignature) {
-    BRect frame = mainWindowFrame();
+    BRect frame = MainWindowFrame(BScreen(B_MAIN_SCREEN_ID).Frame());
     app_info info;
     GetAppInfo(&info);
     BEntry program(&info.ref, false);

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <Application.h>
+#include <Rect.h>
 
 class MainWindow;
+
+// The main window sits a sixth of the screen's width and height in from its top-left corner.
+BRect MainWindowFrame(BRect screen);
 
 class VindaraApp : public BApplication {
 public:

@@ -1,0 +1,235 @@
+// The application object: command codes, the main window's place, the settings file, and the
+// documents the desktop hands over.
+#include "ProgramFixture.h"
+
+#include "data.h"
+
+#include <filesystem>
+
+#include <AppDefs.h>
+#include <Message.h>
+#include <Node.h>
+#include <NodeInfo.h>
+
+#include "EventLoop.h"
+#include "MainWindow.h"
+#include "MyColumnListView.h"
+#include "commands.h"
+#include "confloadsave.h"
+#include "vindara.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+uint32 codeOf(const char* characters) {
+    uint32 code = 0;
+    for (const char* c = characters; *c; c++) code = code << 8 | uint8(*c);
+    return code;
+}
+
+} // namespace
+
+TEST(CommandCodes, AreTheValuesOfTheirCharacters) {
+    const struct {
+        uint32 code;
+        const char* characters;
+    } codes[] = {
+        {MSG_NEW, "new"},        {MSG_LOAD, "load"},    {MSG_SAVE, "save"},
+        {MSG_SAVE_AS, "sava"},   {MSG_IMPORT_PEOPLE, "impe"}, {MSG_IMPORT, "impo"},
+        {MSG_EXPORT, "expo"},    {MSG_SKIN, "skin"},    {MSG_COM, "com"},
+        {MSG_ABOUT, "abut"},     {MSG_HELP, "help"},    {MSG_ADD, "Add"},
+        {MSG_EDIT, "Edit"},      {MSG_DELETE, "Dele"},  {MSG_NOTE, "Note"},
+        {MSG_DIAL, "Dial"},      {MSG_HOME, "Home"},    {MSG_WORK, "Work"},
+        {MSG_CANCEL, "Canc"},    {MSG_REFRESH, "refr"}, {MSG_INDEX, "indx"},
+        {MSG_DRAG_ADD, "DAdd"},  {B_SIMPLE_DATA, "DATA"}, {B_SAVE_REQUESTED, "SAVE"},
+        {B_QUIT_REQUESTED, "_QRQ"},
+    };
+    for (const auto& c : codes) EXPECT_EQ(c.code, codeOf(c.characters)) << c.characters;
+}
+
+TEST(MainWindowPlace, IsASixthOfTheScreenInWithoutRounding) {
+    const struct {
+        BRect screen;
+        BRect frame;
+    } cases[] = {
+        {BRect(0, 0, 1023, 767), BRect(170.5f, 127.83333f, 620.5f, 587.83333f)},
+        {BRect(0, 0, 1279, 1023), BRect(213.16667f, 170.5f, 663.16667f, 630.5f)},
+    };
+    for (const auto& c : cases) {
+        BRect frame = MainWindowFrame(c.screen);
+        EXPECT_FLOAT_EQ(frame.left, c.frame.left);
+        EXPECT_FLOAT_EQ(frame.top, c.frame.top);
+        EXPECT_FLOAT_EQ(frame.right, c.frame.right);
+        EXPECT_FLOAT_EQ(frame.bottom, c.frame.bottom);
+    }
+}
+
+// ConfLoad and ConfSave against a real "Config" in a fresh program folder.
+class Settings : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        VindaraPath.SetTo(ProgramPath().c_str());
+        SkinPath = "";
+        COM = "";
+    }
+    std::string DefaultSkin() const { return ProgramPath("Skins/Default"); }
+};
+
+TEST_F(Settings, AreReadOneWholeLinePerValueWithDefaultsForWhatIsStale) {
+    fs::create_directories(ProgramPath("Skins/My Skin"));
+    const std::string mySkin = ProgramPath("Skins/My Skin");
+    const std::string longPort(1000, 'p');
+    const struct {
+        const char* what;
+        std::string config; // empty with noFile: no Config at all
+        bool noFile;
+        std::string skin;
+        std::string port;
+    } cases[] = {
+        {"no file: the defaults", "", true, DefaultSkin(), "serial1"},
+        {"both values", DefaultSkin() + "\nserial2\n", false, DefaultSkin(), "serial2"},
+        {"a deleted skin folder drops the port too", ProgramPath("Skins/Gone") + "\nserial2\n",
+         false, DefaultSkin(), "serial1"},
+        {"only the skin line: no port", DefaultSkin() + "\n", false, DefaultSkin(), ""},
+        {"a folder whose name holds a space", mySkin + "\nserial2\n", false, mySkin, "serial2"},
+        {"one word per line, with blank lines and indentation",
+         "\n  " + DefaultSkin() + "  \n\n\tserial3\n", false, DefaultSkin(), "serial3"},
+        {"DOS line ends", DefaultSkin() + "\r\nserial4\r\n", false, DefaultSkin(), "serial4"},
+        {"an empty file", "", false, DefaultSkin(), "serial1"},
+        {"white space only", " \n\t\n", false, DefaultSkin(), "serial1"},
+        {"binary garbage", std::string("\0\xff\x01garbage\x7f", 12), false, DefaultSkin(),
+         "serial1"},
+        {"a port name of any length", DefaultSkin() + "\n" + longPort + "\n", false,
+         DefaultSkin(), longPort},
+    };
+    for (const auto& c : cases) {
+        fs::remove(ProgramPath("Config"));
+        if (!c.noFile) WriteFile(ProgramPath("Config"), c.config);
+        SkinPath = "";
+        COM = "";
+        ConfLoad();
+        EXPECT_EQ(SkinPath.String(), c.skin) << c.what;
+        EXPECT_EQ(COM.String(), c.port) << c.what;
+    }
+}
+
+TEST_F(Settings, AreWrittenAsTwoLinesAndReadBackUnchanged) {
+    fs::create_directories(ProgramPath("Skins/My Skin"));
+    SkinPath = ProgramPath("Skins/My Skin").c_str();
+    COM = "/dev/pts/7";
+    ConfSave();
+    EXPECT_EQ(ReadFile(ProgramPath("Config")), ProgramPath("Skins/My Skin") + "\n/dev/pts/7\n");
+    SkinPath = "";
+    COM = "";
+    ConfLoad();
+    EXPECT_EQ(SkinPath.String(), ProgramPath("Skins/My Skin"));
+    EXPECT_STREQ(COM.String(), "/dev/pts/7");
+}
+
+TEST_F(Settings, ThatCannotBeWrittenLeaveTheFileAsItWas) {
+    // A folder in the way of the file: nothing can replace it.
+    fs::create_directories(ProgramPath("Config/inside"));
+    SkinPath = DefaultSkin().c_str();
+    COM = "serial1";
+    ConfSave();
+    EXPECT_TRUE(fs::is_directory(ProgramPath("Config")));
+    EXPECT_FALSE(fs::exists(ProgramPath("Config.new")));
+}
+
+TEST_F(Settings, FirstStartTakesTheDefaultsAndTheExitWritesThem) {
+    Start();
+    EXPECT_EQ(SkinPath.String(), DefaultSkin());
+    EXPECT_STREQ(COM.String(), "serial1");
+    ConfSave(); // what main does once the application's loop has ended
+    EXPECT_EQ(ReadFile(ProgramPath("Config")), DefaultSkin() + "\nserial1\n");
+}
+
+// Documents opened by the desktop: a double-click, a drop on the program, a launch with files.
+class Documents : public RunningProgram {
+protected:
+    std::string PhoneBook(const std::string& name, const std::string& text,
+                          const char* type = "text/Vindara") {
+        std::string path = HomePath(name);
+        WriteFile(path, text);
+        BNode node(path.c_str());
+        BNodeInfo(&node).SetType(type);
+        return path;
+    }
+    void Open(const std::vector<std::string>& paths) {
+        BMessage refs(B_REFS_RECEIVED);
+        for (const std::string& p : paths) {
+            entry_ref ref(p.c_str());
+            refs.AddRef("refs", &ref);
+        }
+        app->PostMessage(&refs);
+        ProcessEvents();
+    }
+    const char* kNotValid = "The file you tried to Load is not\na valid Vindara File :(((";
+};
+
+TEST_F(Documents, TheFirstOfSeveralIsLoadedAndCountsAsSaved) {
+    std::string first = PhoneBook("first.pbk", "Ann\n1\nh\n\n\nBob\n2\nw\n[n]\n\n");
+    std::string second = PhoneBook("second.pbk", "Zed\n3\nh\n\n\n");
+    Saved = false; // opening replaces the phone book without asking
+    Open({first, second});
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(Saved);
+    ASSERT_EQ(database->count, 2);
+    EXPECT_STREQ(database->people[1]->name, "Bob");
+    EXPECT_EQ(database->path, first);
+    EXPECT_EQ(List()->CountItems(), 2);
+}
+
+TEST_F(Documents, OfAnotherTypeAreNotReadEvenWhenValid) {
+    FillStore({{"Kept", "1", 'h', ""}});
+    Saved = false;
+    Open({PhoneBook("plain.txt", "Ann\n1\nh\n\n\n", "text/plain")});
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, kNotValid);
+    EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"Ok"});
+    EXPECT_EQ(alerts[0].type, B_INFO_ALERT);
+    ASSERT_EQ(database->count, 1);
+    EXPECT_STREQ(database->people[0]->name, "Kept");
+    EXPECT_FALSE(Saved);
+}
+
+TEST_F(Documents, ThatAreInvalidEmptyTheStoreAndTheList) {
+    FillStore({{"Old", "1", 'h', ""}, {"Older", "2", 'h', ""}});
+    Saved = false;
+    Open({PhoneBook("bad.pbk", "Ann\n1\nhome\n\n\n")});
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, kNotValid);
+    EXPECT_EQ(database->count, 0);
+    EXPECT_EQ(List()->CountItems(), 0); // no row outlives its contact
+    EXPECT_FALSE(Saved);
+}
+
+TEST_F(Documents, AnImportThatCannotReadItsFileNeverReadsAnEarlierScratchFile) {
+    WriteFile(ProgramPath("importsed.pbk"), "Stale\n1\nh\n\n\n");
+    FillStore({{"Kept", "1", 'h', ""}});
+    BMessage import(MSG_IMPORT);
+    entry_ref missing(HomePath("missing.txt").c_str());
+    import.AddRef("refs", &missing);
+    app->PostMessage(&import);
+    ProcessEvents();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].text.find("could not be read"), std::string::npos);
+    ASSERT_EQ(database->count, 1);
+    EXPECT_STREQ(database->people[0]->name, "Kept");
+}
+
+TEST_F(Documents, AnImportedPhoneBookHasNoFileSoSaveAsksWhere) {
+    std::string dos = HomePath("dos.txt");
+    WriteFile(dos, "Dora\r\n0123\r\nw\r\n\r\n\r\n");
+    database->path = HomePath("own.pbk");
+    BMessage import(MSG_IMPORT);
+    entry_ref ref(dos.c_str());
+    import.AddRef("refs", &ref);
+    app->PostMessage(&import);
+    ProcessEvents();
+    EXPECT_TRUE(database->path.empty());
+    EXPECT_FALSE(Saved);
+    EXPECT_FALSE(fs::exists(HomePath("own.pbk")));
+}
