@@ -39,10 +39,10 @@ struct KernelThread {
     bool resumed = false;
 };
 
-// Every thread not yet reaped. Keeping them here also keeps a thread that outlives the
-// application (one still waiting in an alert at exit) reachable rather than leaked.
+// Every thread not yet reaped, never destroyed: a thread may outlive the application (one still
+// waiting in an alert at exit) and stays reachable rather than leaked.
 std::mutex registryMutex;
-std::map<thread_id, KernelThread> registry;
+auto& registry = *new std::map<thread_id, KernelThread>;
 thread_id lastId = 0;
 
 void lowerToIdle() {

@@ -6,12 +6,10 @@
 
 using thread_func = int32 (*)(void*);
 
-enum : int32 {
-    // Any priority below normal runs the thread at the lowest the system offers (SCHED_IDLE, or
-    // nice 19 where that is refused); normal and above run as the process's other threads do.
-    B_LOWEST_ACTIVE_PRIORITY = 1,
-    B_NORMAL_PRIORITY = 10,
-};
+// Any priority below normal (the dialer asks for 0) runs the thread at the lowest the system
+// offers: SCHED_IDLE, or nice 19 where that is refused. Normal and above run as the process's
+// other threads do.
+enum : int32 { B_NORMAL_PRIORITY = 10 };
 
 enum : status_t { B_BAD_THREAD_ID = B_NO_MEMORY + 0x1000 + 1 };
 
