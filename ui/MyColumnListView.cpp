@@ -1,5 +1,18 @@
 #include "MyColumnListView.h"
 
+#include "data.h"
+
+#include <string>
+
+#include <Application.h>
+#include <Bitmap.h>
+#include <Message.h>
+
+#include "commands.h"
+#include "confloadsave.h"
+#include "skin.h"
+#include "unarchive.h"
+
 MyColumnListView::MyColumnListView(BRect frame, CLVContainerView** containerView, const char* name,
                                    uint32 resizingMode, uint32 flags, list_view_type type,
                                    bool hierarchical, bool horizontalScroll, bool verticalScroll,
@@ -7,3 +20,77 @@ MyColumnListView::MyColumnListView(BRect frame, CLVContainerView** containerView
                                    const BFont* labelFont)
     : ColumnListView(frame, containerView, name, resizingMode, flags, type, hierarchical,
                      horizontalScroll, verticalScroll, scrollViewCorner, border, labelFont) {}
+
+// ---- Keys ----
+
+void MyColumnListView::KeyDown(const char* bytes, int32 numBytes) {
+    char key = bytes && numBytes > 0 ? bytes[0] : '\0';
+    if (key >= 'a' && key <= 'z') key = char(key - 32);
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) PostIndexOf(key);
+    ColumnListView::KeyDown(bytes, numBytes);
+}
+
+// Without a match the message goes without "index", which selects the first row.
+void MyColumnListView::PostIndexOf(char initial) {
+    BMessage select(MSG_INDEX);
+    for (int32 i = 0; i < database->count; i++) {
+        if (database->people[i]->name[0] == initial) {
+            select.AddInt32("index", i);
+            break;
+        }
+    }
+    be_app->PostMessage(&select);
+}
+
+// ---- Dragging contacts ----
+
+bool MyColumnListView::InitiateDrag(BPoint point, int32, bool) {
+    BPoint mouse;
+    uint32 buttons = 0;
+    GetMouse(&mouse, &buttons);
+    // The point of the image that sits under the cursor.
+    BPoint offset = point - mouse + BPoint(15, 15);
+    BMessage contacts = DragContacts();
+    DragMessage(&contacts, DragImage(), offset);
+    return true;
+}
+
+// One entry per selected row in each of "Name", "Note", "Tel" and "Location", in row order.
+BMessage MyColumnListView::DragContacts() const {
+    BMessage message(MSG_DRAG_ADD);
+    int32 first = CurrentSelection(0);
+    for (int32 row = first < 0 ? 0 : first; row < CountItems() && row < database->count; row++) {
+        if (!IsItemSelected(row)) continue;
+        const Person* person = database->people[row];
+        const char location[2] = {person->location, '\0'};
+        message.AddString("Name", person->name);
+        message.AddString("Note", person->note);
+        message.AddString("Tel", person->tel);
+        message.AddString("Location", location);
+    }
+    return message;
+}
+
+// The skin's note mark; a skin without a readable one gets a small rounded square in the skin
+// colour, so that the drag still shows something under the cursor.
+BBitmap* MyColumnListView::DragImage() {
+    std::string path = std::string(SkinPath.String()) + "/Note";
+    if (BBitmap* note = load_flat_bitmap(path.c_str())) return note;
+    const int32 edge = 16;
+    auto* square = new BBitmap(BRect(0, 0, edge - 1, edge - 1), B_RGBA32);
+    auto* pixels = static_cast<uint8*>(square->Bits());
+    for (int32 y = 0; y < edge; y++) {
+        for (int32 x = 0; x < edge; x++) {
+            // Three pixels cut off each corner round it.
+            int32 dx = x < edge / 2 ? x : edge - 1 - x;
+            int32 dy = y < edge / 2 ? y : edge - 1 - y;
+            bool corner = dx + dy < 2;
+            uint8* pixel = pixels + y * square->BytesPerRow() + x * 4;
+            pixel[0] = color.blue;
+            pixel[1] = color.green;
+            pixel[2] = color.red;
+            pixel[3] = corner ? 0 : 255;
+        }
+    }
+    return square;
+}

@@ -1,8 +1,12 @@
-// The contact list: a ColumnListView whose keys and drags get behaviour of their own (the key
-// search and the dragging of contacts come with those features).
+// The contact list: a ColumnListView with two behaviours of its own. Typing a letter or digit
+// selects the first contact whose name begins with it; dragging selected rows carries their
+// contacts, as a 'DAdd' message, to another running copy of the program.
 #pragma once
 
 #include <ColumnListView.h>
+
+class BBitmap;
+class BMessage;
 
 class MyColumnListView : public ColumnListView {
 public:
@@ -10,4 +14,15 @@ public:
                      uint32 resizingMode, uint32 flags, list_view_type type, bool hierarchical,
                      bool horizontalScroll, bool verticalScroll, bool scrollViewCorner,
                      border_style border, const BFont* labelFont);
+
+    // Posts 'indx' for letters (case folded to upper) and digits, then does the list's own
+    // key handling for every key.
+    void KeyDown(const char* bytes, int32 numBytes) override;
+    // Drags the selected rows' contacts under the skin's note mark.
+    bool InitiateDrag(BPoint point, int32 index, bool wasSelected) override;
+
+private:
+    static void PostIndexOf(char initial);
+    BMessage DragContacts() const;
+    static BBitmap* DragImage();
 };
