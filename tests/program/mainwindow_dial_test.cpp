@@ -1,0 +1,61 @@
+// The Dial button and a list invocation dial the selected contact on the port COM names; here
+// the "modem" is a pseudo-terminal whose other end the test reads.
+#include "ProgramFixture.h"
+
+#include "data.h"
+
+#include <Message.h>
+#include <PictureButton.h>
+
+#include "EventLoop.h"
+#include "MainView.h"
+#include "MainWindow.h"
+#include "MyColumnListView.h"
+#include "PseudoTerminal.h"
+#include "commands.h"
+#include "confloadsave.h"
+
+class Dialing : public RunningProgram {
+protected:
+    PseudoTerminal modem;
+    std::string received;
+    bool WaitForModem(const std::string& text) {
+        return WaitUntil([&] {
+            received += modem.ReadAvailable();
+            return received.find(text) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(Dialing, TheDialButtonDialsTheFirstSelectedContactOnCOM) {
+    ASSERT_TRUE(modem.IsOpen());
+    FillStore({{"Ann", "555 0100", 'h', ""}, {"Bob", "555 0199", 'w', ""}});
+    List()->Select(1, false);
+    COM = modem.Path().c_str();
+    Click(View()->Button(4)); // "Dial"
+    EXPECT_TRUE(WaitForModem("ATDT5550199\r")) << received;
+    // The dialer asks to take the handset, then hangs up once answered.
+    EXPECT_TRUE(WaitForModem("ATH0")) << received;
+    ASSERT_FALSE(alerts.empty());
+    EXPECT_NE(alerts[0].text.find("Take the Phone"), std::string::npos);
+}
+
+TEST_F(Dialing, InvokingARowDialsItToo) {
+    ASSERT_TRUE(modem.IsOpen());
+    FillStore({{"Ann", "555 0100", 'h', ""}});
+    COM = modem.Path().c_str();
+    BMessage invocation(MSG_DIAL);
+    invocation.AddInt32("index", 0); // what the list adds; the command reads the selection
+    Send(invocation);
+    EXPECT_TRUE(WaitForModem("ATDT5550100\r")) << received;
+    EXPECT_TRUE(WaitForModem("ATH0")) << received;
+}
+
+TEST_F(Dialing, WithoutASelectionNothingIsDialed) {
+    ASSERT_TRUE(modem.IsOpen());
+    COM = modem.Path().c_str();
+    Send(MSG_DIAL); // empty list
+    WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(modem.ReadAvailable(), "");
+    EXPECT_TRUE(alerts.empty());
+}
