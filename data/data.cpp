@@ -54,12 +54,12 @@ Data::~Data() {
 // The array's visible capacity grows by 10 slots; the memory behind it grows by half each time
 // so that a million insertions do not copy the array a hundred thousand times.
 void Data::Reserve(int32_t n) {
-    if (n <= slots) return;
-    int32_t grown = slots + slots / 2;
+    if (n <= allocated) return;
+    int32_t grown = allocated + allocated / 2;
     int32_t newSlots = std::max(n, grown);
     people = static_cast<Person**>(CheckedRealloc(people, sizeof(Person*) * newSlots));
     same = static_cast<uint8_t*>(CheckedRealloc(same, newSlots));
-    slots = newSlots;
+    allocated = newSlots;
 }
 
 void Data::ReNew() {

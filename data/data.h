@@ -52,7 +52,7 @@ private:
         int64_t live;
     };
 
-    int32_t slots = 0;         // real length of people and same (>= capacity)
+    int32_t allocated = 0;     // real length of people and same (>= capacity)
     uint8_t* same = nullptr;   // same[i]: record i's name equals record i - 1's
     std::vector<Chunk> chunks; // sorted by address
     char* bump = nullptr;      // free space of the newest chunk, used while loading

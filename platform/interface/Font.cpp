@@ -31,6 +31,8 @@ BFont& BFont::operator=(const BFont& font) {
     family = font.family;
     size = font.size;
     bold = font.bold;
+    measured = font.measured;
+    metrics = font.metrics;
     return *this;
 }
 
@@ -66,14 +68,17 @@ void BFont::SetFrom(const BFont& font, uint32 mask) {
         bold = font.bold;
     }
     if (mask & B_FONT_SIZE) size = font.size;
+    measured = false;
 }
 
 void BFont::GetHeight(font_height* height) const {
     if (!height) return;
-    QFontMetricsF metrics(QtFont());
-    height->ascent = float(metrics.ascent());
-    height->descent = float(metrics.descent());
-    height->leading = float(metrics.leading());
+    if (!measured) {
+        QFontMetricsF qt(QtFont());
+        metrics = {float(qt.ascent()), float(qt.descent()), float(qt.leading())};
+        measured = resolved;
+    }
+    *height = metrics;
 }
 
 float BFont::StringWidth(const char* text) const {

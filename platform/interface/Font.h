@@ -50,6 +50,9 @@ private:
     mutable std::string family;
     mutable float size = 0;
     mutable bool bold = false;
+    // Measuring a font is costly and rows ask for every one of them: kept until it changes.
+    mutable bool measured = false;
+    mutable font_height metrics = {0, 0, 0};
 };
 
 extern const BFont* be_plain_font;
