@@ -36,9 +36,9 @@ BBitmap& markCanvas() {
 
 } // namespace
 
-Item::Item(uint32 level, bool superitem, bool expanded, const Mark& mark, const char* name,
-           const char* location, const char* tel)
-    : CLVListItem(level, superitem, expanded, kMinimumHeight), mark(mark) {
+Item::Item(uint32 level, bool superitem, bool expanded, std::shared_ptr<const Mark> mark,
+           const char* name, const char* location, const char* tel)
+    : CLVListItem(level, superitem, expanded, kMinimumHeight), mark(std::move(mark)) {
     texts[0] = name;
     texts[1] = location;
     texts[2] = tel;
@@ -60,6 +60,10 @@ Item::Mark Item::MarkFrom(const BBitmap* source) {
                 space == B_CMAP8 ? row[x] : indexOfPixel(row + 4 * x, space);
     }
     return result;
+}
+
+std::shared_ptr<const Item::Mark> Item::SharedMarkFrom(const BBitmap* source) {
+    return std::make_shared<const Mark>(MarkFrom(source));
 }
 
 const char* Item::Text(int32 column) const {
@@ -96,7 +100,7 @@ void Item::DrawItemColumn(BView* owner, BRect r, int32 column, bool complete) {
         if (Height() > kMinimumHeight) top += std::ceil((Height() - kMinimumHeight) * 0.5f);
         BRect square(r.left + 2, top, r.left + 2 + 15, top + 15);
         BBitmap& canvas = markCanvas();
-        canvas.SetBits(mark.data(), int32(mark.size()), 0);
+        canvas.SetBits(mark->data(), int32(mark->size()), 0);
         owner->SetDrawingMode(B_OP_OVER);
         owner->DrawBitmap(&canvas, square);
         owner->SetDrawingMode(B_OP_COPY);

@@ -154,12 +154,12 @@ void MainView::DeleteRows() {
 
 void MainView::Refresh() {
     DeleteRows();
-    // Each mark file is read once per rebuild; every row keeps its own copy.
+    // Each mark file is read once per rebuild; its rows share one copy of it.
     std::string skin = SkinPath.String();
     BBitmap* note = load_flat_bitmap((skin + "/Note").c_str());
     BBitmap* noNote = load_flat_bitmap((skin + "/NoNote").c_str());
-    const Item::Mark noteMark = Item::MarkFrom(note);
-    const Item::Mark noNoteMark = Item::MarkFrom(noNote);
+    const auto noteMark = Item::SharedMarkFrom(note);
+    const auto noNoteMark = Item::SharedMarkFrom(noNote);
     delete note;
     delete noNote;
     for (int32 i = 0; i < database->count; i++) {
