@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
+#include <condition_variable>
 #include <mutex>
 
 #include <InterfaceDefs.h>
@@ -121,13 +122,29 @@ int32 BAlert::Ask() const {
     return dialog.exec();
 }
 
+// From another thread the alert is handed to the GUI thread and the answer handed back under
+// a standard mutex, which also makes the hand-over visible to ThreadSanitizer (Qt's own
+// locks are not).
 int32 BAlert::Go() {
     int32 answer = 0;
-    if (QThread::currentThread() == qApp->thread())
+    if (QThread::currentThread() == qApp->thread()) {
         answer = Ask();
-    else
-        QMetaObject::invokeMethod(
-            qApp, [this, &answer] { answer = Ask(); }, Qt::BlockingQueuedConnection);
+    } else {
+        std::mutex handOver;
+        std::condition_variable answered;
+        bool done = false;
+        std::unique_lock lock(handOver);
+        QMetaObject::invokeMethod(qApp, [&] {
+            std::unique_lock guiLock(handOver);
+            guiLock.unlock(); // the alert's contents are ours now; others may post meanwhile
+            int32 pressed = Ask();
+            guiLock.lock();
+            answer = pressed;
+            done = true;
+            answered.notify_one();
+        });
+        answered.wait(lock, [&] { return done; });
+    }
     delete this;
     return answer;
 }

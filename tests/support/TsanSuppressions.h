@@ -9,6 +9,10 @@
 //   part runs strictly after the post and before the wait ends.
 // - A finished QThread is deleted after QThread::wait(), which waits under a QMutex; the
 //   thread's last wakeAll() then looks concurrent with the wait condition's destruction.
+// - Qt's own thread pools (image conversions, the platform plugin) allocate and copy memory
+//   from Qt code: those calls are taken as from any uninstrumented library.
+// The alert's own hand-over between threads is made under a standard mutex, which
+// ThreadSanitizer sees, so it needs no suppression.
 #pragma once
 
 #if defined(__SANITIZE_THREAD__)
@@ -23,8 +27,12 @@
 // Inline, so that any number of test files may include it; kept even where unused, so that it
 // stands in for ThreadSanitizer's own empty default.
 extern "C" [[gnu::used]] inline const char* __tsan_default_suppressions() {
-    return "race:BAlert::Go\n"
-           "race:QMetaObject::invokeMethodImpl\n"
-           "race:QWaitCondition::~QWaitCondition\n";
+    return "race:QWaitCondition::~QWaitCondition\n"
+           "called_from_lib:libQt6Core.so.6\n"
+           "called_from_lib:libQt6Gui.so.6\n";
+}
+// Some tests fork (death tests, the tools run as child processes) while Qt's threads run.
+extern "C" [[gnu::used]] inline const char* __tsan_default_options() {
+    return "die_after_fork=0";
 }
 #endif
