@@ -15,8 +15,8 @@
 namespace {
 
 // Entry k of the four fields as one contact. The message comes from another process, so an
-// entry that is missing, not a string, or a location other than "h", "w" or "" (taken as
-// home) makes it incomplete.
+// entry that is missing or not a string, or a location longer than one letter, makes it
+// incomplete. An empty location counts as home; any other letter is kept, as the store does.
 bool ReadContact(const BMessage& message, int32 k, Person* person) {
     const char* name = nullptr;
     const char* tel = nullptr;
@@ -27,14 +27,12 @@ bool ReadContact(const BMessage& message, int32 k, Person* person) {
         message.FindString("Note", k, &note) != B_OK ||
         message.FindString("Location", k, &location) != B_OK)
         return false;
-    if (std::strlen(location) > 1 ||
-        (location[0] != '\0' && location[0] != 'h' && location[0] != 'w'))
-        return false;
+    if (std::strlen(location) > 1) return false;
     // The store copies the texts it is given and never changes the caller's.
     person->name = const_cast<char*>(name);
     person->tel = const_cast<char*>(tel);
     person->note = const_cast<char*>(note);
-    person->location = location[0] == 'w' ? 'w' : 'h';
+    person->location = location[0] == '\0' ? 'h' : location[0];
     person->id = 0;
     return true;
 }

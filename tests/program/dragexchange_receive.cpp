@@ -194,14 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Name", {"Ann"}}, {"Note", {""}}, {"Tel", {"1"}}, {"Location", {""}}});
             },
             {{"Ann", "1", 'h', ""}}},
-        MalformedCase{"LocationOfOtherLengthOrLetterIsSkipped",
+        MalformedCase{"LocationOfOtherLengthIsSkippedAnyLetterKept",
                       [] {
                           return withFields({{"Name", {"Ann", "Bob", "Cy"}},
                                              {"Note", {"", "", ""}},
                                              {"Tel", {"1", "2", "3"}},
                                              {"Location", {"hw", "x", "w"}}});
                       },
-                      {{"Cy", "3", 'w', ""}}},
+                      {{"Bob", "2", 'x', ""}, {"Cy", "3", 'w', ""}}},
         MalformedCase{
             "LocationNotAString",
             [] {
