@@ -23,7 +23,7 @@ Data& Million() {
 
 Person Temporary(const char* name) {
     static char tel[] = "+46 123", note[] = "";
-    return Person{const_cast<char*>(name), tel, 'h', note};
+    return Person{.name = const_cast<char*>(name), .tel = tel, .location = 'h', .note = note};
 }
 
 void BM_MemmoveWholeArray(benchmark::State& state) {
@@ -83,8 +83,10 @@ Data& TenThousand() {
     static Data* d = [] {
         Data* s = new Data;
         for (const corpus::Record& r : corpus::Make(10000)) {
-            Person p{const_cast<char*>(r.name.c_str()), const_cast<char*>(r.tel.c_str()),
-                     r.location, const_cast<char*>(r.note.c_str())};
+            Person p{.name = const_cast<char*>(r.name.c_str()),
+                     .tel = const_cast<char*>(r.tel.c_str()),
+                     .location = r.location,
+                     .note = const_cast<char*>(r.note.c_str())};
             s->Create(p);
         }
         return s;
@@ -155,8 +157,10 @@ void Measure(benchmark::State& state, bool load) {
             d->Load(corpus::ShuffledFile().c_str());
         } else {
             for (const corpus::Record& r : records) {
-                Person p{const_cast<char*>(r.name.c_str()), const_cast<char*>(r.tel.c_str()),
-                         r.location, const_cast<char*>(r.note.c_str())};
+                Person p{.name = const_cast<char*>(r.name.c_str()),
+                         .tel = const_cast<char*>(r.tel.c_str()),
+                         .location = r.location,
+                         .note = const_cast<char*>(r.note.c_str())};
                 d->Create(p);
             }
         }

@@ -70,7 +70,10 @@ void fillStore(int32 count) {
     for (int32 i = 0; i < count; i++) {
         std::string name = "Contact " + std::to_string(i), tel = "555-" + std::to_string(i);
         std::string note = i % 2 ? "a note" : "";
-        Person p{name.data(), tel.data(), i % 3 ? 'h' : 'w', note.data()};
+        Person p{.name = name.data(),
+                 .tel = tel.data(),
+                 .location = i % 3 ? 'h' : 'w',
+                 .note = note.data()};
         database->Create(p);
     }
 }

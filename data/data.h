@@ -12,8 +12,9 @@ struct Person {
     char* name;
     char* tel;
     char location; // 'h' home, 'w' work
+    uint32_t id;   // the store's serial number of the contact; callers leave it alone (it sits
+                   // in the padding after location, so a record stays 32 bytes)
     char* note;    // empty text when there is none, never null
-    uint32_t id;   // the store's serial number of the contact; callers leave it alone
 };
 
 struct RecordTexts;

@@ -93,7 +93,8 @@ void MainWindow::AddPerson(BNode node) {
 
     int32 index = -1;
     if (!HoldsContact(name.c_str(), tel.c_str())) {
-        Person person{name.data(), tel.data(), location, note.data(), 0};
+        Person person{
+            .name = name.data(), .tel = tel.data(), .location = location, .note = note.data()};
         index = database->Create(person);
     }
     Saved = false;

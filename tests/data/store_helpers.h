@@ -18,8 +18,10 @@ struct Contact {
 
 // Calls f with a temporary Person that points at c's texts, as the forms do.
 template <typename F> auto WithPerson(const Contact& c, F f) {
-    Person p{const_cast<char*>(c.name.c_str()), const_cast<char*>(c.tel.c_str()), c.location,
-             const_cast<char*>(c.note.c_str())};
+    Person p{.name = const_cast<char*>(c.name.c_str()),
+             .tel = const_cast<char*>(c.tel.c_str()),
+             .location = c.location,
+             .note = const_cast<char*>(c.note.c_str())};
     return f(p);
 }
 

@@ -44,7 +44,7 @@ TEST(StoreCreate, EqualNameGoesAfterEveryEqualOne) {
 TEST(StoreCreate, CopiesTheCallersTexts) {
     Data d;
     std::string name = "Anna", tel = "555", note = "line1\nline2";
-    Person p{name.data(), tel.data(), 'w', note.data()};
+    Person p{.name = name.data(), .tel = tel.data(), .location = 'w', .note = note.data()};
     d.Create(p);
     name[0] = 'X';
     tel[0] = '0';

@@ -115,7 +115,7 @@ TEST_F(Commands, RefreshRebuildsTheRowsFromTheStore) {
     FillNumbered(2);
     std::string name = "Added Later", tel = "1";
     std::string note;
-    Person p{name.data(), tel.data(), 'w', note.data()};
+    Person p{.name = name.data(), .tel = tel.data(), .location = 'w', .note = note.data()};
     database->Create(p);
     List()->Select(2, false);
     Send(MSG_REFRESH);

@@ -159,7 +159,8 @@ void ProgramFixture::Send(const BMessage& message) {
 void ProgramFixture::FillStore(const std::vector<Contact>& contacts) {
     for (const Contact& c : contacts) {
         std::string name = c.name, tel = c.tel, note = c.note;
-        Person person{name.data(), tel.data(), c.location, note.data()};
+        Person person{
+            .name = name.data(), .tel = tel.data(), .location = c.location, .note = note.data()};
         database->Create(person);
     }
     Send(0x72656672); // 'refr'
