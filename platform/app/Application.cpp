@@ -20,6 +20,18 @@ std::string& programFileOverride() {
     return path;
 }
 
+std::vector<std::string>& commandLineOverride() {
+    static std::vector<std::string> words;
+    return words;
+}
+
+QStringList commandLine() {
+    if (commandLineOverride().empty()) return QCoreApplication::arguments();
+    QStringList words;
+    for (const std::string& w : commandLineOverride()) words << QString::fromStdString(w);
+    return words;
+}
+
 // QApplication keeps pointers to argc and argv for its whole life, so they live here.
 struct CommandLine {
     int argc = 0;
@@ -61,7 +73,7 @@ BApplication::~BApplication() {
 }
 
 thread_id BApplication::Run() {
-    QStringList args = QCoreApplication::arguments();
+    QStringList args = commandLine();
     BMessage refs(B_REFS_RECEIVED);
     for (qsizetype i = 1; i < args.size(); i++) {
         entry_ref ref(QFileInfo(args[i]).absoluteFilePath().toLocal8Bit().constData());
@@ -105,6 +117,10 @@ status_t BApplication::GetAppInfo(app_info* info) const {
     info->ref = entry_ref(path.c_str());
     info->signature = signature;
     return B_OK;
+}
+
+void BApplication::SetCommandLineForTesting(std::vector<std::string> words) {
+    commandLineOverride() = std::move(words);
 }
 
 void BApplication::SetProgramFileForTesting(const char* path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <Entry.h>
 #include <Looper.h>
@@ -31,6 +32,9 @@ public:
 
     // Tests run in the test program: this names the file that counts as the program file.
     static void SetProgramFileForTesting(const char* path);
+    // ... and these stand for the command line the desktop started the program with (the
+    // program's name first); an empty list gives the real one back.
+    static void SetCommandLineForTesting(std::vector<std::string> words);
 
 private:
     std::string signature;
