@@ -169,26 +169,24 @@ int32_t Data::Resort(int32_t t) {
 
 // Record t's name is now below its left neighbour. The exchange sort would put it at the first
 // place i whose name is greater, and carry the records between along: within each run of equal
-// names it passes, the run's first record lands at the run's end. So the first record of every
-// run moves to the next run's first slot (the last one to t), and all other records stay.
+// names it passes, the run's first record lands at the run's end. So: shift the records from i
+// up by one, then turn each run of equal names left by one (its first record to its end).
 int32_t Data::MoveDown(int32_t t) {
-    Person* carry = people[t];
-    int32_t i = std::upper_bound(people, people + t, carry->name, NameBefore) - people;
-    int32_t k = i;
-    while (k < t) {
-        // [k, q] are consecutive run starts: each moves up by one slot.
-        const void* nonStart = memchr(same + k + 1, 1, t - k - 1);
-        int32_t end = nonStart ? static_cast<const uint8_t*>(nonStart) - same : t;
-        int32_t q = end - 1;
-        Person* last = people[q];
-        memmove(people + k + 1, people + k, sizeof(Person*) * (q - k));
-        people[k] = carry;
-        carry = last;
+    Person* changed = people[t];
+    int32_t i = std::upper_bound(people, people + t, changed->name, NameBefore) - people;
+    memmove(people + i + 1, people + i, sizeof(Person*) * (t - i));
+    people[i] = changed;
+    // same[k] still describes the old order here: a run [s, end) of it now stands at s + 1.
+    for (int32_t k = i + 1; k < t;) {
+        const void* repeat = memchr(same + k, 1, t - k);
+        if (!repeat) break;
+        int32_t s = static_cast<const uint8_t*>(repeat) - same - 1;
+        int32_t end = s + 2;
+        while (end < t && same[end])
+            end++;
+        std::rotate(people + s + 1, people + s + 2, people + end + 1);
         k = end;
-        while (k < t && same[k])
-            k++;
     }
-    people[t] = carry;
     memmove(same + i + 1, same + i, t - i);
     MarkSame(i);
     MarkSame(i + 1);

@@ -243,6 +243,28 @@ TEST(StoreAgainstReference, RandomCreateDeleteModifGiveTheSameOrderAndIndexes) {
     }
 }
 
+// The linear re-sort that follows a change, against the exchange sort on 200,000 changes.
+TEST(StoreAgainstReference, ModifMatchesTheExchangeSortOn200000RandomChanges) {
+    std::mt19937 rng(2026);
+    int changes = 0;
+    for (int store = 0; changes < 200000; store++) {
+        Data d;
+        ReferenceStore ref;
+        int n = 1 + rng() % 60;
+        for (int i = 0; i < n; i++) {
+            Contact c = C(RandomName(rng), "t" + std::to_string(i));
+            Add(d, c);
+            ref.Create(c);
+        }
+        for (int k = 0; k < 50; k++, changes++) {
+            int32_t index = rng() % n;
+            Contact c = C(RandomName(rng), "m" + std::to_string(changes));
+            ASSERT_EQ(Change(d, c, index), ref.Modif(c, index)) << "store " << store;
+            ASSERT_EQ(Tels(d), ref.Tels()) << "store " << store << " change " << k;
+        }
+    }
+}
+
 TEST(StoreAgainstReference, AlphabeticOnAnyArrayIsTheExchangeSort) {
     std::mt19937 rng(777);
     for (int round = 0; round < 300; round++) {
