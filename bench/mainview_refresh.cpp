@@ -109,7 +109,13 @@ void BM_Refresh(benchmark::State& state) {
     int32 count = int32(state.range(0));
     fillStore(count);
     MainView* view = app->mainWindow->View();
+    // Memory the rows take: each its slot in the row pool, plus what the heap grows by with them
+    // (the list's own per-row data, texts too long to live inside the row).
+    view->Refresh(); // the pool now holds a slot for every row
+    view->DeleteRows();
+    size_t without = mallinfo2().uordblks;
     view->Refresh();
+    size_t withRows = mallinfo2().uordblks;
     int64_t noteOpens = 0, noNoteOpens = 0;
     MarkOpenCounter counter(SkinPath.String());
     counter.Read(&noteOpens, &noNoteOpens); // discard what came before
@@ -125,11 +131,7 @@ void BM_Refresh(benchmark::State& state) {
     state.counters["Note_opens_per_refresh"] = double(noteOpens) / double(state.iterations());
     state.counters["NoNote_opens_per_refresh"] = double(noNoteOpens) / double(state.iterations());
 
-    // Memory the rows take: the heap in use with the rows, minus without them.
-    size_t withRows = mallinfo2().uordblks;
-    view->DeleteRows();
-    size_t without = mallinfo2().uordblks;
-    double perRow = double(withRows - without) / double(count);
+    double perRow = double(sizeof(Item)) + double(withRows - without) / double(count);
     state.counters["heap_bytes_per_row"] = perRow;
     // The three texts live inside the row (short texts need no heap of their own).
     state.counters["bytes_per_row_beyond_texts"] = perRow - 3.0 * double(sizeof(BString));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <strings.h>
+#include <vector>
 
 #include <Bitmap.h>
 #include <Font.h>
@@ -34,7 +35,48 @@ BBitmap& markCanvas() {
     return canvas;
 }
 
+// Free rows, and the blocks they are cut from; only the GUI thread makes and destroys rows.
+struct RowPool {
+    static constexpr size_t kRowsPerBlock = 4096;
+    std::vector<void*> free;
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+
+    void* Take() {
+        if (free.empty()) {
+            blocks.push_back(std::make_unique<std::byte[]>(sizeof(Item) * kRowsPerBlock));
+            std::byte* block = blocks.back().get();
+            for (size_t i = kRowsPerBlock; i-- > 0;) free.push_back(block + i * sizeof(Item));
+        }
+        void* row = free.back();
+        free.pop_back();
+        return row;
+    }
+};
+
+RowPool& rowPool() {
+    static RowPool* pool = new RowPool; // outlives every row, even those freed at exit
+    return *pool;
+}
+
 } // namespace
+
+// Under AddressSanitizer rows go to the allocator, so that it still sees every misuse of one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolRows = false;
+#else
+constexpr bool kPoolRows = true;
+#endif
+
+void* Item::operator new(size_t size) {
+    if (!kPoolRows || size != sizeof(Item)) return ::operator new(size);
+    return rowPool().Take();
+}
+
+void Item::operator delete(void* row, size_t size) {
+    if (!row) return;
+    if (!kPoolRows || size != sizeof(Item)) return ::operator delete(row);
+    rowPool().free.push_back(row);
+}
 
 Item::Item(uint32 level, bool superitem, bool expanded, std::shared_ptr<const Mark> mark,
            const char* name, const char* location, const char* tel)

@@ -33,6 +33,11 @@ public:
     static Mark MarkFrom(const BBitmap* source);
     static std::shared_ptr<const Mark> SharedMarkFrom(const BBitmap* source);
 
+    // Rows come and go by the thousand with every rebuild: they live on a free list of their
+    // own, so that a rebuild neither waits for the allocator nor faults its pages in anew.
+    static void* operator new(size_t size);
+    static void operator delete(void* row, size_t size);
+
     const char* Text(int32 column) const;
     const Mark& MarkPixels() const { return *mark; }
     float TextOffset() const { return textOffset; }

@@ -31,10 +31,8 @@ BListView::~BListView() {
 
 bool BListView::AddItem(BListItem* item) {
     if (!item) return false;
-    BFont font;
-    GetFont(&font);
     item->selected = false;
-    item->Update(this, &font);
+    item->Update(this, &CurrentFont());
     int32 top = int32(totalHeight);
     items.push_back(item);
     tops.push_back(top);

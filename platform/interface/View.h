@@ -130,6 +130,8 @@ public:
 
     // Platform use: the widget that shows this view.
     QWidget* Widget() const { return widget; }
+    // Platform use: the view's font without a copy (a list measures every row it is given).
+    const BFont& CurrentFont() const { return font; }
 
 protected:
     // For views that show a Qt widget of their own (lists, text fields, buttons): the view
