@@ -106,6 +106,35 @@ Person* Data::NewRecord(const RecordTexts& texts, bool fromFile) {
     return record;
 }
 
+// Moves the records just loaded into fresh blocks in the order given and drops the old
+// blocks, so that walking the store (a save, a rebuild of the list) reads memory in order.
+// A record is its Person followed by its three texts; only the text pointers need rebasing.
+void Data::LayOutInOrder(std::vector<Person*>& records) {
+    std::vector<Chunk> loaded;
+    loaded.swap(chunks);
+    bump = bumpEnd = nullptr;
+    auto inLoaded = [&](const char* p) {
+        auto it = std::upper_bound(loaded.begin(), loaded.end(), p,
+                                   [](const char* q, const Chunk& c) { return q < c.begin; });
+        return it != loaded.begin() && p < (it - 1)->end;
+    };
+    for (Person*& record : records) {
+        char* from = reinterpret_cast<char*>(record);
+        if (!inLoaded(from)) continue; // a large record keeps its block of its own
+        char* end = record->note + strlen(record->note) + 1;
+        size_t size = (size_t(end - from) + alignof(Person) - 1) & ~(alignof(Person) - 1);
+        Person* copy = Allocate(size);
+        char* to = reinterpret_cast<char*>(copy);
+        memcpy(to, from, size);
+        copy->name = to + (record->name - from);
+        copy->tel = to + (record->tel - from);
+        copy->note = to + (record->note - from);
+        record = copy;
+    }
+    for (Chunk& chunk : loaded)
+        free(chunk.begin);
+}
+
 void Data::Release(Person* record) {
     char* p = reinterpret_cast<char*>(record);
     auto it = std::upper_bound(chunks.begin(), chunks.end(), p,

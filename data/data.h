@@ -73,6 +73,7 @@ private:
     int32_t ExchangeSort(int32_t t);
     void Adopt(const std::vector<Person*>& records, const std::vector<uint8_t>& equal);
     void EndLoading();
+    void LayOutInOrder(std::vector<Person*>& records);
 };
 
 extern Data* database; // the one phone book of the program

@@ -104,8 +104,8 @@ bool Data::Save(const char* file) {
 // The whole file is read first, so that a file that cannot be read leaves the store as it
 // was. The records are then inserted in one go: a stable sort by name gives the order that
 // inserting them one by one would give, and the capacity is grown to what that would leave.
-// Records are laid out in memory in the file's order, which for a file this program wrote is
-// their order in the store.
+// Records are laid out in memory in the store's order (a file this program wrote needs no
+// second copy for that).
 bool Data::Load(const char* file) {
     std::string target = file;
     std::string text;
@@ -120,8 +120,8 @@ bool Data::Load(const char* file) {
         records.push_back(record);
         names.emplace_back(record->name, t.name.size());
     });
-    EndLoading();
     if (end == ReadEnd::Invalid) {
+        EndLoading();
         GrowCapacityFor(static_cast<int64_t>(records.size()));
         for (Person* record : records)
             Release(record);
@@ -132,8 +132,14 @@ bool Data::Load(const char* file) {
     SortByName(names, order, equal);
     names = {};
     std::vector<Person*> sorted(records.size());
-    for (size_t i = 0; i < order.size(); i++)
+    bool inFileOrder = true;
+    for (size_t i = 0; i < order.size(); i++) {
         sorted[i] = records[order[i]];
+        inFileOrder = inFileOrder && order[i] == i;
+    }
+    records = {};
+    if (!inFileOrder) LayOutInOrder(sorted);
+    EndLoading();
     Adopt(sorted, equal);
     return true;
 }
