@@ -73,12 +73,6 @@ QLineEdit* LineOf(BTextControl* control) {
 
 class Forms : public RunningProgram {
 protected:
-    template <typename W> W* Newest() const {
-        W* found = nullptr;
-        for (BWindow* window : OtherWindows())
-            if (auto* w = dynamic_cast<W*>(window)) found = w;
-        return found;
-    }
     AddWindow* OpenAdd() {
         Send(MSG_ADD);
         return Newest<AddWindow>();

@@ -32,12 +32,6 @@ namespace {
 
 class Windows : public RunningProgram {
 protected:
-    template <typename W> W* Newest() const {
-        W* found = nullptr;
-        for (BWindow* window : OtherWindows())
-            if (auto* w = dynamic_cast<W*>(window)) found = w;
-        return found;
-    }
     NoteWindow* OpenNote(int32 row) {
         List()->Select(row);
         ProcessEvents();

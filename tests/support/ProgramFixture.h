@@ -74,6 +74,13 @@ protected:
     void FillNumbered(int32 count);
     // Windows other than the main one that are open now.
     std::vector<BWindow*> OtherWindows() const;
+    // The most recently opened of the windows of class W, or null.
+    template <typename W> W* Newest() const {
+        W* found = nullptr;
+        for (BWindow* window : OtherWindows())
+            if (auto* w = dynamic_cast<W*>(window)) found = w;
+        return found;
+    }
     // The selected rows, lowest first.
     std::vector<int32> SelectedRows() const;
     // A click of the primary mouse button in the middle of the view, as a person makes it.
