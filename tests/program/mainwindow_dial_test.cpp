@@ -59,3 +59,22 @@ TEST_F(Dialing, WithoutASelectionNothingIsDialed) {
     EXPECT_EQ(modem.ReadAvailable(), "");
     EXPECT_TRUE(alerts.empty());
 }
+
+TEST_F(Dialing, AContactDeletedAndAPortChangedWhileTheModemDialsDoNotReachTheDial) {
+    ASSERT_TRUE(modem.IsOpen());
+    FillStore({{"Ann", "555 0100", 'h', ""}});
+    COM = modem.Path().c_str();
+    BAlert::SetResponder([&](const AlertRecord& record) {
+        alerts.push_back(record);
+        // Before answering, the person deletes the contact and picks another port.
+        Send(MSG_DELETE);
+        COM = "/dev/null-port";
+        return int32(0);
+    });
+    Click(View()->Button(4)); // "Dial"
+    EXPECT_TRUE(WaitForModem("ATDT5550100\r")) << received;
+    EXPECT_TRUE(WaitForModem("ATDT5550100\rATH0\r")) << received;
+    EXPECT_EQ(database->count, 0);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, "Composing 555\nTake the Phone and press Ok");
+}
