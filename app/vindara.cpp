@@ -16,21 +16,14 @@
 #include "commands.h"
 #include "confloadsave.h"
 #include "data.h"
+#include "documents.h"
 #include "dos_beos.h"
 #include "identity.h"
 #include "unarchive.h"
 
 namespace {
 
-const char* kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
 const char* kNotAnImport = "The file you tried to imports is not\na valid Vindara File :(((";
-
-std::string pathOf(const entry_ref& ref) {
-    BEntry entry(&ref, false);
-    BPath path;
-    entry.GetPath(&path);
-    return path.Path() ? path.Path() : "";
-}
 
 // The path a save panel chose: its folder followed by the typed name.
 std::string chosenPath(BMessage* message) {
@@ -39,17 +32,10 @@ std::string chosenPath(BMessage* message) {
     if (message->FindRef("directory", &directory) != B_OK ||
         message->FindString("name", &name) != B_OK)
         return "";
-    return pathOf(directory) + "/" + name;
+    return PathOf(directory) + "/" + name;
 }
 
 std::string scratchFile(const char* name) { return std::string(VindaraPath.Path()) + "/" + name; }
-
-bool isPhoneBook(const std::string& path) {
-    BNode node(path.c_str());
-    BNodeInfo info(&node);
-    char type[256] = "";
-    return info.GetType(type) == B_OK && std::string(type) == kDocumentType;
-}
 
 } // namespace
 
@@ -105,16 +91,12 @@ void VindaraApp::RefsReceived(BMessage* message) {
 }
 
 void VindaraApp::LoadDocument(const entry_ref& ref) {
-    std::string path = pathOf(ref);
-    if (!isPhoneBook(path)) {
+    std::string path = PathOf(ref);
+    if (FileTypeOf(path.c_str()) != kDocumentType) {
         ShowInfoAlert(kNotAPhoneBook);
         return;
     }
-    if (database->Load(path.c_str())) {
-        Saved = true;
-    } else {
-        ShowInfoAlert(kNotAPhoneBook);
-    }
+    if (!LoadPhoneBook(path.c_str())) ShowInfoAlert(kNotAPhoneBook);
     // Also after a failure: an invalid file empties the store, and the rows must follow it.
     mainWindow->PostMessage(MSG_REFRESH);
 }
@@ -159,7 +141,7 @@ void VindaraApp::Export(BMessage* message) {
 void VindaraApp::Import(BMessage* message) {
     entry_ref ref;
     if (message->FindRef("refs", &ref) != B_OK) return;
-    std::string source = pathOf(ref);
+    std::string source = PathOf(ref);
     std::string scratch = scratchFile("importsed.pbk");
     if (!imports(source.c_str(), scratch.c_str())) {
         ShowInfoAlert(("The file you tried to import could not be read, or the scratch file\n" +

@@ -13,17 +13,15 @@
 #include <Entry.h>
 #include <Message.h>
 #include <Node.h>
-#include <NodeInfo.h>
 #include <Path.h>
-#include <StorageDefs.h>
 
 #include "alerts.h"
 #include "commands.h"
+#include "documents.h"
 #include "identity.h"
 
 namespace {
 
-const char* kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
 const char* kPeopleFolder = "/boot/home/people";
 
 // The attributes that become the note, each with the label its line starts with.
@@ -48,21 +46,6 @@ bool ReadText(const BNode& node, const char* name, std::string* value) {
     bytes.resize(size_t(read));
     *value = bytes.substr(0, bytes.find('\0'));
     return true;
-}
-
-// The node's file type, "" when it has none.
-std::string TypeOf(BNode* node) {
-    BNodeInfo info(node);
-    char type[B_MIME_TYPE_LENGTH] = "";
-    if (info.GetType(type) != B_OK) return "";
-    return type;
-}
-
-std::string PathOf(const entry_ref& ref) {
-    BEntry entry(&ref, false);
-    BPath path;
-    if (entry.GetPath(&path) != B_OK || !path.Path()) return "";
-    return path.Path();
 }
 
 } // namespace
@@ -110,18 +93,16 @@ void MainWindow::DropFiles(BMessage* message) {
     entry_ref ref;
     for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++) {
         std::string path = PathOf(ref);
-        BNode node(path.c_str());
-        std::string type = node.InitCheck() == B_OK ? TypeOf(&node) : "";
+        std::string type = FileTypeOf(path.c_str());
         if (type == kPeopleType)
-            AddPerson(node);
+            AddPerson(BNode(path.c_str()));
         else if (type != kDocumentType || !LoadDroppedPhoneBook(path.c_str()))
             ShowInfoAlert(kNotAPhoneBook);
     }
 }
 
 bool MainWindow::LoadDroppedPhoneBook(const char* path) {
-    bool loaded = database->Load(path);
-    if (loaded) Saved = true;
+    bool loaded = LoadPhoneBook(path);
     // Also after a failure: the failed load has emptied the store, and the rows must follow.
     PostMessage(MSG_REFRESH);
     return loaded;
@@ -135,7 +116,6 @@ void MainWindow::ImportPeopleFolder() {
     while (folder.GetNextEntry(&entry, false) == B_OK) {
         BPath path;
         if (entry.GetPath(&path) != B_OK || !path.Path()) continue;
-        BNode node(path.Path());
-        if (node.InitCheck() == B_OK && TypeOf(&node) == kPeopleType) AddPerson(node);
+        if (FileTypeOf(path.Path()) == kPeopleType) AddPerson(BNode(path.Path()));
     }
 }

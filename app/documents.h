@@ -1,0 +1,17 @@
+// Phone book documents as the application and the main window's drops both open them: the
+// path an entry_ref names, a file's type, and loading a phone book into the store.
+#pragma once
+
+#include <string>
+
+#include <Entry.h>
+
+// The notice for a file that is not a phone book, or could not be read as one.
+extern const char* const kNotAPhoneBook;
+
+// The path of the entry itself (a link is not followed); "" when it has none.
+std::string PathOf(const entry_ref& ref);
+// The file's type, "" when it has none or cannot be read.
+std::string FileTypeOf(const char* path);
+// Replaces the store by the phone book at path; Saved is true again when that worked.
+bool LoadPhoneBook(const char* path);
