@@ -19,16 +19,6 @@ const rgb_color kSelectedGrey = {178, 178, 178, 255};
 const rgb_color kWhite = {255, 255, 255, 255};
 const rgb_color kBlack = {0, 0, 0, 255};
 
-// One pixel of a 32-bit source as the map's index; transparent pixels stay transparent.
-uint8 indexOfPixel(const uint8* pixel, color_space space) {
-    rgb_color c = {pixel[2], pixel[1], pixel[0], pixel[3]};
-    if (space == B_RGBA32 && c.alpha < 128) return B_TRANSPARENT_MAGIC_CMAP8;
-    if (space == B_RGB32 && c.red == B_TRANSPARENT_COLOR.red &&
-        c.green == B_TRANSPARENT_COLOR.green && c.blue == B_TRANSPARENT_COLOR.blue)
-        return B_TRANSPARENT_MAGIC_CMAP8;
-    return index_for_color(c);
-}
-
 // The bitmap that draws a row's mark: all rows are drawn on the GUI thread, one at a time.
 BBitmap& markCanvas() {
     static BBitmap canvas(BRect(0, 0, 15, 15), B_CMAP8);
@@ -45,7 +35,8 @@ struct RowPool {
         if (free.empty()) {
             blocks.push_back(std::make_unique<std::byte[]>(sizeof(Item) * kRowsPerBlock));
             std::byte* block = blocks.back().get();
-            for (size_t i = kRowsPerBlock; i-- > 0;) free.push_back(block + i * sizeof(Item));
+            for (size_t i = kRowsPerBlock; i-- > 0;)
+                free.push_back(block + i * sizeof(Item));
         }
         void* row = free.back();
         free.pop_back();
@@ -87,20 +78,11 @@ Item::Item(uint32 level, bool superitem, bool expanded, std::shared_ptr<const Ma
 }
 
 Item::Mark Item::MarkFrom(const BBitmap* source) {
+    BBitmap mark(BRect(0, 0, 15, 15), B_CMAP8);
+    std::memset(mark.Bits(), B_TRANSPARENT_MAGIC_CMAP8, size_t(mark.BitsLength()));
+    if (source) mark.ImportBits(source, BPoint(0, 0), BPoint(0, 0), 16, 16);
     Mark result;
-    result.fill(B_TRANSPARENT_MAGIC_CMAP8);
-    if (!source || !source->IsValid()) return result;
-    color_space space = source->ColorSpace();
-    if (space != B_CMAP8 && space != B_RGB32 && space != B_RGBA32) return result;
-    const uint8* bits = static_cast<const uint8*>(source->Bits());
-    int32 width = std::min<int32>(source->PixelWidth(), 16);
-    int32 height = std::min<int32>(source->PixelHeight(), 16);
-    for (int32 y = 0; y < height; y++) {
-        const uint8* row = bits + size_t(y) * size_t(source->BytesPerRow());
-        for (int32 x = 0; x < width; x++)
-            result[size_t(y * 16 + x)] =
-                space == B_CMAP8 ? row[x] : indexOfPixel(row + 4 * x, space);
-    }
+    std::memcpy(result.data(), mark.Bits(), result.size());
     return result;
 }
 

@@ -1,10 +1,13 @@
 #include <Bitmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 
 #include <Message.h>
+
+#include "BitmapImage.h"
 
 namespace {
 
@@ -62,6 +65,32 @@ BBitmap::BBitmap(const BBitmap& other) : BBitmap(other.bounds, other.space) {
 }
 
 BBitmap::~BBitmap() = default;
+
+status_t BBitmap::ImportBits(const BBitmap* source, BPoint from, BPoint to, int32 w, int32 h) {
+    if (!source || !source->IsValid() || !IsValid()) return B_BAD_VALUE;
+    int32 sx = int32(from.x), sy = int32(from.y), dx = int32(to.x), dy = int32(to.y);
+    if (sx < 0 || sy < 0 || dx < 0 || dy < 0) return B_BAD_VALUE;
+    w = std::min({w, source->width - sx, width - dx});
+    h = std::min({h, source->height - sy, height - dy});
+    if (w <= 0 || h <= 0) return B_BAD_VALUE;
+    // In the same colour space the bytes are the pixels; otherwise they go through an image.
+    std::unique_ptr<BBitmap> converted;
+    const BBitmap* pixels = source;
+    if (source->space != space) {
+        QImage part = bitmapToImage(*source).copy(sx, sy, w, h);
+        converted.reset(imageToBitmap(part, space));
+        if (!converted) return B_BAD_VALUE;
+        pixels = converted.get();
+        sx = sy = 0;
+    }
+    int32 pixelBytes = space == B_CMAP8 ? 1 : 4;
+    for (int32 y = 0; y < h; y++)
+        memcpy(bits.get() + size_t(dy + y) * size_t(bytesPerRow) + size_t(dx * pixelBytes),
+               pixels->bits.get() + size_t(sy + y) * size_t(pixels->bytesPerRow) +
+                   size_t(sx * pixelBytes),
+               size_t(w * pixelBytes));
+    return B_OK;
+}
 
 status_t BBitmap::SetBits(const void* data, int32 size, int32 offset) {
     if (status != B_OK) return B_NO_INIT;

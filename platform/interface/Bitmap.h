@@ -33,6 +33,11 @@ public:
     // Copies `size` bytes into the pixels from byte `offset` on, in this bitmap's own colour
     // space. B_BAD_VALUE for bytes that would not fit.
     status_t SetBits(const void* data, int32 size, int32 offset);
+    // Copies a width x height block of the source's pixels at `from` to `to` in this bitmap,
+    // converting between colour spaces as drawing does: transparent pixels stay transparent,
+    // others take the nearest colour. The block is cut to both bitmaps; B_BAD_VALUE when
+    // nothing of it is left.
+    status_t ImportBits(const BBitmap* source, BPoint from, BPoint to, int32 width, int32 height);
 
     // Fields: "class" = "BBitmap", "bounds" (rect), "colorspace" (int32), "bits" (raw bytes,
     // BitsLength() of them).

@@ -132,6 +132,37 @@ TEST(BitmapImage, NothingToConvertGivesNothing) {
 
 using TranslationUtils = StorageTest;
 
+TEST(ImportBits, CopiesABlockInTheSameSpaceAndCutsItToBothBitmaps) {
+    BBitmap source(BRect(0, 0, 39, 9), B_CMAP8);
+    uint8* from = static_cast<uint8*>(source.Bits());
+    for (int32 y = 0; y < 10; y++)
+        for (int32 x = 0; x < 40; x++)
+            from[y * source.BytesPerRow() + x] = uint8(y * 40 + x);
+    BBitmap target(BRect(0, 0, 15, 15), B_CMAP8);
+    std::memset(target.Bits(), B_TRANSPARENT_MAGIC_CMAP8, size_t(target.BitsLength()));
+    ASSERT_EQ(target.ImportBits(&source, BPoint(2, 1), BPoint(0, 0), 16, 16), B_OK);
+    const uint8* to = static_cast<const uint8*>(target.Bits());
+    EXPECT_EQ(to[0], uint8(1 * 40 + 2));
+    EXPECT_EQ(to[8 * 16 + 15], uint8(9 * 40 + 17));   // the source's last row
+    EXPECT_EQ(to[9 * 16], B_TRANSPARENT_MAGIC_CMAP8); // below it: left as it was
+    EXPECT_EQ(target.ImportBits(&source, BPoint(40, 0), BPoint(0, 0), 4, 4), B_BAD_VALUE);
+    EXPECT_EQ(target.ImportBits(nullptr, BPoint(0, 0), BPoint(0, 0), 4, 4), B_BAD_VALUE);
+}
+
+TEST(ImportBits, ConvertsColourSpacesKeepingTransparency) {
+    BBitmap rgba(BRect(0, 0, 3, 0), B_RGBA32);
+    uint8* p = static_cast<uint8*>(rgba.Bits());
+    const uint8 pixels[4][4] = {{0, 0, 255, 255}, {0, 0, 255, 0}, {255, 0, 0, 200}, {0, 0, 0, 255}};
+    std::memcpy(p, pixels, sizeof pixels); // B, G, R, A: red, transparent, blue, black
+    BBitmap cmap(BRect(0, 0, 3, 0), B_CMAP8);
+    ASSERT_EQ(cmap.ImportBits(&rgba, BPoint(0, 0), BPoint(0, 0), 4, 1), B_OK);
+    const uint8* c = static_cast<const uint8*>(cmap.Bits());
+    EXPECT_EQ(c[0], index_for_color({255, 0, 0, 255}));
+    EXPECT_EQ(c[1], B_TRANSPARENT_MAGIC_CMAP8);
+    EXPECT_EQ(c[2], index_for_color({0, 0, 255, 255}));
+    EXPECT_EQ(c[3], index_for_color({0, 0, 0, 255}));
+}
+
 TEST_F(TranslationUtils, ReadsPngWithItsTransparency) {
     QImage image(5, 4, QImage::Format_ARGB32);
     image.fill(qRgba(10, 200, 30, 255));
