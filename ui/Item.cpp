@@ -1,6 +1,5 @@
 #include "Item.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <strings.h>
@@ -97,12 +96,8 @@ const char* Item::Text(int32 column) const {
 
 void Item::Update(BView* owner, const BFont* font) {
     CLVListItem::Update(owner, font);
-    // The desktop's plain font does not change while the program runs: measured once.
-    static const font_height plain = [] {
-        font_height height;
-        be_plain_font->GetHeight(&height);
-        return height;
-    }();
+    font_height plain;
+    be_plain_font->GetHeight(&plain);
     float ascent = std::ceil(plain.ascent);
     float descent = std::ceil(plain.descent);
     textOffset = (Height() - (ascent + descent)) * 0.5f + ascent;
