@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 
 #include "PseudoTerminal.h"
-#include "TsanSuppressions.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include "EventLoop.h"
-#include "TsanSuppressions.h"
 
 namespace {
 

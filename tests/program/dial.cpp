@@ -13,7 +13,6 @@
 
 #include "EventLoop.h"
 #include "PseudoTerminal.h"
-#include "TsanSuppressions.h"
 #include "dial.h"
 
 namespace {

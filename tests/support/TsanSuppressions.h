@@ -1,5 +1,5 @@
-// ThreadSanitizer reports that are Qt's and not ours, for the test programs that run threads
-// (built with -DVINDARA_SANITIZE=thread). Include it in one of the program's test files or more.
+// ThreadSanitizer reports that are Qt's and not ours, for every test program (built with
+// -DVINDARA_SANITIZE=thread); the shared test main includes it.
 //
 // Qt 6 (as Debian ships it, not built for ThreadSanitizer) hands work between threads under its
 // own QMutex and QSemaphore, which wait on a futex that ThreadSanitizer does not see. So:
@@ -24,8 +24,7 @@
 #endif
 
 #ifdef VINDARA_TSAN
-// Inline, so that any number of test files may include it; kept even where unused, so that it
-// stands in for ThreadSanitizer's own empty default.
+// Kept even where unused, so that it stands in for ThreadSanitizer's own empty default.
 extern "C" [[gnu::used]] inline const char* __tsan_default_suppressions() {
     return "race:QWaitCondition::~QWaitCondition\n"
            "called_from_lib:libQt6Core.so.6\n"
