@@ -10,7 +10,6 @@
 #include <QSaveFile>
 
 #include <Bitmap.h>
-#include <BitmapImage.h>
 #include <Message.h>
 
 namespace {
@@ -63,6 +62,24 @@ bool ReadColor(const QString& path, QString* text, QString* error) {
     return true;
 }
 
+// The picture in the rule's colour space: its ARGB32 pixels become a B_RGBA32 bitmap, which the
+// bitmap itself converts (alpha below one half becomes transparent, other pixels the nearest
+// colour). nullptr when the picture is too large for a bitmap.
+BBitmap* BitmapOf(const QImage& picture, color_space space) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    auto rgba = std::make_unique<BBitmap>(BRect(0, 0, image.width() - 1, image.height() - 1),
+                                          B_RGBA32);
+    if (!rgba->IsValid()) return nullptr;
+    for (int y = 0; y < image.height(); ++y)
+        rgba->SetBits(image.constScanLine(y), rgba->BytesPerRow(), y * rgba->BytesPerRow());
+    if (space == B_RGBA32) return rgba.release();
+    auto converted = std::make_unique<BBitmap>(rgba->Bounds(), space);
+    if (converted->ImportBits(rgba.get(), BPoint(0, 0), BPoint(0, 0), image.width(),
+                              image.height()) != B_OK)
+        return nullptr;
+    return converted.release();
+}
+
 bool ConvertPicture(const QString& sourceDir, const PictureRule& rule, Converted* out,
                     QString* error) {
     const QString path = sourceDir + "/" + rule.name + ".png";
@@ -81,7 +98,7 @@ bool ConvertPicture(const QString& sourceDir, const PictureRule& rule, Converted
                                .arg(image.width())
                                .arg(image.height())
                                .arg(rule.side));
-    out->bitmap.reset(imageToBitmap(image, rule.space));
+    out->bitmap.reset(BitmapOf(image, rule.space));
     if (!out->bitmap || !out->bitmap->IsValid())
         return Fail(error, QStringLiteral("%1 is too large (at most %2 pixels a side)")
                                .arg(path)

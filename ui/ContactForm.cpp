@@ -13,7 +13,7 @@
 #include "alerts.h"
 #include "commands.h"
 #include "data.h"
-#include "skin.h"
+#include "Skin.h"
 
 namespace {
 

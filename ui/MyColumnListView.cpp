@@ -10,7 +10,7 @@
 
 #include "commands.h"
 #include "confloadsave.h"
-#include "skin.h"
+#include "Skin.h"
 #include "unarchive.h"
 
 MyColumnListView::MyColumnListView(BRect frame, CLVContainerView** containerView, const char* name,

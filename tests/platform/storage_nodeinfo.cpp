@@ -117,9 +117,7 @@ TEST_F(NodeInfo, NeedsANodeThatIsThere) {
 TEST_F(NodeInfo, APhoneBookWithoutItsAttributeIsKnownByItsName) {
     std::string data = MakeFolder("share");
     MakeFolder("share/mime/packages");
-    std::string package =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-        "resources/vindara-mime.xml";
+    std::string package = std::string(VINDARA_SOURCE_DIR) + "/resources/vindara-mime.xml";
     std::filesystem::copy_file(package, Path("share/mime/packages/vindara-mime.xml"));
     QProcess update; // its output advises on XDG_DATA_DIRS, which the child sets
     update.start("update-mime-database", {QString::fromStdString(Path("share/mime"))});

@@ -25,7 +25,7 @@
 #include "EventLoop.h"
 #include "MyColumnListView.h"
 #include "commands.h"
-#include "skin.h"
+#include "Skin.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -19,7 +19,7 @@
 #include "MyColumnListView.h"
 #include "commands.h"
 #include "confloadsave.h"
-#include "skin.h"
+#include "Skin.h"
 
 #include <QAction>
 #include <QCoreApplication>

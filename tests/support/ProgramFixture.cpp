@@ -22,7 +22,7 @@
 #include "MainWindow.h"
 #include "MyColumnListView.h"
 #include "confloadsave.h"
-#include "skin.h"
+#include "Skin.h"
 #include "vindara.h"
 
 #include <QApplication>

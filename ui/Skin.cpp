@@ -1,5 +1,5 @@
 // Skins: the colour, the five picture buttons and the check of the files a skin must hold.
-#include "skin.h"
+#include "Skin.h"
 
 #include <cctype>
 #include <fstream>
