@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Vindara need, when missing.
+# Installs the Debian 12 packages that building, running, testing and packaging Vindara need,
+# when missing. Every name is a real package (no virtual names, which are never "installed"),
+# so with everything present the script touches neither apt nor the network.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool attr
-          shared-mime-info xdg-utils desktop-file-utils fonts-dejavu-core)
+packages=(
+  # building
+  cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # running: the fonts that draw every name, emoji included
+  fonts-dejavu-core fonts-noto-color-emoji
+  # tests and screenshots: a virtual display, extended attributes, the desktop's tools
+  xvfb xauth imagemagick xdotool attr shared-mime-info xdg-utils desktop-file-utils
+  # packaging: the Debian package and its checks (metainfo, man page)
+  dpkg-dev file appstream man-db
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -43,25 +43,24 @@ printf '%s\n' \
   'Grace Hopper' '555 0106' 'w' '' '' >"$book"
 setfattr -n user.mime_type -v text/Vindara "$book"
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+. "$repo/tools/xvfb.sh"
+start_xvfb
+xvfb=$xvfb_pid
 mkdir -p "$out_dir"
 
 for skin in "${skins[@]}"; do
   [ -d "$work/Vindara/Skins/$skin" ] || { echo "no skin named $skin" >&2; exit 1; }
   printf '%s\n%s\n' "$work/Vindara/Skins/$skin" serial1 >"$work/Vindara/Config"
-  DISPLAY=$display "$work/Vindara/vindara" "$book" >/dev/null 2>&1 &
+  "$work/Vindara/vindara" "$book" >/dev/null 2>&1 &
   app=$!
   window=""
   for _ in $(seq 50); do
-    window=$(DISPLAY=$display xdotool search --name '^Vindara$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+    window=$(xdotool search --name '^Vindara$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
     sleep 0.2
   done
   [ -n "$window" ] || { echo "the main window did not appear for skin $skin" >&2; exit 1; }
   sleep 1.5 # let the phone book load and the window repaint
-  DISPLAY=$display import -window "$window" "$out_dir/$skin.png"
+  import -window "$window" "$out_dir/$skin.png"
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   app=""

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The per-user installer and the dependency script, run for real in a temporary home folder:
+#   install_test.sh SOURCE_DIR PROGRAM_FOLDER CASE
+set -euo pipefail
+source_dir=$1
+program=$2
+case_name=$3
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+export HOME="$root/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_DATA_DIRS="$XDG_DATA_HOME:/usr/share" XDG_CURRENT_DESKTOP=X-Generic
+mkdir -p "$HOME/.local/bin" "$XDG_CONFIG_HOME"
+bin="$HOME/.local/bin"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+install_vindara() { "$source_dir/tools/install.sh" --from "$program" "$@" >"$root/out" 2>&1 ||
+    { cat "$root/out" >&2; return 1; }; }
+expect_file() { [ -f "$1" ] || fail "$1 is missing"; }
+expect_gone() { [ ! -e "$1" ] && [ ! -L "$1" ] || fail "$1 is still there"; }
+expect_content() { [ "$(cat "$1")" = "$2" ] || fail "$1 holds '$(cat "$1")', not '$2'"; }
+
+case "$case_name" in
+user_files_beside_the_command_survive)
+    echo mine >"$bin/mytool"
+    install_vindara
+    [ -L "$bin/vindara" ] || fail "no vindara link in $bin"
+    [ -x "$(readlink "$bin/vindara")" ] || fail "the link names no program"
+    install_vindara --uninstall
+    expect_content "$bin/mytool" mine
+    expect_gone "$bin/vindara"
+    expect_gone "$HOME/.local/lib/vindara"
+    ;;
+install_into_a_folder_of_the_users)
+    echo mine >"$bin/mytool"
+    install_vindara "$bin"
+    [ -f "$bin/vindara" ] && [ -x "$bin/vindara" ] || fail "the program is not a file in $bin"
+    expect_file "$bin/Skins/Default/Color"
+    expect_content "$bin/mytool" mine
+    install_vindara --uninstall "$bin"
+    expect_content "$bin/mytool" mine
+    expect_gone "$bin/vindara"
+    expect_gone "$bin/Skins"
+    expect_gone "$bin/.vindara-manifest"
+    ;;
+upgrade_keeps_user_skins_and_settings)
+    dest="$root/apps/Vindara"
+    install_vindara "$dest"
+    mkdir -p "$dest/Skins/Mine"
+    echo "1 2 3" >"$dest/Skins/Mine/Color"
+    printf '%s\n%s\n' "$dest/Skins/Mine" ttyS1 >"$dest/Config"
+    # A file the earlier version installed and this one no longer ships.
+    echo old >"$dest/Retired"
+    echo "file Retired" >>"$dest/.vindara-manifest"
+    echo stale >"$dest/Skins/Default/Color"
+    install_vindara "$dest"
+    expect_content "$dest/Skins/Mine/Color" "1 2 3"
+    expect_content "$dest/Config" "$(printf '%s\n%s' "$dest/Skins/Mine" ttyS1)"
+    expect_gone "$dest/Retired"
+    cmp -s "$dest/Skins/Default/Color" "$program/Skins/Default/Color" || fail "shipped skin not renewed"
+    install_vindara --uninstall "$dest"
+    expect_content "$dest/Skins/Mine/Color" "1 2 3"
+    expect_file "$dest/Config"
+    expect_gone "$dest/vindara"
+    expect_gone "$dest/Skins/Default"
+    ;;
+uninstall_without_a_manifest_removes_nothing)
+    other="$root/other"
+    mkdir -p "$other"
+    echo "someone else's" >"$other/vindara"
+    echo mine >"$other/notes.txt"
+    if "$source_dir/tools/install.sh" --uninstall "$other" >"$root/out" 2>&1; then
+        fail "uninstall of a folder it did not install succeeded"
+    fi
+    expect_content "$other/vindara" "someone else's"
+    expect_content "$other/notes.txt" mine
+    ;;
+desktop_entry_names_the_program_and_uninstall_restores_defaults)
+    dest="$root/My Apps/Vindara"
+    cat >"$XDG_CONFIG_HOME/mimeapps.list" <<'EOF'
+[Default Applications]
+text/plain=editor.desktop;
+x-scheme-handler/tel=phone.desktop;
+EOF
+    # The program the user chose for call links.
+    mkdir -p "$XDG_DATA_HOME/applications"
+    printf '[Desktop Entry]\nType=Application\nName=Phone\nExec=true %%u\nMimeType=x-scheme-handler/tel;\n' \
+        >"$XDG_DATA_HOME/applications/phone.desktop"
+    install_vindara "$dest"
+    entry="$XDG_DATA_HOME/applications/vindara.desktop"
+    expect_file "$entry"
+    desktop-file-validate "$entry" || fail "invalid desktop entry"
+    grep -qx "Exec=\"$dest/vindara\" %f" "$entry" || fail "Exec is $(grep ^Exec= "$entry")"
+    for type in text/Vindara text/vcard text/x-vcard x-scheme-handler/tel x-scheme-handler/callto; do
+        grep -q "^MimeType=.*$type;" "$entry" || fail "the entry does not list $type"
+    done
+    [ "$(xdg-mime query default text/Vindara)" = vindara.desktop ] || fail "not the phone books' program"
+    [ "$(xdg-mime query default x-scheme-handler/tel)" = phone.desktop ] || fail "took over tel: links"
+    [ "$(xdg-mime query default x-scheme-handler/callto)" = vindara.desktop ] || fail "no callto: default"
+    expect_file "$XDG_DATA_HOME/icons/hicolor/48x48/apps/vindara.png"
+    install_vindara --uninstall "$dest"
+    grep -q vindara.desktop "$XDG_CONFIG_HOME/mimeapps.list" && fail "mimeapps.list still names Vindara"
+    grep -qx "text/plain=editor.desktop;" "$XDG_CONFIG_HOME/mimeapps.list" || fail "lost the user's default"
+    grep -qx "x-scheme-handler/tel=phone.desktop;" "$XDG_CONFIG_HOME/mimeapps.list" || fail "lost tel:"
+    expect_gone "$entry"
+    expect_gone "$XDG_DATA_HOME/icons/hicolor/48x48/apps/vindara.png"
+    expect_gone "$XDG_DATA_HOME/mime/packages/vindara-mime.xml"
+    expect_gone "$root/My Apps/Vindara"
+    ;;
+dependencies_present_touch_no_apt)
+    # Stand-ins for apt and sudo record any call: with every package present there is none.
+    fake="$root/fake-bin"
+    mkdir -p "$fake"
+    for tool in apt-get apt sudo; do
+        printf '#!/bin/sh\necho "%s $*" >>"%s/calls"\nexit 1\n' "$tool" "$root" >"$fake/$tool"
+        chmod +x "$fake/$tool"
+    done
+    PATH="$fake:$PATH" "$source_dir/tools/install-deps.sh" || fail "install-deps.sh failed"
+    [ ! -e "$root/calls" ] || fail "apt was called: $(cat "$root/calls")"
+    ;;
+screenshots_fail_loudly_without_a_display)
+    # An X server that cannot start: the script says why and stops, photographing nothing.
+    fake="$root/fake-bin"
+    mkdir -p "$fake"
+    printf '#!/bin/sh\necho "Fatal server error: no screens found" >&2\nexit 1\n' >"$fake/Xvfb"
+    chmod +x "$fake/Xvfb"
+    if PATH="$fake:$PATH" "$source_dir/tools/screenshot.sh" "$root/shot.png" 2>"$root/err"; then
+        fail "screenshot.sh succeeded without a display"
+    fi
+    grep -q "no screens found" "$root/err" || fail "Xvfb's error was hidden: $(cat "$root/err")"
+    expect_gone "$root/shot.png"
+    ;;
+*)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "ok $case_name"
