@@ -45,10 +45,13 @@ bool send(BSerialPort& port, const std::string& command) {
     return port.Write(command.data(), command.size()) == static_cast<ssize_t>(command.size());
 }
 
-void tellFailure(const std::string& what, const DialArgs& args, const BSerialPort& port) {
+void tellFailure(const std::string& what, const DialArgs& args, const std::string& reason) {
     std::string where = args.port.empty() ? "" : " on " + args.port;
-    ShowInfoAlert((what + where + ":\n" + port.ErrorText()).c_str());
+    ShowInfoAlert((what + where + ":\n" + reason).c_str());
 }
+
+// The port is busy mostly because an earlier call still waits for its "Ok".
+const char* const kBusy = "The modem is busy with another call";
 
 } // namespace
 
@@ -58,17 +61,20 @@ int32 Dial(void* record) {
 
     BSerialPort port;
     configure(port);
-    if (port.Open(args->port.c_str()) != B_OK) {
-        tellFailure("The number could not be dialled", *args, port);
+    status_t opened = port.Open(args->port.c_str());
+    if (opened != B_OK) {
+        tellFailure("The number could not be dialled", *args,
+                    opened == B_BUSY ? kBusy : port.ErrorText());
         return 0;
     }
     // A dial command cut short gets no hang-up after it: the modem would read the two as one.
     if (!send(port, dialCommand)) {
-        tellFailure("The number could not be dialled", *args, port);
+        tellFailure("The number could not be dialled", *args, port.ErrorText());
         return 0;
     }
     ShowInfoAlert(("Composing " + firstWord(args->tel) + "\nTake the Phone and press Ok").c_str());
-    if (!send(port, "ATH0\r")) tellFailure("The modem could not be hung up", *args, port);
+    if (!send(port, "ATH0\r"))
+        tellFailure("The modem could not be hung up", *args, port.ErrorText());
     port.Close();
     return 0;
 }

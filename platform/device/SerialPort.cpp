@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +29,17 @@ QString systemName(const std::string& name) {
     bool path = name.find('/') != std::string::npos;
     bool qtSeesPath = name.starts_with('/') || name.starts_with("./") || name.starts_with("../");
     return QString::fromStdString(path && !qtSeesPath ? "./" + name : name);
+}
+
+// The device file a name stands for, as QSerialPort finds it.
+std::string devicePath(const std::string& name) {
+    return name.find('/') != std::string::npos ? name : "/dev/" + name;
+}
+
+// QSerialPort reports a device that is locked, or opened exclusively, by someone else as a
+// permission error; when the device itself lets us in, that is what happened.
+bool heldByAnother(const std::string& name) {
+    return access(devicePath(name).c_str(), W_OK) == 0;
 }
 
 QSerialPort::DataBits toQt(data_bits bits) {
@@ -103,6 +115,10 @@ status_t BSerialPort::Open(const char* name) {
     // QSerialPort applies the settings as it opens, and fails the open if the device refuses one.
     if (!port->open(QIODevice::WriteOnly)) {
         auto error = port->error();
+        if (error == QSerialPort::PermissionError && heldByAnother(name)) {
+            errorText = "The port is in use by another program or call";
+            return B_BUSY;
+        }
         return Fail(error == QSerialPort::DeviceNotFoundError ? B_ENTRY_NOT_FOUND
                     : error == QSerialPort::PermissionError   ? B_NOT_ALLOWED
                                                               : B_ERROR);

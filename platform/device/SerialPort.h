@@ -45,7 +45,7 @@ public:
     void SetFlowControl(flow_control control);
 
     // Opens the port with the settings above, write-only. B_OK, or a negative error with the
-    // reason in ErrorText.
+    // reason in ErrorText: B_BUSY when another port object or program holds the device.
     status_t Open(const char* name);
     // Sends the bytes and waits until they are written (at most a few seconds, for a device
     // that never lets them go, e.g. a modem holding back CTS). Returns the number of bytes

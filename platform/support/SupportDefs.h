@@ -31,6 +31,7 @@ enum : status_t {
     B_ENTRY_NOT_FOUND = B_NO_MEMORY + 0x6003,
     B_FILE_ERROR = B_NO_MEMORY + 0x6000,
     B_NOT_ALLOWED = B_NO_MEMORY + 15,
+    B_BUSY = B_NO_MEMORY + 16,
 };
 
 // Type codes of message fields and attributes: four characters, the first in the high byte.

@@ -119,8 +119,8 @@ TEST(SerialPort, PortHeldByAnotherIsBusyUntilClosed) {
     ASSERT_TRUE(pty.IsOpen());
     BSerialPort first, second;
     ASSERT_EQ(first.Open(pty.Path().c_str()), B_OK) << first.ErrorText();
-    EXPECT_LT(second.Open(pty.Path().c_str()), 0);
-    EXPECT_STRNE(second.ErrorText(), "");
+    EXPECT_EQ(second.Open(pty.Path().c_str()), B_BUSY) << second.ErrorText();
+    EXPECT_STREQ(second.ErrorText(), "The port is in use by another program or call");
     first.Close();
     EXPECT_EQ(second.Open(pty.Path().c_str()), B_OK) << second.ErrorText();
     EXPECT_EQ(second.Write("AT\r", 3), 3);

@@ -215,9 +215,9 @@ TEST_F(DialTest, PortHeldElsewhereIsToldAndGetsNoBytes) {
     startCountedDial("01 23", modem.Path());
     ASSERT_TRUE(WaitUntil([&] { return dialsEnded == ended + 1; }));
     ASSERT_EQ(alerts.size(), 1u);
-    const std::string opening = "The number could not be dialled on " + modem.Path() + ":\n";
-    EXPECT_EQ(alerts[0].text.substr(0, opening.size()), opening);
-    EXPECT_GT(alerts[0].text.size(), opening.size()) << "no reason given";
+    EXPECT_EQ(alerts[0].text, "The number could not be dialled on " + modem.Path() +
+                                  ":\nThe modem is busy with another call");
+    ExpectNotice(alerts[0]);
     EXPECT_EQ(modem.Read(1, 100), "");
 }
 

@@ -78,3 +78,26 @@ TEST_F(Dialing, AContactDeletedAndAPortChangedWhileTheModemDialsDoNotReachTheDia
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text, "Composing 555\nTake the Phone and press Ok");
 }
+
+TEST_F(Dialing, ASecondDialWhileTheFirstWaitsForOkIsToldTheModemIsBusy) {
+    ASSERT_TRUE(modem.IsOpen());
+    FillStore({{"Ann", "555 0100", 'h', ""}});
+    COM = modem.Path().c_str();
+    BAlert::SetResponder([&](const AlertRecord& record) {
+        alerts.push_back(record);
+        if (record.text.starts_with("Composing")) {
+            // Before taking the handset, the person presses Dial again.
+            Send(MSG_DIAL);
+            WaitUntil([&] { return alerts.size() >= 2; });
+        }
+        return int32(0);
+    });
+    Send(MSG_DIAL);
+    EXPECT_TRUE(WaitForModem("ATDT5550100\rATH0\r")) << received;
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[0].text, "Composing 555\nTake the Phone and press Ok");
+    EXPECT_EQ(alerts[1].text, "The number could not be dialled on " + modem.Path() +
+                                  ":\nThe modem is busy with another call");
+    // The busy dial sent nothing: the modem heard one call only.
+    EXPECT_EQ(received, "ATDT5550100\rATH0\r");
+}
