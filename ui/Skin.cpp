@@ -56,22 +56,18 @@ bool isDefaultSkin(const char* folder) {
     return BPath(folder).Path() == std::string(BPath(defaultSkin().c_str()).Path());
 }
 
-// One number as "%d" reads it, kept modulo 256 so that no size of number overflows.
+// One number as "%d" reads it: white space skipped, an optional sign, then digits up to the
+// first character that is not one, which stays unread. Kept modulo 256, so that no size of
+// number overflows.
 bool readNumber(std::istream& in, uint8* value) {
-    int c = in.get();
-    while (c != EOF && std::isspace(c))
-        c = in.get();
+    while (in.peek() != EOF && std::isspace(in.peek()))
+        in.get();
     bool negative = false;
-    if (c == '-' || c == '+') {
-        negative = c == '-';
-        c = in.get();
-    }
-    if (c == EOF || !std::isdigit(c)) return false;
+    if (in.peek() == '-' || in.peek() == '+') negative = in.get() == '-';
+    if (in.peek() == EOF || !std::isdigit(in.peek())) return false;
     uint8 result = 0;
-    while (c != EOF && std::isdigit(c)) {
-        result = uint8(result * 10 + (c - '0'));
-        c = in.get();
-    }
+    while (in.peek() != EOF && std::isdigit(in.peek()))
+        result = uint8(result * 10 + (in.get() - '0'));
     *value = negative ? uint8(-result) : result;
     return true;
 }

@@ -113,6 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"Negative", "-1 0 256", {255, 0, 0, 255}},
                       ColorCase{"Huge", "99999999999999999999 7 7", {255, 7, 7, 255}},
                       ColorCase{"StopsAtText", "1 two 3", {1, 0, 0, 255}},
+                      ColorCase{"CommasEndTheFirstNumber", "10,20,30", {10, 0, 0, 255}},
+                      ColorCase{"LetterAfterANumberIsNotSkipped", "10 20x30", {10, 20, 0, 255}},
+                      ColorCase{"HexIsDecimalZeroThenText", "0x10 5 6", {0, 0, 0, 255}},
+                      ColorCase{
+                          "SignRightAfterANumberStartsTheNext", "10-20+30", {10, 236, 30, 255}},
+                      ColorCase{"LineEndsAndTabsAreWhiteSpace", "\t1\r\n2\n\n 3x", {1, 2, 3, 255}},
+                      ColorCase{"LoneSignIsNoNumber", "7 - 8", {7, 0, 0, 255}},
                       ColorCase{"Empty", "", {0, 0, 0, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
 
