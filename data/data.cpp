@@ -5,6 +5,7 @@
 // few dozen names.
 #include "data.h"
 
+#include "phonebook_file.h"
 #include "record.h"
 
 #include <algorithm>
@@ -290,10 +291,26 @@ void Data::New() {
     Free();
 }
 
+bool Data::HoldsContact(const char* name, const char* tel) const {
+    for (int32_t i = 0; i < count; i++) {
+        const Person* p = people[i];
+        if (strcmp(p->name, name) == 0 && strcmp(p->tel, tel) == 0) return true;
+    }
+    return false;
+}
+
 bool Data::Save() {
     if (path.empty()) return false;
     std::string file = path; // Save(path) replaces the member
     return Save(file.c_str());
+}
+
+bool Data::Save(const char* file) {
+    return PhoneBookFile::Save(*this, file);
+}
+
+bool Data::Load(const char* file) {
+    return PhoneBookFile::Load(*this, file);
 }
 
 void Data::Adopt(const std::vector<Person*>& records, const std::vector<uint8_t>& equal) {

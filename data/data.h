@@ -11,10 +11,10 @@
 struct Person {
     char* name;
     char* tel;
-    char location; // 'h' home, 'w' work
-    uint32_t id;   // the store's serial number of the contact; callers leave it alone (it sits
-                   // in the padding after location, so a record stays 32 bytes)
-    char* note;    // empty text when there is none, never null
+    char location;   // 'h' home, 'w' work
+    uint32_t id = 0; // the store's serial number of the contact; callers leave it alone (it sits
+                     // in the padding after location, so a record stays 32 bytes)
+    char* note;      // empty text when there is none, never null
 };
 
 struct RecordTexts;
@@ -37,6 +37,9 @@ struct Data {
     // Where the contact with that serial number stands now; -1 when it is no longer in the
     // store. Every record gets a number never used before; a changed contact keeps its own.
     int32_t IndexOfId(uint32_t id) const;
+    // Whether a contact with exactly this name and number is in the store.
+    bool HoldsContact(const char* name, const char* tel) const;
+    // The phone book file (see PhoneBookFile): Save() writes to path, and fails without one.
     bool Save();
     bool Save(const char* path);
     bool Load(const char* path);
@@ -45,6 +48,8 @@ struct Data {
     void ReNew();
 
 private:
+    friend class PhoneBookFile;
+
     // A block of memory that holds many loaded records back to back; it is released when the
     // last of them is.
     struct Chunk {

@@ -1,8 +1,6 @@
-// The phone book file: five lines per contact (name, number, location byte, note, empty
-// separator); a note is written between "[" and "]" and may span lines. Written and read as
-// bytes, without any conversion.
-#include "data.h"
+#include "phonebook_file.h"
 
+#include "data.h"
 #include "file_io.h"
 #include "name_sort.h"
 #include "record.h"
@@ -82,22 +80,22 @@ template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
 
 } // namespace
 
-bool Data::Save(const char* file) {
+bool PhoneBookFile::Save(Data& store, const char* file) {
     std::string target = file; // file may be this store's own path
-    ReplaceResult result = ReplaceFile(target.c_str(), [this](FileSink& out) {
+    ReplaceResult result = ReplaceFile(target.c_str(), [&store](FileSink& out) {
         // Records loaded from a shuffled file lie scattered in memory: fetch ahead.
         constexpr int32_t ahead = 16;
-        for (int32_t i = 0; i < count; i++) {
-            if (i + ahead < count) {
-                const char* next = reinterpret_cast<const char*>(people[i + ahead]);
+        for (int32_t i = 0; i < store.count; i++) {
+            if (i + ahead < store.count) {
+                const char* next = reinterpret_cast<const char*>(store.people[i + ahead]);
                 __builtin_prefetch(next);
                 __builtin_prefetch(next + 64);
             }
-            WriteRecord(out, *people[i]);
+            WriteRecord(out, *store.people[i]);
         }
     });
     if (result == ReplaceResult::NotOpened) return false;
-    path = target;
+    store.path = target;
     return result == ReplaceResult::Written;
 }
 
@@ -106,25 +104,25 @@ bool Data::Save(const char* file) {
 // inserting them one by one would give, and the capacity is grown to what that would leave.
 // Records are laid out in memory in the store's order (a file this program wrote needs no
 // second copy for that).
-bool Data::Load(const char* file) {
+bool PhoneBookFile::Load(Data& store, const char* file) {
     std::string target = file;
     std::string text;
     if (!ReadWholeFile(target.c_str(), text)) return false;
-    path = target;
-    Free();
+    store.path = target;
+    store.Free();
 
     std::vector<Person*> records;
     std::vector<std::string_view> names;
     ReadEnd end = ReadRecords(text.data(), text.data() + text.size(), [&](const RecordTexts& t) {
-        Person* record = NewRecord(t, true);
+        Person* record = store.NewRecord(t, true);
         records.push_back(record);
         names.emplace_back(record->name, t.name.size());
     });
     if (end == ReadEnd::Invalid) {
-        EndLoading();
-        GrowCapacityFor(static_cast<int64_t>(records.size()));
+        store.EndLoading();
+        store.GrowCapacityFor(static_cast<int64_t>(records.size()));
         for (Person* record : records)
-            Release(record);
+            store.Release(record);
         return false;
     }
     std::vector<uint32_t> order;
@@ -138,8 +136,8 @@ bool Data::Load(const char* file) {
         inFileOrder = inFileOrder && order[i] == i;
     }
     records = {};
-    if (!inFileOrder) LayOutInOrder(sorted);
-    EndLoading();
-    Adopt(sorted, equal);
+    if (!inFileOrder) store.LayOutInOrder(sorted);
+    store.EndLoading();
+    store.Adopt(sorted, equal);
     return true;
 }

@@ -67,8 +67,8 @@ bool ReadColor(const QString& path, QString* text, QString* error) {
 // colour). nullptr when the picture is too large for a bitmap.
 BBitmap* BitmapOf(const QImage& picture, color_space space) {
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    auto rgba = std::make_unique<BBitmap>(BRect(0, 0, image.width() - 1, image.height() - 1),
-                                          B_RGBA32);
+    auto rgba =
+        std::make_unique<BBitmap>(BRect(0, 0, image.width() - 1, image.height() - 1), B_RGBA32);
     if (!rgba->IsValid()) return nullptr;
     for (int y = 0; y < image.height(); ++y)
         rgba->SetBits(image.constScanLine(y), rgba->BytesPerRow(), y * rgba->BytesPerRow());

@@ -1,7 +1,4 @@
-// The main window's side of the drag exchange: contacts dragged from another running copy
-// arrive as 'DAdd' with the strings "Name", "Note", "Tel" and "Location", entry k of each field
-// belonging to the k-th contact.
-#include "MainWindow.h"
+#include "ContactDrop.h"
 
 #include "data.h"
 
@@ -33,7 +30,6 @@ bool ReadContact(const BMessage& message, int32 k, Person* person) {
     person->tel = const_cast<char*>(tel);
     person->note = const_cast<char*>(note);
     person->location = location[0] == '\0' ? 'h' : location[0];
-    person->id = 0;
     return true;
 }
 
@@ -46,15 +42,14 @@ int32 CountNames(const BMessage& message) {
 
 } // namespace
 
-// Drops from this copy's own list are ignored: the contacts are already here.
-void MainWindow::AddDroppedContacts(BMessage* message) {
-    if (!message->IsSourceRemote()) return;
+void ContactDrop::AddContacts(const BMessage& message) {
+    if (!message.IsSourceRemote()) return;
     int32 first = -1;
-    int32 names = CountNames(*message);
+    int32 names = CountNames(message);
     for (int32 k = 0; k < names; k++) {
         Person contact;
-        if (!ReadContact(*message, k, &contact)) continue;
-        if (!HoldsContact(contact.name, contact.tel)) {
+        if (!ReadContact(message, k, &contact)) continue;
+        if (!database->HoldsContact(contact.name, contact.tel)) {
             int32 index = database->Create(contact);
             if (first == -1) first = index;
         }

@@ -15,6 +15,7 @@
 
 #include "Item.h"
 #include "MyColumnListView.h"
+#include "alerts.h"
 #include "commands.h"
 #include "confloadsave.h"
 #include "data.h"
@@ -84,7 +85,14 @@ BMenuItem* choiceItem(const char* label, uint32 what, const char* field, const c
 MainView::MainView(BRect frame) : BView(frame, "MainView", B_FOLLOW_ALL, B_WILL_DRAW) {
     BuildMenuBar();
     BuildList();
-    firstSkin = true;
+}
+
+// The rows follow the skin (their note marks are its files); a notice waits until both are done.
+void MainView::SkinVindara() {
+    std::string notice = skin.Apply();
+    Refresh();
+    Invalidate();
+    if (!notice.empty()) ShowInfoAlert(notice.c_str());
 }
 
 void MainView::BuildMenuBar() {

@@ -6,19 +6,25 @@
 #include <Entry.h>
 #include <FilePanel.h>
 #include <Message.h>
+#include <Node.h>
 #include <Roster.h>
 #include <String.h>
 
 #include "AboutWindow.h"
 #include "AddWindow.h"
+#include "ContactDrop.h"
 #include "EditWindow.h"
 #include "MainView.h"
 #include "MyColumnListView.h"
 #include "NoteWindow.h"
+#include "PeopleImport.h"
+#include "alerts.h"
 #include "commands.h"
 #include "confloadsave.h"
 #include "data.h"
 #include "dial.h"
+#include "documents.h"
+#include "identity.h"
 
 namespace {
 
@@ -86,10 +92,10 @@ void MainWindow::MessageReceived(BMessage* message) {
         DropFiles(message);
         break;
     case MSG_IMPORT_PEOPLE:
-        ImportPeopleFolder();
+        PeopleImport::ImportFolder();
         break;
     case MSG_DRAG_ADD:
-        AddDroppedContacts(message);
+        ContactDrop::AddContacts(*message);
         break;
     default:
         BWindow::MessageReceived(message);
@@ -274,4 +280,25 @@ void MainWindow::OpenHelp() {
     entry_ref ref;
     entry.GetRef(&ref);
     be_roster->Launch(&ref);
+}
+
+// Each dropped file in turn: People files become contacts, a phone book replaces the store,
+// anything else is refused with an alert.
+void MainWindow::DropFiles(BMessage* message) {
+    entry_ref ref;
+    for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++) {
+        std::string path = PathOf(ref);
+        std::string type = FileTypeOf(path.c_str());
+        if (type == kPeopleType)
+            PeopleImport::AddPerson(BNode(path.c_str()));
+        else if (type != kDocumentType || !LoadDroppedPhoneBook(path.c_str()))
+            ShowInfoAlert(kNotAPhoneBook);
+    }
+}
+
+bool MainWindow::LoadDroppedPhoneBook(const char* path) {
+    bool loaded = LoadPhoneBook(path);
+    // Also after a failure: the failed load has emptied the store, and the rows must follow.
+    PostMessage(MSG_REFRESH);
+    return loaded;
 }

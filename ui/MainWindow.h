@@ -7,7 +7,6 @@
 
 class AboutWindow;
 class AddWindow;
-class BNode;
 class EditWindow;
 class MainView;
 class NoteWindow;
@@ -19,10 +18,6 @@ public:
     bool QuitRequested() override;
 
     MainView* View() const { return mainView; }
-
-    // Makes a contact of one People file (its attributes META:name, META:hphone, ...) and adds
-    // it unless the store holds one with the same name and number (people.cpp).
-    void AddPerson(BNode node);
 
 private:
     // The answers of the two unsaved-changes questions.
@@ -46,14 +41,9 @@ private:
     void ChangePort(BMessage* message);
     void OpenHelp();
     void RefreshRows();
-    // People files and phone books dropped on the window, and the People folder (people.cpp).
+    // People files and phone books dropped on the window.
     void DropFiles(BMessage* message);
     bool LoadDroppedPhoneBook(const char* path);
-    void ImportPeopleFolder();
-    // The duplicate test of both imports: a contact with exactly this name and number.
-    static bool HoldsContact(const char* name, const char* tel);
-    // Contacts dragged from another running copy (contactdrop.cpp).
-    void AddDroppedContacts(BMessage* message);
 
     MainView* mainView;
     NoteWindow* noteWindow = nullptr;

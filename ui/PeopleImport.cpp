@@ -1,6 +1,4 @@
-// The main window's People-file import: AddPerson, the drop of files on the window and the
-// import of every People file in the home folder's "people".
-#include "MainWindow.h"
+#include "PeopleImport.h"
 
 #include "data.h"
 
@@ -15,7 +13,6 @@
 #include <Node.h>
 #include <Path.h>
 
-#include "alerts.h"
 #include "commands.h"
 #include "documents.h"
 #include "identity.h"
@@ -50,15 +47,7 @@ bool ReadText(const BNode& node, const char* name, std::string* value) {
 
 } // namespace
 
-bool MainWindow::HoldsContact(const char* name, const char* tel) {
-    for (int32 i = 0; i < database->count; i++) {
-        const Person* p = database->people[i];
-        if (std::strcmp(p->name, name) == 0 && std::strcmp(p->tel, tel) == 0) return true;
-    }
-    return false;
-}
-
-void MainWindow::AddPerson(BNode node) {
+void PeopleImport::AddPerson(const BNode& node) {
     std::string name = "Problem with the Name";
     std::string tel = "No phone number";
     char location = 'h';
@@ -75,7 +64,7 @@ void MainWindow::AddPerson(BNode node) {
         if (ReadText(node, line.attribute, &value)) note += std::string(line.label) + value + "\n";
 
     int32 index = -1;
-    if (!HoldsContact(name.c_str(), tel.c_str())) {
+    if (!database->HoldsContact(name.c_str(), tel.c_str())) {
         Person person{
             .name = name.data(), .tel = tel.data(), .location = location, .note = note.data()};
         index = database->Create(person);
@@ -87,30 +76,8 @@ void MainWindow::AddPerson(BNode node) {
     be_app->PostMessage(&select);
 }
 
-// Each dropped file in turn: People files become contacts, a phone book replaces the store,
-// anything else is refused with an alert.
-void MainWindow::DropFiles(BMessage* message) {
-    entry_ref ref;
-    for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++) {
-        std::string path = PathOf(ref);
-        std::string type = FileTypeOf(path.c_str());
-        if (type == kPeopleType)
-            AddPerson(BNode(path.c_str()));
-        else if (type != kDocumentType || !LoadDroppedPhoneBook(path.c_str()))
-            ShowInfoAlert(kNotAPhoneBook);
-    }
-}
-
-bool MainWindow::LoadDroppedPhoneBook(const char* path) {
-    bool loaded = LoadPhoneBook(path);
-    // Also after a failure: the failed load has emptied the store, and the rows must follow.
-    PostMessage(MSG_REFRESH);
-    return loaded;
-}
-
-// Every People file directly in the folder; other entries are passed over. A folder that is
-// missing or cannot be read ends the walk at once, as an empty one does.
-void MainWindow::ImportPeopleFolder() {
+// A folder that is missing or cannot be read ends the walk at once, as an empty one does.
+void PeopleImport::ImportFolder() {
     BDirectory folder(kPeopleFolder);
     BEntry entry;
     while (folder.GetNextEntry(&entry, false) == B_OK) {

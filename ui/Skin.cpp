@@ -1,4 +1,3 @@
-// Skins: the colour, the five picture buttons and the check of the files a skin must hold.
 #include "Skin.h"
 
 #include <cctype>
@@ -11,9 +10,8 @@
 #include <Path.h>
 #include <Picture.h>
 #include <PictureButton.h>
+#include <View.h>
 
-#include "MainView.h"
-#include "alerts.h"
 #include "commands.h"
 #include "confloadsave.h"
 #include "unarchive.h"
@@ -82,61 +80,43 @@ int ReadSkinColor(std::istream& in, rgb_color* target) {
     return read;
 }
 
-void MainView::SkinVindara() {
+std::string Skin::Apply() {
     std::string missing;
     std::string chosen = SkinPath.String();
-    if (ApplySkin(chosen, &missing) == kApplied) {
-        Finish();
-        return;
-    }
+    if (ApplyFolder(chosen, &missing) == kApplied) return "";
     // The default skin is the fall-back, tried once; it is never replaced by anything else.
     if (!isDefaultSkin(chosen.c_str())) {
         SkinPath = defaultSkin().c_str();
-        if (ApplySkin(defaultSkin(), &missing) == kApplied) {
-            Finish();
-            ShowInfoAlert(kInvalidSkin);
-            return;
-        }
+        if (ApplyFolder(defaultSkin(), &missing) == kApplied) return kInvalidSkin;
     }
     bool colorRead = missing.size() < 6 || missing.compare(missing.size() - 6, 6, "/Color") != 0;
     BuildLabelOnlyButtons(colorRead);
-    Finish();
-    ShowInfoAlert(("The Default Skin is not complete:\n" + missing +
-                   "\nVindara shows its buttons without pictures.")
-                      .c_str());
+    return "The Default Skin is not complete:\n" + missing +
+           "\nVindara shows its buttons without pictures.";
 }
 
-void MainView::Finish() {
-    Refresh();
-    Invalidate();
-}
-
-MainView::SkinResult MainView::ApplySkin(const std::string& folder, std::string* missing) {
+Skin::Result Skin::ApplyFolder(const std::string& folder, std::string* missing) {
     RemoveButtons();
     if (!ReadColor(folder)) {
         *missing = folder + "/Color";
         return kIncomplete;
     }
-    SetViewColor(color);
-    SetHighColor(color);
+    view->SetViewColor(color);
+    view->SetHighColor(color);
     if (BuildButtons(folder, missing) != kApplied) return kIncomplete;
     return CheckOtherFiles(folder, missing);
 }
 
-void MainView::RemoveButtons() {
-    if (firstSkin) {
-        firstSkin = false;
-        return;
-    }
+void Skin::RemoveButtons() {
     for (BPictureButton*& button : buttons) {
         if (!button) continue;
-        RemoveChild(button);
+        view->RemoveChild(button);
         delete button;
         button = nullptr;
     }
 }
 
-bool MainView::ReadColor(const std::string& folder) {
+bool Skin::ReadColor(const std::string& folder) {
     std::ifstream in(folder + "/Color", std::ios::binary);
     if (!in) return false;
     ReadSkinColor(in, &color);
@@ -144,7 +124,7 @@ bool MainView::ReadColor(const std::string& folder) {
     return true;
 }
 
-MainView::SkinResult MainView::BuildButtons(const std::string& folder, std::string* missing) {
+Skin::Result Skin::BuildButtons(const std::string& folder, std::string* missing) {
     for (int32 i = 0; i < 5; i++) {
         const ButtonSpec& spec = kButtons[i];
         std::string normalFile = folder + "/" + spec.normalFile;
@@ -165,7 +145,7 @@ MainView::SkinResult MainView::BuildButtons(const std::string& folder, std::stri
     return kApplied;
 }
 
-MainView::SkinResult MainView::CheckOtherFiles(const std::string& folder, std::string* missing) {
+Skin::Result Skin::CheckOtherFiles(const std::string& folder, std::string* missing) {
     for (const char* name : kOtherFiles) {
         std::string file = folder + "/" + name;
         BBitmap* bitmap = load_flat_bitmap(file.c_str());
@@ -181,51 +161,51 @@ MainView::SkinResult MainView::CheckOtherFiles(const std::string& folder, std::s
 // The picture of one button state over the skin colour, 61 x 61 units of which the button shows
 // 51 x 51. A missing file gives the fall-back bitmap; without one the recording is dropped and
 // nullptr returned. An empty file name records the label alone.
-BPicture* MainView::RecordState(const std::string& file, const BBitmap* fallback, BBitmap** loaded,
-                                const char* label, float bitmapX, float labelX) {
+BPicture* Skin::RecordState(const std::string& file, const BBitmap* fallback, BBitmap** loaded,
+                            const char* label, float bitmapX, float labelX) {
     BPicture* picture = new BPicture;
-    BeginPicture(picture);
-    FillRect(BRect(0, 0, 60, 60), B_SOLID_HIGH);
-    SetDrawingMode(B_OP_OVER);
-    MovePenTo(bitmapX, 0);
+    view->BeginPicture(picture);
+    view->FillRect(BRect(0, 0, 60, 60), B_SOLID_HIGH);
+    view->SetDrawingMode(B_OP_OVER);
+    view->MovePenTo(bitmapX, 0);
     const BBitmap* bitmap = nullptr;
     if (!file.empty()) {
         *loaded = load_flat_bitmap(file.c_str());
         bitmap = *loaded ? *loaded : fallback;
         if (!bitmap) {
-            EndPicture();
+            view->EndPicture();
             delete picture;
-            SetDrawingMode(B_OP_COPY);
+            view->SetDrawingMode(B_OP_COPY);
             return nullptr;
         }
     }
-    SetFont(be_bold_font, B_FONT_ALL);
-    if (bitmap) DrawBitmap(bitmap);
-    SetHighColor(0, 0, 0, 200);
-    MovePenTo(labelX, 45);
-    DrawString(label);
-    SetHighColor(color);
-    SetDrawingMode(B_OP_COPY);
-    return EndPicture();
+    view->SetFont(be_bold_font, B_FONT_ALL);
+    if (bitmap) view->DrawBitmap(bitmap);
+    view->SetHighColor(0, 0, 0, 200);
+    view->MovePenTo(labelX, 45);
+    view->DrawString(label);
+    view->SetHighColor(color);
+    view->SetDrawingMode(B_OP_COPY);
+    return view->EndPicture();
 }
 
-void MainView::AddButton(int32 index, BPicture* off, BPicture* on) {
+void Skin::AddButton(int32 index, BPicture* off, BPicture* on) {
     const ButtonSpec& spec = kButtons[index];
     buttons[index] = new BPictureButton(spec.frame, spec.name, off, on, new BMessage(spec.what),
                                         B_ONE_STATE_BUTTON, B_FOLLOW_LEFT | B_FOLLOW_TOP,
                                         B_WILL_DRAW | B_NAVIGABLE);
-    AddChild(buttons[index]);
+    view->AddChild(buttons[index]);
     delete off;
     delete on;
 }
 
 // When even the default skin is incomplete: buttons that show their labels only, over the
 // default skin's colour when it could be read, else a neutral grey, so the window stays usable.
-void MainView::BuildLabelOnlyButtons(bool colorRead) {
+void Skin::BuildLabelOnlyButtons(bool colorRead) {
     RemoveButtons();
     if (!colorRead) color = kNeutralGrey;
-    SetViewColor(color);
-    SetHighColor(color);
+    view->SetViewColor(color);
+    view->SetHighColor(color);
     for (int32 i = 0; i < 5; i++) {
         const ButtonSpec& spec = kButtons[i];
         BBitmap* none = nullptr;

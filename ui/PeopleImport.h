@@ -1,0 +1,15 @@
+// People files into the store: a People file's attributes (META:name, META:hphone, ...) made
+// into a contact, one file at a time or every People file of the home folder's "people". The
+// main window calls it for File > Import People Files and for People files dropped on it.
+#pragma once
+
+class BNode;
+
+class PeopleImport {
+public:
+    // Makes a contact of the node and adds it unless the store holds one with the same name
+    // and number; asks the main window, through the application, to show it.
+    static void AddPerson(const BNode& node);
+    // Every People file directly in the People folder; other entries are passed over.
+    static void ImportFolder();
+};
