@@ -21,7 +21,7 @@ uint32 IdAt(int32 index) {
 EditWindow::EditWindow(int32 index, BRect frame)
     : BWindow(frame, "Edit", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
               B_CURRENT_WORKSPACE),
-      index(index), contactId(IdAt(index)) {
+      contactId(IdAt(index)) {
     view = new EditView(Bounds(), index);
     AddChild(view);
 }
@@ -49,6 +49,6 @@ void EditWindow::Confirm() {
         Quit();
         return;
     }
-    index = view->Store([now](Person& p) { return database->Modif(&p, now); });
+    view->Store([now](Person& p) { return database->Modif(&p, now); });
     Quit();
 }

@@ -15,7 +15,6 @@ public:
 private:
     void Confirm();
 
-    int32 index;      // the contact's place when the window opened
     uint32 contactId; // the store's serial number of that contact; 0 when there was none
     EditView* view;
 };
