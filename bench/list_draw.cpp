@@ -7,6 +7,8 @@
 #include <ColumnListView.h>
 #include <Window.h>
 
+#include "ContactColumns.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -45,10 +47,7 @@ struct Shown {
                                   B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE,
                                   B_MULTIPLE_SELECTION_LIST, false, false, true, false,
                                   B_PLAIN_BORDER, be_plain_font);
-        list->AddColumn(new CLVColumn(nullptr, 20, 0x24e, 20));
-        list->AddColumn(new CLVColumn("Name", 220, 0x6, 20));
-        list->AddColumn(new CLVColumn("Location", 60, 0x6, 20));
-        list->AddColumn(new CLVColumn("Phone Number", 210, 0x6, 20));
+        AddContactColumns(list);
         window->AddChild(container);
         window->Show();
         QApplication::processEvents();

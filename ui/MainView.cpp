@@ -1,7 +1,6 @@
 #include "MainView.h"
 
 #include <Bitmap.h>
-#include <CLVColumn.h>
 #include <CLVContainerView.h>
 #include <Directory.h>
 #include <Entry.h>
@@ -13,6 +12,7 @@
 #include <Path.h>
 #include <SerialPort.h>
 
+#include "ContactColumns.h"
 #include "Item.h"
 #include "MyColumnListView.h"
 #include "alerts.h"
@@ -48,20 +48,6 @@ const MenuEntry kFileItems[] = {
 const MenuEntry kHelpItems[] = {
     {"About", MSG_ABOUT, 'B'},
     {"Help", MSG_HELP, 'H'},
-};
-
-struct ColumnSpec {
-    const char* label;
-    float width;
-    uint32 flags;
-};
-
-// Fixed columns that the user can neither move nor resize, and none a sort key.
-const ColumnSpec kColumns[] = {
-    {nullptr, 20, 0x24e},
-    {"Name", 220, 0x6},
-    {"Location", 60, 0x6},
-    {"Phone Number", 210, 0x6},
 };
 
 template <size_t N> BMenu* menuOf(const char* name, const MenuEntry (&entries)[N]) {
@@ -143,8 +129,7 @@ void MainView::BuildList() {
                              B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST,
                              false, false, true, false, B_PLAIN_BORDER, be_plain_font);
     list->SetInvocationMessage(new BMessage(MSG_DIAL));
-    for (const ColumnSpec& column : kColumns)
-        list->AddColumn(new CLVColumn(column.label, column.width, column.flags, 20));
+    AddContactColumns(list);
     list->SetSortFunction(Item::MyCompare);
     AddChild(container);
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "ContactColumns.h"
 #include "EventLoop.h"
 
 struct DrawCall {
@@ -95,10 +96,7 @@ protected:
                             B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, type, false, false, true,
                             false, B_PLAIN_BORDER, be_plain_font);
         list->SetInvocationMessage(new BMessage(kDial));
-        list->AddColumn(new CLVColumn(nullptr, 20, 0x24e, 20));
-        list->AddColumn(new CLVColumn("Name", 220, 0x6, 20));
-        list->AddColumn(new CLVColumn("Location", 60, 0x6, 20));
-        list->AddColumn(new CLVColumn("Phone Number", 210, 0x6, 20));
+        AddContactColumns(list);
         window->AddChild(container);
         window->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Widget()));

@@ -101,7 +101,9 @@ TEST_F(Rows, TheListHasFourFixedColumnsAndInvokesDial) {
     ASSERT_EQ(List()->CountColumns(), 4);
     const char* labels[] = {"", "Name", "Location", "Phone Number"};
     float widths[] = {20, 220, 60, 210};
-    uint32 flags[] = {0x24e, 0x6, 0x6, 0x6};
+    const uint32 fixed = CLV_NOT_MOVABLE | CLV_NOT_RESIZABLE;
+    uint32 flags[] = {CLV_PUSHABLE | CLV_MERGE_WITH_RIGHT | CLV_LOCK_AT_BEGINNING | fixed, fixed,
+                      fixed, fixed};
     for (int32 i = 0; i < 4; i++) {
         EXPECT_STREQ(List()->ColumnAt(i)->Label(), labels[i]);
         EXPECT_EQ(List()->ColumnAt(i)->Width(), widths[i]);
