@@ -3,7 +3,6 @@
 // edit window whose contact moved or went away while it was open.
 #include "ProgramFixture.h"
 
-// The program's headers come before Qt's: data.h names a member "slots", a word Qt defines.
 #include "data.h"
 
 #include <filesystem>

@@ -1,7 +1,6 @@
 // The note window and the about window, opened through the running program's commands.
 #include "ProgramFixture.h"
 
-// The program's headers come before Qt's: data.h names a member "slots", a word Qt defines.
 #include "data.h"
 
 #include <filesystem>

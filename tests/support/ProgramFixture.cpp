@@ -1,6 +1,5 @@
 #include "ProgramFixture.h"
 
-// The program's headers come before Qt's: data.h names a member "slots", a word Qt defines.
 #include "data.h"
 
 #include <cstdlib>
