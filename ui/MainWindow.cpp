@@ -123,11 +123,7 @@ bool MainWindow::QuitRequested() {
         case kCancel:
             return false;
         case kSave:
-            if (!database->Save()) {
-                PostMessage(MSG_SAVE_AS);
-                return false;
-            }
-            Saved = true;
+            if (!SavePhoneBook()) return false;
             break;
         case kDontSave:
             break;
@@ -149,15 +145,13 @@ int32 MainWindow::FirstSelected() const {
 }
 
 void MainWindow::OpenAdd() {
-    addWindow = new AddWindow(ChildFrame(BRect(0, 0, 300, 350), 75, 75));
-    addWindow->Show();
+    (new AddWindow(ChildFrame(BRect(0, 0, 300, 350), 75, 75)))->Show();
 }
 
 void MainWindow::OpenEdit() {
     int32 row = FirstSelected();
     if (row < 0 || row >= database->count) return;
-    editWindow = new EditWindow(row, ChildFrame(BRect(0, 0, 300, 350), 75, 75));
-    editWindow->Show();
+    (new EditWindow(row, ChildFrame(BRect(0, 0, 300, 350), 75, 75)))->Show();
 }
 
 void MainWindow::OpenNote() {
@@ -168,14 +162,12 @@ void MainWindow::OpenNote() {
     // Sized to the name, so a long name is shown whole.
     BString title("Note for ");
     title << person->name;
-    noteWindow =
-        new NoteWindow(person->note, ChildFrame(BRect(0, 0, 400, 200), 25, 75), title.String());
-    noteWindow->Show();
+    (new NoteWindow(person->note, ChildFrame(BRect(0, 0, 400, 200), 25, 75), title.String()))
+        ->Show();
 }
 
 void MainWindow::OpenAbout() {
-    aboutWindow = new AboutWindow(ChildFrame(BRect(0, 0, 299, 249), 75, 75));
-    aboutWindow->Show();
+    (new AboutWindow(ChildFrame(BRect(0, 0, 299, 249), 75, 75)))->Show();
 }
 
 void MainWindow::DialSelected() {
@@ -213,10 +205,7 @@ void MainWindow::NewPhoneBook() {
         case kCancel:
             return;
         case kSave:
-            if (!database->Save()) {
-                PostMessage(MSG_SAVE_AS);
-                return;
-            }
+            if (!SavePhoneBook()) return;
             break;
         case kDontSave:
             break;
@@ -226,11 +215,13 @@ void MainWindow::NewPhoneBook() {
     Saved = true;
 }
 
-void MainWindow::SavePhoneBook() {
-    if (database->Save())
-        Saved = true;
-    else
+bool MainWindow::SavePhoneBook() {
+    if (!database->Save()) {
         PostMessage(MSG_SAVE_AS);
+        return false;
+    }
+    Saved = true;
+    return true;
 }
 
 // The panels report to the application; each deletes itself once it is answered.

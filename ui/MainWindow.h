@@ -5,11 +5,7 @@
 
 #include <Window.h>
 
-class AboutWindow;
-class AddWindow;
-class EditWindow;
 class MainView;
-class NoteWindow;
 
 class MainWindow : public BWindow {
 public:
@@ -34,7 +30,8 @@ private:
     void DeleteSelected();
     void NewPhoneBook();
     void EmptyPhoneBook();
-    void SavePhoneBook();
+    // Saves to the phone book's file; without one, or when that fails, asks where (Save As).
+    bool SavePhoneBook();
     void ShowPanel(uint32 what);
     void SelectIndex(BMessage* message);
     void ChangeSkin(BMessage* message);
@@ -46,8 +43,4 @@ private:
     bool LoadDroppedPhoneBook(const char* path);
 
     MainView* mainView;
-    NoteWindow* noteWindow = nullptr;
-    EditWindow* editWindow = nullptr;
-    AddWindow* addWindow = nullptr;
-    AboutWindow* aboutWindow = nullptr;
 };
