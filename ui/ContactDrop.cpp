@@ -2,8 +2,6 @@
 
 #include "data.h"
 
-#include <cstring>
-
 #include <Application.h>
 #include <Message.h>
 
@@ -12,8 +10,8 @@
 namespace {
 
 // Entry k of the four fields as one contact. The message comes from another process, so an
-// entry that is missing or not a string, or a location longer than one letter, makes it
-// incomplete. An empty location counts as home; any other letter is kept, as the store does.
+// entry that is missing or not a string makes it incomplete. The location is the first
+// character of its text, whatever it is, as the store keeps it; an empty one counts as home.
 bool ReadContact(const BMessage& message, int32 k, Person* person) {
     const char* name = nullptr;
     const char* tel = nullptr;
@@ -24,7 +22,6 @@ bool ReadContact(const BMessage& message, int32 k, Person* person) {
         message.FindString("Note", k, &note) != B_OK ||
         message.FindString("Location", k, &location) != B_OK)
         return false;
-    if (std::strlen(location) > 1) return false;
     // The store copies the texts it is given and never changes the caller's.
     person->name = const_cast<char*>(name);
     person->tel = const_cast<char*>(tel);

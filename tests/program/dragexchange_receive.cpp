@@ -194,14 +194,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Name", {"Ann"}}, {"Note", {""}}, {"Tel", {"1"}}, {"Location", {""}}});
             },
             {{"Ann", "1", 'h', ""}}},
-        MalformedCase{"LocationOfOtherLengthIsSkippedAnyLetterKept",
+        MalformedCase{"LongerLocationGivesItsFirstLetterAnyLetterKept",
                       [] {
-                          return withFields({{"Name", {"Ann", "Bob", "Cy"}},
-                                             {"Note", {"", "", ""}},
-                                             {"Tel", {"1", "2", "3"}},
-                                             {"Location", {"hw", "x", "w"}}});
+                          return withFields({{"Name", {"Ann", "Bob", "Cy", "Di"}},
+                                             {"Note", {"", "", "", ""}},
+                                             {"Tel", {"1", "2", "3", "4"}},
+                                             {"Location", {"hw", "x", "w", "work"}}});
                       },
-                      {{"Bob", "2", 'x', ""}, {"Cy", "3", 'w', ""}}},
+                      {{"Ann", "1", 'h', ""},
+                       {"Bob", "2", 'x', ""},
+                       {"Cy", "3", 'w', ""},
+                       {"Di", "4", 'w', ""}}},
         MalformedCase{
             "LocationNotAString",
             [] {
