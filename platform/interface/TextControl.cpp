@@ -27,7 +27,8 @@ BTextControl::BTextControl(BRect frame, const char* name, const char* label, con
       divider(frame.Width() / 2) {
     auto* box = static_cast<TextControlWidget*>(Widget());
     labelWidget = new QLabel(QString::fromUtf8(Label()), box);
-    field = new QLineEdit(QString::fromUtf8(initial ? initial : ""), box);
+    field = new QLineEdit(box);
+    SetText(initial);
     box->setFocusProxy(field);
     field->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::ClickFocus);
     box->onResize = [this] { layOut(); };
@@ -53,8 +54,10 @@ const char* BTextControl::Text() const {
     return text.c_str();
 }
 
+// The cursor goes to the start, so that a text longer than the field shows its beginning.
 void BTextControl::SetText(const char* newText) {
     field->setText(QString::fromUtf8(newText ? newText : ""));
+    field->setCursorPosition(0);
 }
 
 void BTextControl::SetLabel(const char* newLabel) {

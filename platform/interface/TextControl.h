@@ -1,6 +1,6 @@
 // A labelled one-line text field: the label at the left, the field from the divider to the
 // right edge. Takes the height its font needs, whatever the frame's height. Giving the control
-// the focus puts the typing cursor in the field.
+// the focus puts the typing cursor in the field. A text set by the program shows its start.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include <TextView.h>
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <algorithm>
@@ -17,9 +18,19 @@ public:
         setLineWrapMode(QTextEdit::FixedPixelWidth);
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         setLineWrapColumnOrWidth(wrapWidth);
+        setTabChangesFocus(true);
     }
 
 protected:
+    // Tab and Shift+Tab move the focus on (tabChangesFocus); Ctrl+Tab types the tab instead.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier &&
+            !isReadOnly()) {
+            insertPlainText("\t");
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
     void resizeEvent(QResizeEvent* event) override {
         QTextEdit::resizeEvent(event);
         int width = std::min(wrapWidth, viewport()->width());

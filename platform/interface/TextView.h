@@ -1,7 +1,8 @@
 // A box of plain text, editable or read-only, that wraps its lines at the width of its text
 // rectangle and lets the user select the text and copy it with Ctrl+C. Rich text pasted or
 // dropped in arrives as plain text. A text rectangle wider than the visible part of the view
-// wraps at the visible width instead, so that no text is ever hidden at the right.
+// wraps at the visible width instead, so that no text is ever hidden at the right. Tab moves the
+// keyboard focus on to the next control, as in any other field; Ctrl+Tab types a tab.
 #pragma once
 
 #include <string>

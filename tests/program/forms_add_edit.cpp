@@ -23,8 +23,8 @@
 #include "EditWindow.h"
 #include "EventLoop.h"
 #include "MyColumnListView.h"
-#include "commands.h"
 #include "Skin.h"
+#include "commands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -248,6 +248,42 @@ TEST_F(Forms, EditFormIsFilledFromTheContact) {
     EXPECT_EQ(Find<BRadioButton>(edit, "Home")->Value(), B_CONTROL_OFF);
     EXPECT_EQ(Find<BRadioButton>(edit, "Work")->Value(), B_CONTROL_ON);
     EXPECT_TRUE(Find<BTextControl>(edit, "Name")->IsFocus());
+}
+
+TEST_F(Forms, EditOfALongNameAndNumberShowsTheirStart) {
+    FillStore({{"Bartholomew " + std::string(60, 'x') + " Zebedee",
+                "+44 " + std::string(60, '1') + " 99", 'h', ""}});
+    EditWindow* edit = OpenEdit(0);
+    ASSERT_NE(edit, nullptr);
+    for (const char* field : {"Name", "Telephone"}) {
+        QLineEdit* line = LineOf(Find<BTextControl>(edit, field));
+        ASSERT_GT(line->fontMetrics().horizontalAdvance(line->text()), line->width()) << field;
+        EXPECT_EQ(line->cursorPosition(), 0) << field;
+        // The cursor, always kept in view, stands before the first letter at the field's left.
+        EXPECT_LT(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), line->width() / 4)
+            << field;
+    }
+}
+
+TEST_F(Forms, TabLeavesTheNoteForTheNextControlAndCtrlTabTypesATab) {
+    AddWindow* add = OpenAdd();
+    ASSERT_NE(add, nullptr);
+    BTextView* note = Find<BTextView>(add, "Note");
+    note->MakeFocus(true);
+    TypeNote(add, "a");
+    QTest::keyClick(note->Editor(), Qt::Key_Tab, Qt::ControlModifier);
+    TypeInto(note->Editor(), "b");
+    EXPECT_STREQ(note->Text(), "a\tb");
+    EXPECT_TRUE(note->IsFocus());
+
+    QTest::keyClick(note->Editor(), Qt::Key_Tab);
+    EXPECT_STREQ(note->Text(), "a\tb");
+    EXPECT_FALSE(note->IsFocus());
+    EXPECT_TRUE(add->FindView("Add")->IsFocus());
+    // Shift+Tab comes back to the note.
+    QTest::keyClick(add->FindView("Add")->Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(note->IsFocus());
+    EXPECT_STREQ(note->Text(), "a\tb");
 }
 
 // ---- Adding ----
