@@ -13,6 +13,10 @@ packages=(
   xvfb xauth imagemagick xdotool attr shared-mime-info xdg-utils desktop-file-utils
   # packaging: the Debian package and its checks (metainfo, man page)
   dpkg-dev file appstream man-db
+  # CardDAV sync: XML of the answers, the desktop keyring; a real server and its password file
+  # for the tests
+  libexpat1-dev qtkeychain-qt6-dev radicale apache2-utils python3-passlib python3-bcrypt curl
+  openssl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,354 @@
+#include "Dav.h"
+
+#include "DavXml.h"
+
+#include <unordered_set>
+
+namespace {
+
+constexpr int kMaxRedirects = 5;
+
+std::string HostOf(const std::string& url) {
+    auto u = Url::Parse(url);
+    return u ? u->host : url;
+}
+
+// The path of a member as the state keeps it: decoded, absolute.
+std::string MemberPath(const Url& base, const std::string& href) {
+    auto u = base.Resolve(href);
+    return DecodePath(u ? u->path : href);
+}
+
+bool IsPropfindAnswer(const HttpResponse& r) {
+    return r.status == 207;
+}
+
+} // namespace
+
+std::string Base64(std::string_view bytes) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        unsigned v = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8 |
+                     (unsigned char)bytes[i + 2];
+        out += digits[v >> 18];
+        out += digits[(v >> 12) & 63];
+        out += digits[(v >> 6) & 63];
+        out += digits[v & 63];
+    }
+    if (i < bytes.size()) {
+        unsigned v = (unsigned char)bytes[i] << 16;
+        if (i + 1 < bytes.size()) v |= (unsigned char)bytes[i + 1] << 8;
+        out += digits[v >> 18];
+        out += digits[(v >> 12) & 63];
+        out += i + 1 < bytes.size() ? digits[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+SyncError ErrorFor(const HttpResponse& r, const HttpRequest& request) {
+    SyncError e;
+    std::string host = HostOf(request.url);
+    switch (r.failure) {
+    case HttpFailure::Unreachable:
+        e.kind = SyncError::Unreachable;
+        e.message = "The server " + host + " cannot be reached (" + r.failureText + ").";
+        return e;
+    case HttpFailure::Timeout:
+        e.kind = SyncError::Timeout;
+        e.message = "The server " + host + " did not answer in time.";
+        return e;
+    case HttpFailure::Untrusted:
+        e.kind = SyncError::Untrusted;
+        e.certificate = r.certificate;
+        e.certificateSubject = r.certificateSubject;
+        e.message = "The certificate of " + host + " is not trusted (" + r.failureText +
+                    "). Its SHA-256 fingerprint is " + r.certificate +
+                    ". Accept it only if you know it is your server's.";
+        return e;
+    case HttpFailure::Tls:
+        e.kind = SyncError::Tls;
+        e.message = "A secure connection to " + host + " failed (" + r.failureText + ").";
+        return e;
+    case HttpFailure::Other:
+        e.kind = SyncError::Unreachable;
+        e.message = "The request to " + host + " failed (" + r.failureText + ").";
+        return e;
+    case HttpFailure::None:
+        break;
+    }
+    if (r.status == 401) {
+        e.kind = SyncError::Auth;
+        e.message = "The server " + host + " refused the user name or password.";
+    } else if (r.status == 403) {
+        e.kind = SyncError::Refused;
+        e.message = "The server " + host + " does not allow this (" + request.method + " " +
+                    request.url + " answered 403 Forbidden).";
+    } else if (r.status == 404) {
+        e.kind = SyncError::Refused;
+        e.message = "Nothing was found at " + request.url + ".";
+    } else if (r.status >= 500) {
+        e.kind = SyncError::Server;
+        e.message = "The server " + host + " reported an error (" + std::to_string(r.status) +
+                    ") to " + request.method + ".";
+    } else {
+        e.kind = SyncError::Nonsense;
+        e.message = "The server " + host + " answered " + std::to_string(r.status) + " to " +
+                    request.method + " " + request.url + ".";
+    }
+    return e;
+}
+
+static SyncError Nonsense(const HttpRequest& request, const std::string& why) {
+    SyncError e;
+    e.kind = SyncError::Nonsense;
+    e.message =
+        "The server " + HostOf(request.url) + " gave an answer that is not CardDAV (" + why + ").";
+    return e;
+}
+
+DavSession::DavSession(HttpClient& http, std::string user, std::string password)
+    : http(http), authorization("Basic " + Base64(user + ":" + password)) {}
+
+HttpResponse DavSession::Send(HttpRequest request) {
+    request.headers.emplace_back("Authorization", authorization);
+    if (!request.body.empty()) {
+        bool card = request.method == "PUT";
+        request.headers.emplace_back("Content-Type", card ? "text/vcard; charset=utf-8"
+                                                          : "application/xml; charset=utf-8");
+    }
+    requests++;
+    return http.Send(request);
+}
+
+HttpResponse DavSession::SendFollowing(HttpRequest request, Url& finalUrl) {
+    for (int hop = 0;; hop++) {
+        HttpResponse r = Send(request);
+        bool redirect = r.failure == HttpFailure::None &&
+                        (r.status == 301 || r.status == 302 || r.status == 303 || r.status == 307 ||
+                         r.status == 308);
+        if (!redirect || hop == kMaxRedirects) {
+            finalUrl = *Url::Parse(request.url);
+            return r;
+        }
+        auto from = Url::Parse(request.url);
+        auto to = from->Resolve(r.Header("location"));
+        if (!to || (from->scheme == "https" && to->scheme != "https")) return r;
+        request.url = to->ToString();
+    }
+}
+
+bool DavSession::Propfind(Url& url, int depth, const std::string& body, Multistatus& out,
+                          SyncError& error, bool follow) {
+    HttpRequest request{"PROPFIND", url.ToString(), {{"Depth", std::to_string(depth)}}, body};
+    Url at = url;
+    HttpResponse r = follow ? SendFollowing(request, at) : Send(request);
+    request.url = at.ToString();
+    if (!r.Ok()) {
+        error = ErrorFor(r, request);
+        return false;
+    }
+    if (!IsPropfindAnswer(r)) {
+        error = Nonsense(request, "PROPFIND answered " + std::to_string(r.status));
+        return false;
+    }
+    std::string why;
+    auto ms = ParseMultistatus(r.body, &why);
+    if (!ms) {
+        error = Nonsense(request, why);
+        return false;
+    }
+    out = std::move(*ms);
+    url = at;
+    return true;
+}
+
+bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError& error) {
+    auto start = Url::Parse(given);
+    if (!start) {
+        error = {SyncError::Local, "\"" + given + "\" is not an http:// or https:// address."};
+        return false;
+    }
+    Url at = *start;
+    // A bare server name: the well-known address leads to the server's CardDAV root.
+    if (at.path == "/") {
+        Url known = at;
+        known.path = "/.well-known/carddav";
+        Multistatus ms;
+        SyncError ignored;
+        if (Propfind(known, 0, DavBody::PropfindDiscovery(), ms, ignored, true))
+            at = known;
+        else if (ignored.kind != SyncError::Refused && ignored.kind != SyncError::Nonsense) {
+            error = ignored; // the server is down, refuses the password, or is not trusted
+            return false;
+        }
+    }
+    // Up to three steps: the context or principal, the home set, the address book.
+    for (int step = 0; step < 4; step++) {
+        Multistatus ms;
+        if (!Propfind(at, 0, DavBody::PropfindDiscovery(), ms, error, true)) return false;
+        if (ms.responses.empty()) {
+            error = Nonsense({"PROPFIND", at.ToString(), {}, {}}, "no properties");
+            return false;
+        }
+        const DavResponse& self = ms.responses.front();
+        if (self.addressBook) {
+            at.path = WithTrailingSlash(at.path);
+            addressBook = at;
+            return true;
+        }
+        if (!self.homeSet.empty()) {
+            auto home = at.Resolve(self.homeSet);
+            if (!home) break;
+            Multistatus list;
+            Url homeUrl = *home;
+            homeUrl.path = WithTrailingSlash(homeUrl.path);
+            if (!Propfind(homeUrl, 1, DavBody::PropfindDiscovery(), list, error, false))
+                return false;
+            for (const DavResponse& r : list.responses) {
+                auto u = homeUrl.Resolve(r.href);
+                if (r.addressBook && u && u->path != homeUrl.path) {
+                    u->path = WithTrailingSlash(u->path);
+                    addressBook = *u;
+                    return true;
+                }
+            }
+            // An empty home set (a fresh account on many servers): make the address book.
+            Url made = homeUrl;
+            made.path += "contacts/";
+            HttpRequest mk{"MKCOL", made.ToString(), {}, DavBody::MkcolAddressBook("Contacts")};
+            HttpResponse r = Send(mk);
+            if (!r.Ok()) {
+                error = ErrorFor(r, mk);
+                return false;
+            }
+            addressBook = made;
+            return true;
+        }
+        if (!self.principal.empty()) {
+            auto p = at.Resolve(self.principal);
+            if (!p || p->path == at.path) break;
+            at = *p;
+            continue;
+        }
+        break;
+    }
+    error = {SyncError::Nonsense, "No CardDAV address book was found at " + given +
+                                      ". Give the address of the address book itself."};
+    return false;
+}
+
+DavSession::Report DavSession::SyncCollection(const Url& book, const std::string& token,
+                                              std::vector<Member>& members, std::string& newToken,
+                                              SyncError& error) {
+    HttpRequest request{
+        "REPORT", book.ToString(), {{"Depth", "0"}}, DavBody::SyncCollection(token)};
+    HttpResponse r = Send(request);
+    if (r.failure != HttpFailure::None || r.status == 401 || (r.status >= 500 && r.status != 501)) {
+        error = ErrorFor(r, request);
+        return Report::Failed;
+    }
+    // A token the server no longer knows: 403 or 409 with valid-sync-token, or 412.
+    if (!token.empty() && (r.status == 403 || r.status == 409 || r.status == 412) &&
+        r.body.find("valid-sync-token") != std::string::npos)
+        return Report::BadToken;
+    if (r.status != 207) return Report::Unsupported;
+    std::string why;
+    auto ms = ParseMultistatus(r.body, &why);
+    if (!ms) {
+        error = Nonsense(request, why);
+        return Report::Failed;
+    }
+    if (ms->syncToken.empty()) return Report::Unsupported;
+    members.clear();
+    for (const DavResponse& d : ms->responses) {
+        Member m{MemberPath(book, d.href), d.etag, d.status == 404};
+        if (m.path == DecodePath(book.path) || m.path.ends_with("/")) continue;
+        members.push_back(std::move(m));
+    }
+    newToken = ms->syncToken;
+    return Report::Done;
+}
+
+bool DavSession::ListEtags(const Url& book, std::vector<Member>& members, SyncError& error) {
+    Multistatus ms;
+    Url at = book;
+    if (!Propfind(at, 1, DavBody::PropfindEtags(), ms, error, false)) return false;
+    members.clear();
+    for (const DavResponse& d : ms.responses) {
+        if (d.collection) continue;
+        Member m{MemberPath(book, d.href), d.etag, false};
+        if (m.path == DecodePath(book.path)) continue;
+        members.push_back(std::move(m));
+    }
+    return true;
+}
+
+bool DavSession::Multiget(const Url& book, const std::vector<std::string>& paths,
+                          std::vector<Card>& cards, SyncError& error) {
+    std::vector<std::string> encoded;
+    encoded.reserve(paths.size());
+    for (const std::string& p : paths)
+        encoded.push_back(EncodePath(p));
+    HttpRequest request{"REPORT", book.ToString(), {{"Depth", "1"}}, DavBody::Multiget(encoded)};
+    HttpResponse r = Send(request);
+    if (!r.Ok()) {
+        error = ErrorFor(r, request);
+        return false;
+    }
+    std::string why;
+    auto ms = r.status == 207 ? ParseMultistatus(r.body, &why) : std::nullopt;
+    if (!ms) {
+        error = Nonsense(request,
+                         r.status == 207 ? why : "the report answered " + std::to_string(r.status));
+        return false;
+    }
+    std::unordered_set<std::string> asked(paths.begin(), paths.end());
+    std::unordered_set<std::string> seen;
+    cards.clear();
+    for (DavResponse& d : ms->responses) {
+        Card c{MemberPath(book, d.href), d.etag, std::move(d.addressData), false};
+        if (!asked.count(c.path) || !seen.insert(c.path).second) continue;
+        c.missing = !d.hasAddressData || d.status == 404;
+        cards.push_back(std::move(c));
+    }
+    for (const std::string& p : paths)
+        if (!seen.count(p)) cards.push_back({p, {}, {}, true});
+    return true;
+}
+
+int DavSession::Put(const Url& book, const std::string& path, const std::string& vcard,
+                    const std::string& ifMatch, std::string& etag, SyncError& error) {
+    Url at = book;
+    at.path = EncodePath(path);
+    HttpRequest request{"PUT", at.ToString(), {}, vcard};
+    if (ifMatch.empty())
+        request.headers.emplace_back("If-None-Match", "*");
+    else
+        request.headers.emplace_back("If-Match", ifMatch);
+    HttpResponse r = Send(request);
+    if (r.failure == HttpFailure::None && (r.status == 412 || r.status == 404)) return r.status;
+    if (!r.Ok()) {
+        error = ErrorFor(r, request);
+        return 0;
+    }
+    etag = r.Header("etag");
+    return r.status;
+}
+
+int DavSession::Delete(const Url& book, const std::string& path, const std::string& ifMatch,
+                       SyncError& error) {
+    Url at = book;
+    at.path = EncodePath(path);
+    HttpRequest request{"DELETE", at.ToString(), {}, {}};
+    if (!ifMatch.empty()) request.headers.emplace_back("If-Match", ifMatch);
+    HttpResponse r = Send(request);
+    if (r.failure == HttpFailure::None && (r.status == 412 || r.status == 404)) return r.status;
+    if (!r.Ok()) {
+        error = ErrorFor(r, request);
+        return 0;
+    }
+    return r.status;
+}

@@ -1,0 +1,82 @@
+// The CardDAV requests sync makes, over an HttpClient: finding the address book, listing what
+// changed, fetching cards in batches, sending and deleting cards on conditions. Every failure
+// becomes a SyncError with a message a user can act on.
+#pragma once
+
+#include "Http.h"
+#include "Url.h"
+
+#include <string>
+#include <vector>
+
+struct SyncError {
+    enum Kind {
+        None,
+        Auth,
+        Unreachable,
+        Timeout,
+        Untrusted,
+        Tls,
+        Refused,
+        Server,
+        Nonsense,
+        Local
+    };
+    Kind kind = None;
+    std::string message;
+    std::string certificate, certificateSubject; // Untrusted: what the user may accept
+};
+
+class DavSession {
+public:
+    DavSession(HttpClient& http, std::string user, std::string password);
+
+    // Finds the address book from what the user gave: an address book, a principal, a home
+    // set, or a server root (through /.well-known/carddav and current-user-principal). When
+    // the home set holds no address book, one named "Contacts" is made there.
+    bool Discover(const std::string& given, Url& addressBook, SyncError& error);
+
+    struct Member {
+        std::string path; // decoded
+        std::string etag;
+        bool removed = false;
+    };
+    enum class Report { Done, Unsupported, BadToken, Failed };
+    // Changes since token (all members when token is empty), and the new token.
+    Report SyncCollection(const Url& book, const std::string& token, std::vector<Member>& members,
+                          std::string& newToken, SyncError& error);
+    // Every card of the address book with its ETag.
+    bool ListEtags(const Url& book, std::vector<Member>& members, SyncError& error);
+
+    struct Card {
+        std::string path, etag, vcard;
+        bool missing = false; // the server has no such card (any more)
+    };
+    // Cards by their decoded paths, in one request; every path asked for gets an entry.
+    bool Multiget(const Url& book, const std::vector<std::string>& paths, std::vector<Card>& cards,
+                  SyncError& error);
+
+    // PUT: ifMatch an ETag, or empty to create (If-None-Match: *). Returns the HTTP status
+    // (412 when the condition failed), or 0 after a failure reported in error.
+    int Put(const Url& book, const std::string& path, const std::string& vcard,
+            const std::string& ifMatch, std::string& etag, SyncError& error);
+    int Delete(const Url& book, const std::string& path, const std::string& ifMatch,
+               SyncError& error);
+
+    int Requests() const { return requests; }
+
+private:
+    HttpClient& http;
+    std::string authorization;
+    int requests = 0;
+
+    HttpResponse Send(HttpRequest request);
+    // Follows redirects (at most five, never from https to http), for the discovery steps.
+    HttpResponse SendFollowing(HttpRequest request, Url& finalUrl);
+    bool Propfind(Url& url, int depth, const std::string& body, struct Multistatus& out,
+                  SyncError& error, bool follow);
+};
+
+// The error for an answer that is a failure (a transport failure or a status not 2xx).
+SyncError ErrorFor(const HttpResponse& response, const HttpRequest& request);
+std::string Base64(std::string_view bytes);

@@ -1,0 +1,532 @@
+#include "SyncEngine.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <unordered_map>
+#include <unordered_set>
+
+const char* const kConflictNote =
+    "Conflict copy: this contact was changed here while the server's copy changed too.";
+
+std::string SyncSummary::Text() const {
+    std::string out = "Sync done: " + std::to_string(received) + " received, " +
+                      std::to_string(sent) + " sent, " + std::to_string(deletedHere) +
+                      " deleted here, " + std::to_string(deletedThere) + " deleted on the server";
+    if (conflicts)
+        out += ", " + std::to_string(conflicts) + (conflicts == 1 ? " conflict" : " conflicts") +
+               " (the local version kept as a conflict copy)";
+    return out + ".";
+}
+
+namespace {
+
+enum class Local { Unchanged, Modified, Deleted };
+enum class Server { Same, Changed, Removed };
+
+// A card of the last sync and what happened to it on both sides since.
+struct Entry {
+    SyncedCard card;
+    Local local = Local::Deleted;
+    size_t localIndex = SIZE_MAX;
+    Server server = Server::Same;
+    std::string etag; // Changed: the server's new ETag
+};
+
+uint64_t Fnv(std::string_view s, uint64_t h) {
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string Hex(uint64_t v) {
+    static const char* d = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; i--, v >>= 4)
+        out[i] = d[v & 15];
+    return out;
+}
+
+// The same contact made here gets the same UID on every attempt, so that a send repeated
+// after an interruption finds its own card instead of making a second one.
+std::string UidFor(const Contact& c, int occurrence) {
+    std::string key = c.Key();
+    std::string uid =
+        "vindara-" + Hex(Fnv(key, 14695981039346656037ull)) + Hex(Fnv(key, 0x84222325cbf29ce4ull));
+    if (occurrence) uid += "-" + std::to_string(occurrence);
+    return uid;
+}
+
+std::string RandomSuffix() {
+    std::random_device rd;
+    return Hex((uint64_t(rd()) << 32) | rd()).substr(0, 8);
+}
+
+Contact ConflictCopy(const Contact& local) {
+    Contact copy = local;
+    copy.note = copy.note.empty() ? kConflictNote : copy.note + "\n" + kConflictNote;
+    return copy;
+}
+
+class Run {
+public:
+    Run(const SyncState& state, const std::vector<Contact>& book, DavSession& dav, CardCodec& codec,
+        const SyncProgress& progress, const SyncOptions& options)
+        : old(state), input(book), dav(dav), codec(codec), progress(progress), options(options) {}
+
+    SyncOutcome Go() {
+        out.state = old;
+        auto bookUrl = Url::Parse(old.addressBook);
+        if (!bookUrl) {
+            out.error = {SyncError::Local, "The address book of this account is not known yet: "
+                                           "set the account up again."};
+            return std::move(out);
+        }
+        url = *bookUrl;
+        FindLocalChanges();
+        if (!FindServerChanges() || !FetchChanged() || !MergeAll() || !Push()) {
+            out.ok = false;
+            out.summary.requests = dav.Requests();
+            return std::move(out);
+        }
+        Finish();
+        return std::move(out);
+    }
+
+private:
+    const SyncState& old;
+    const std::vector<Contact>& input;
+    DavSession& dav;
+    CardCodec& codec;
+    const SyncProgress& progress;
+    const SyncOptions& options;
+    SyncOutcome out;
+    Url url;
+
+    std::vector<Entry> entries;
+    std::unordered_map<std::string, size_t> entryByPath;
+    std::vector<bool> localTaken;       // input contacts that belong to an entry
+    std::vector<size_t> localNew;       // input contacts not in the last sync
+    std::vector<std::string> serverNew; // paths of cards new on the server
+    std::unordered_map<std::string, std::string> serverNewEtag;
+    std::string newToken;
+    bool tokenUsable = true;
+    std::unordered_map<std::string, DavSession::Card> fetched;
+
+    // What the phone book becomes.
+    std::vector<std::optional<Contact>> book; // input contacts, replaced or removed
+    std::vector<Contact> added;               // contacts added here
+    std::vector<Contact> toCreate;            // contacts to make on the server
+    std::vector<SyncedCard> done;             // cards of the new state
+
+    void Say(const std::string& what, int doneCount = 0, int total = 0) {
+        if (progress) progress(what, doneCount, total);
+    }
+    bool Fail(SyncError e) {
+        out.error = std::move(e);
+        return false;
+    }
+
+    // Contacts equal to a card of the last sync are unchanged; a card whose contact is gone
+    // takes a new contact of the same name (else number) as its changed form; the rest of
+    // the cards were deleted here and the rest of the contacts are new.
+    void FindLocalChanges() {
+        localTaken.assign(input.size(), false);
+        std::unordered_multimap<std::string, size_t> byKey;
+        entries.reserve(old.cards.size());
+        for (const SyncedCard& c : old.cards) {
+            Entry e;
+            e.card = c;
+            entryByPath[c.href] = entries.size();
+            if (c.shown) byKey.emplace(c.contact.Key(), entries.size());
+            entries.push_back(std::move(e));
+        }
+        for (size_t i = 0; i < input.size(); i++) {
+            auto it = byKey.find(input[i].Key());
+            if (it == byKey.end()) continue;
+            Entry& e = entries[it->second];
+            e.local = Local::Unchanged;
+            e.localIndex = i;
+            localTaken[i] = true;
+            byKey.erase(it);
+        }
+        auto pair = [&](auto field) {
+            std::unordered_map<std::string, std::vector<size_t>> free;
+            for (size_t i = input.size(); i-- > 0;)
+                if (!localTaken[i]) free[field(input[i])].push_back(i);
+            for (Entry& e : entries) {
+                if (!e.card.shown || e.local != Local::Deleted) continue;
+                auto it = free.find(field(e.card.contact));
+                while (it != free.end() && !it->second.empty() && localTaken[it->second.back()])
+                    it->second.pop_back();
+                if (it == free.end() || it->second.empty()) continue;
+                e.local = Local::Modified;
+                e.localIndex = it->second.back();
+                localTaken[e.localIndex] = true;
+                it->second.pop_back();
+            }
+        };
+        pair([](const Contact& c) { return c.name; });
+        pair([](const Contact& c) { return c.tel; });
+        for (size_t i = 0; i < input.size(); i++)
+            if (!localTaken[i]) localNew.push_back(i);
+    }
+
+    bool FindServerChanges() {
+        Say("Looking for changes on the server");
+        std::vector<DavSession::Member> members;
+        bool full = old.syncToken.empty();
+        if (!old.syncToken.empty()) {
+            SyncError e;
+            auto r = dav.SyncCollection(url, old.syncToken, members, newToken, e);
+            if (r == DavSession::Report::Failed) return Fail(e);
+            if (r == DavSession::Report::Done) {
+                ApplyChanges(members);
+                return true;
+            }
+            full = true; // the token is no longer valid, or the report went away
+        }
+        if (full) {
+            SyncError e;
+            auto r = dav.SyncCollection(url, "", members, newToken, e);
+            if (r == DavSession::Report::Failed) return Fail(e);
+            if (r != DavSession::Report::Done) {
+                newToken.clear();
+                if (!dav.ListEtags(url, members, e)) return Fail(e);
+            }
+            ApplyListing(members);
+        }
+        return true;
+    }
+
+    void NoteServer(const DavSession::Member& m) {
+        auto it = entryByPath.find(m.path);
+        if (it == entryByPath.end()) {
+            if (m.removed || serverNewEtag.count(m.path)) return;
+            serverNew.push_back(m.path);
+            serverNewEtag[m.path] = m.etag;
+            return;
+        }
+        Entry& e = entries[it->second];
+        if (m.removed) {
+            e.server = Server::Removed;
+        } else if (m.etag.empty() || m.etag != e.card.etag) {
+            e.server = Server::Changed;
+            e.etag = m.etag;
+        }
+    }
+
+    void ApplyChanges(const std::vector<DavSession::Member>& members) {
+        for (const auto& m : members)
+            NoteServer(m);
+    }
+
+    void ApplyListing(const std::vector<DavSession::Member>& members) {
+        std::unordered_set<std::string> present;
+        for (const auto& m : members) {
+            present.insert(m.path);
+            NoteServer(m);
+        }
+        for (Entry& e : entries)
+            if (!present.count(e.card.href)) e.server = Server::Removed;
+    }
+
+    bool FetchPaths(const std::vector<std::string>& paths, bool report) {
+        size_t total = paths.size();
+        for (size_t at = 0; at < total; at += options.batch) {
+            if (report) Say("Fetching contacts", int(at), int(total));
+            std::vector<std::string> part(paths.begin() + at,
+                                          paths.begin() + std::min(total, at + options.batch));
+            std::vector<DavSession::Card> cards;
+            SyncError e;
+            if (!dav.Multiget(url, part, cards, e)) return Fail(e);
+            for (auto& c : cards)
+                fetched[c.path] = std::move(c);
+        }
+        return true;
+    }
+
+    bool FetchChanged() {
+        std::vector<std::string> paths;
+        for (const Entry& e : entries)
+            if (e.server == Server::Changed) paths.push_back(e.card.href);
+        paths.insert(paths.end(), serverNew.begin(), serverNew.end());
+        return FetchPaths(paths, true);
+    }
+
+    // A card fetched from the server as the state keeps it.
+    SyncedCard FromServer(const DavSession::Card& c, const std::string& uid) {
+        SyncedCard s;
+        s.href = c.path;
+        s.etag = c.etag;
+        s.uid = uid;
+        s.vcard = c.vcard;
+        auto contact = codec.Read(c.vcard);
+        s.shown = contact.has_value();
+        if (contact) s.contact = codec.Stored(*contact);
+        return s;
+    }
+
+    void Keep(SyncedCard card) { done.push_back(std::move(card)); }
+
+    void PlaceHere(size_t localIndex, const Contact& c) { book[localIndex] = c; }
+
+    bool MergeAll() {
+        book.assign(input.begin(), input.end());
+        for (Entry& e : entries) {
+            if (e.server == Server::Changed) {
+                auto f = fetched.find(e.card.href);
+                if (f == fetched.end() || f->second.missing) e.server = Server::Removed;
+            }
+            switch (e.server) {
+            case Server::Same:
+                MergeSame(e);
+                break;
+            case Server::Removed:
+                MergeRemoved(e);
+                break;
+            case Server::Changed:
+                MergeChanged(e, FromServer(fetched[e.card.href], e.card.uid));
+                break;
+            }
+        }
+        // Cards new on the server: one that equals a contact new here is that contact (two
+        // copies set up from the same book, or a send repeated after an interruption).
+        std::unordered_multimap<std::string, size_t> newHere;
+        for (size_t i : localNew)
+            newHere.emplace(input[i].Key(), i);
+        for (const std::string& path : serverNew) {
+            auto f = fetched.find(path);
+            if (f == fetched.end() || f->second.missing) continue;
+            SyncedCard card = FromServer(f->second, "");
+            if (card.shown) {
+                auto it = newHere.find(card.contact.Key());
+                if (it != newHere.end()) {
+                    localTaken[it->second] = true;
+                    newHere.erase(it);
+                } else {
+                    added.push_back(card.contact);
+                    out.summary.received++;
+                }
+            }
+            Keep(std::move(card));
+        }
+        for (size_t i : localNew) {
+            bool stillNew = false;
+            for (auto [it, end] = newHere.equal_range(input[i].Key()); it != end; ++it)
+                if (it->second == i) stillNew = true;
+            if (stillNew) toCreate.push_back(input[i]);
+        }
+        return true;
+    }
+
+    // Unchanged on the server: what changed here goes there.
+    void MergeSame(Entry& e) {
+        switch (e.local) {
+        case Local::Unchanged:
+            Keep(e.card);
+            break;
+        case Local::Modified:
+            updates.push_back(&e);
+            break;
+        case Local::Deleted:
+            if (!e.card.shown)
+                Keep(e.card);
+            else
+                deletes.push_back(&e);
+            break;
+        }
+    }
+
+    // Removed on the server: removed here too, unless it changed here (then it is sent anew).
+    void MergeRemoved(Entry& e) {
+        if (e.local == Local::Unchanged) {
+            book[e.localIndex].reset();
+            out.summary.deletedHere++;
+        } else if (e.local == Local::Modified) {
+            toCreate.push_back(input[e.localIndex]);
+        }
+    }
+
+    // Changed on the server: the server's version takes the contact's place; a contact also
+    // changed here stays beside it as a conflict copy; one deleted here comes back.
+    void MergeChanged(Entry& e, SyncedCard card) {
+        if (!card.shown) {
+            // The server's card became one the phone book cannot show: an unchanged contact
+            // goes; a changed one is kept and sent as a new card.
+            if (e.local == Local::Modified) {
+                toCreate.push_back(input[e.localIndex]);
+            } else if (e.local == Local::Unchanged) {
+                book[e.localIndex].reset();
+                out.summary.deletedHere++;
+            }
+            Keep(std::move(card));
+            return;
+        }
+        switch (e.local) {
+        case Local::Unchanged:
+            if (!(card.contact == input[e.localIndex])) out.summary.received++;
+            PlaceHere(e.localIndex, card.contact);
+            break;
+        case Local::Modified:
+            if (!(card.contact == input[e.localIndex])) {
+                Contact copy = ConflictCopy(input[e.localIndex]);
+                added.push_back(copy);
+                toCreate.push_back(std::move(copy));
+                out.summary.conflicts++;
+                out.summary.received++;
+            }
+            PlaceHere(e.localIndex, card.contact);
+            break;
+        case Local::Deleted:
+            added.push_back(card.contact);
+            out.summary.received++;
+            break;
+        }
+        Keep(std::move(card));
+    }
+
+    std::vector<Entry*> updates, deletes;
+
+    // The server's card at path now, fetched alone (after a condition failed).
+    bool FetchOne(const std::string& path, std::optional<DavSession::Card>& card) {
+        std::vector<DavSession::Card> cards;
+        SyncError e;
+        if (!dav.Multiget(url, {path}, cards, e)) return Fail(e);
+        card.reset();
+        if (!cards.empty() && !cards[0].missing) card = std::move(cards[0]);
+        return true;
+    }
+
+    bool Push() {
+        int count = 0;
+        auto total = [&] { return int(updates.size() + deletes.size() + toCreate.size()); };
+        for (Entry* e : updates) {
+            Say("Sending changes", count++, total());
+            if (!PushUpdate(*e)) return false;
+        }
+        for (Entry* e : deletes) {
+            Say("Sending changes", count++, total());
+            if (!PushDelete(*e)) return false;
+        }
+        // Creations last: a failed condition above can add conflict copies.
+        std::unordered_map<std::string, int> occurrences;
+        for (size_t i = 0; i < toCreate.size(); i++) {
+            Say("Sending changes", count++, total());
+            if (!PushCreate(toCreate[i], occurrences[toCreate[i].Key()]++)) return false;
+        }
+        return true;
+    }
+
+    bool PushUpdate(Entry& e) {
+        const Contact& local = input[e.localIndex];
+        std::string vcard = codec.Update(e.card.vcard, local, e.card.uid);
+        std::string etag;
+        SyncError err;
+        int status =
+            dav.Put(url, e.card.href, vcard, e.card.etag.empty() ? "*" : e.card.etag, etag, err);
+        if (status == 0) return Fail(err);
+        if (status == 404) { // gone from the server meanwhile: send it anew
+            toCreate.push_back(local);
+            return true;
+        }
+        if (status == 412) { // changed on the server meanwhile
+            std::optional<DavSession::Card> now;
+            if (!FetchOne(e.card.href, now)) return false;
+            if (!now)
+                toCreate.push_back(local);
+            else
+                MergeChanged(e, FromServer(*now, e.card.uid));
+            return true;
+        }
+        SyncedCard card = e.card;
+        card.vcard = std::move(vcard);
+        card.etag = etag;
+        card.contact = local;
+        Keep(std::move(card));
+        out.summary.sent++;
+        return true;
+    }
+
+    bool PushDelete(Entry& e) {
+        SyncError err;
+        int status = dav.Delete(url, e.card.href, e.card.etag, err);
+        if (status == 0) return Fail(err);
+        if (status == 412) { // changed on the server meanwhile: that version comes back here
+            std::optional<DavSession::Card> now;
+            if (!FetchOne(e.card.href, now)) return false;
+            if (now) MergeChanged(e, FromServer(*now, e.card.uid));
+            return true;
+        }
+        out.summary.deletedThere++;
+        return true;
+    }
+
+    bool PushCreate(const Contact& c, int occurrence) {
+        std::string uid = UidFor(c, occurrence);
+        for (int attempt = 0; attempt < 3; attempt++) {
+            std::string path = DecodePath(url.path) + uid + ".vcf";
+            std::string vcard = codec.Create(c, uid);
+            std::string etag;
+            SyncError err;
+            int status = dav.Put(url, path, vcard, "", etag, err);
+            if (status == 0) return Fail(err);
+            if (status != 412) {
+                SyncedCard card;
+                card.href = path;
+                card.etag = etag;
+                card.uid = uid;
+                card.vcard = std::move(vcard);
+                card.contact = c;
+                Keep(std::move(card));
+                out.summary.sent++;
+                return true;
+            }
+            // A card is already there: ours from an interrupted sync, or a stranger's.
+            std::optional<DavSession::Card> now;
+            if (!FetchOne(path, now)) return false;
+            if (now) {
+                SyncedCard there = FromServer(*now, uid);
+                if (there.shown && there.contact == c) {
+                    Keep(std::move(there));
+                    return true;
+                }
+            }
+            uid = UidFor(c, occurrence) + "-" + RandomSuffix();
+        }
+        return Fail(
+            {SyncError::Nonsense, "The server refuses every new card for \"" + c.name + "\"."});
+    }
+
+    void Finish() {
+        std::vector<Contact> result;
+        result.reserve(book.size() + added.size());
+        bool changed = !added.empty();
+        for (size_t i = 0; i < book.size(); i++) {
+            if (!book[i]) {
+                changed = true;
+                continue;
+            }
+            if (!(*book[i] == input[i])) changed = true;
+            result.push_back(std::move(*book[i]));
+        }
+        for (Contact& c : added)
+            result.push_back(std::move(c));
+        out.book = std::move(result);
+        out.bookChanged = changed;
+        out.state.cards = std::move(done);
+        out.state.syncToken = newToken;
+        out.summary.requests = dav.Requests();
+        out.ok = true;
+    }
+};
+
+} // namespace
+
+SyncOutcome RunSync(const SyncState& state, const std::vector<Contact>& book, DavSession& dav,
+                    CardCodec& codec, const SyncProgress& progress, const SyncOptions& options) {
+    return Run(state, book, dav, codec, progress, options).Go();
+}

@@ -1,0 +1,115 @@
+#include "HttpClients.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QUrl>
+
+namespace {
+
+std::string Fingerprint(const QSslCertificate& c) {
+    return c.digest(QCryptographicHash::Sha256).toHex(':').toUpper().toStdString();
+}
+
+HttpFailure FailureOf(QNetworkReply::NetworkError e) {
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return HttpFailure::Unreachable;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // the transfer timeout cancels the reply
+    case QNetworkReply::ProxyTimeoutError:
+        return HttpFailure::Timeout;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpFailure::Tls;
+    default:
+        return HttpFailure::Other;
+    }
+}
+
+class QtHttpClient : public HttpClient {
+public:
+    QtHttpClient(std::string accepted, int timeoutSeconds)
+        : accepted(std::move(accepted)), timeoutMs(timeoutSeconds * 1000) {}
+
+    HttpResponse Send(const HttpRequest& request) override {
+        if (!manager) {
+            manager = std::make_unique<QNetworkAccessManager>();
+            manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        }
+        QNetworkRequest q(QUrl::fromEncoded(QByteArray::fromStdString(request.url)));
+        q.setTransferTimeout(timeoutMs);
+        q.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        q.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        for (const auto& [name, value] : request.headers)
+            q.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        QNetworkReply* reply = manager->sendCustomRequest(
+            q, QByteArray::fromStdString(request.method), QByteArray::fromStdString(request.body));
+
+        HttpResponse response;
+        bool untrusted = false;
+        QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+                         [&](const QList<QSslError>& errors) {
+                             QSslCertificate peer = reply->sslConfiguration().peerCertificate();
+                             std::string print = Fingerprint(peer);
+                             if (!accepted.empty() && print == accepted) {
+                                 reply->ignoreSslErrors(errors);
+                                 return;
+                             }
+                             untrusted = true;
+                             response.certificate = print;
+                             response.certificateSubject = peer.subjectDisplayName().toStdString();
+                             response.failureText = errors.first().errorString().toStdString();
+                         });
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+        QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid()) {
+            response.status = status.toInt();
+            for (const auto& [name, value] : reply->rawHeaderPairs())
+                response.headers.emplace_back(name.toLower().toStdString(), value.toStdString());
+            QByteArray body = reply->readAll();
+            response.body.assign(body.constData(), body.size());
+        } else if (untrusted) {
+            response.failure = HttpFailure::Untrusted;
+        } else {
+            response.failure = FailureOf(reply->error());
+            response.failureText = reply->errorString().toStdString();
+        }
+        delete reply;
+        return response;
+    }
+
+private:
+    std::string accepted;
+    int timeoutMs;
+    std::unique_ptr<QNetworkAccessManager> manager;
+};
+
+} // namespace
+
+std::unique_ptr<HttpClient> MakeHttpClient(const std::string& acceptedCertificate,
+                                           int timeoutSeconds) {
+    return std::make_unique<QtHttpClient>(acceptedCertificate, timeoutSeconds);
+}
+
+void EnsureQtCore() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "vindara";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    (void)app;
+}

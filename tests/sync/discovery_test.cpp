@@ -1,0 +1,97 @@
+// Finding the address book on a real Radicale from what a user types, and the failures a
+// user meets on the way: a wrong password, a server that is down, a certificate nobody vouches
+// for.
+#include "Dav.h"
+#include "HttpClients.h"
+#include "RadicaleServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Discover(RadicaleServer& server, const std::string& given, Url& book, SyncError& error,
+              const std::string& password = RadicaleServer::kPassword,
+              const std::string& accepted = {}) {
+    auto http = MakeHttpClient(accepted);
+    DavSession dav(*http, RadicaleServer::kUser, password);
+    return dav.Discover(given, book, error);
+}
+
+} // namespace
+
+TEST(Discovery, FindsTheAddressBookFromTheRootThePrincipalOrItsOwnAddress) {
+    RadicaleServer server;
+    server.MakeBook();
+    for (std::string given : {server.Root(), server.Url("alice/"), server.Url("alice/book"),
+                              server.BookUrl(), server.Url(".well-known/carddav")}) {
+        Url book;
+        SyncError error;
+        ASSERT_TRUE(Discover(server, given, book, error)) << given << ": " << error.message;
+        EXPECT_EQ(book.ToString(), server.BookUrl()) << given;
+    }
+}
+
+TEST(Discovery, MakesAnAddressBookInAnEmptyHomeSet) {
+    RadicaleServer server;
+    Url book;
+    SyncError error;
+    ASSERT_TRUE(Discover(server, server.Root(), book, error)) << error.message;
+    EXPECT_EQ(book.ToString(), server.Url("alice/contacts/"));
+    // It is a real address book now, found again the same way.
+    Url again;
+    ASSERT_TRUE(Discover(server, server.Root(), again, error)) << error.message;
+    EXPECT_EQ(again.ToString(), book.ToString());
+}
+
+TEST(Discovery, FailuresSayWhatWentWrong) {
+    RadicaleServer server;
+    server.MakeBook();
+    struct Case {
+        const char* what;
+        std::string given, password;
+        SyncError::Kind kind;
+        const char* words;
+    } cases[] = {
+        {"wrong password", server.Root(), "wrong", SyncError::Auth, "refused the user name"},
+        {"not a URL", "dav.example.org", RadicaleServer::kPassword, SyncError::Local,
+         "is not an http"},
+        {"not CardDAV", server.Url("alice/book/nothing.vcf"), RadicaleServer::kPassword,
+         SyncError::Refused, "Nothing was found"},
+    };
+    for (const Case& c : cases) {
+        Url book;
+        SyncError error;
+        EXPECT_FALSE(Discover(server, c.given, book, error, c.password)) << c.what;
+        EXPECT_EQ(error.kind, c.kind) << c.what << ": " << error.message;
+        EXPECT_NE(error.message.find(c.words), std::string::npos) << error.message;
+        EXPECT_EQ(error.message.find(c.password), std::string::npos) << "never the password";
+    }
+    server.Stop();
+    Url book;
+    SyncError error;
+    EXPECT_FALSE(Discover(server, server.Root(), book, error));
+    EXPECT_EQ(error.kind, SyncError::Unreachable) << error.message;
+    EXPECT_NE(error.message.find("cannot be reached"), std::string::npos) << error.message;
+}
+
+TEST(Discovery, ASelfSignedCertificateIsRefusedUnlessThatOneWasAccepted) {
+    RadicaleServer server(true);
+    server.MakeBook();
+    ASSERT_FALSE(server.Fingerprint().empty());
+    Url book;
+    SyncError error;
+    EXPECT_FALSE(Discover(server, server.Root(), book, error));
+    EXPECT_EQ(error.kind, SyncError::Untrusted) << error.message;
+    EXPECT_EQ(error.certificate, server.Fingerprint());
+    EXPECT_NE(error.message.find(server.Fingerprint()), std::string::npos);
+
+    std::string other = server.Fingerprint();
+    other[0] = other[0] == 'A' ? 'B' : 'A';
+    EXPECT_FALSE(Discover(server, server.Root(), book, error, RadicaleServer::kPassword, other));
+    EXPECT_EQ(error.kind, SyncError::Untrusted);
+
+    ASSERT_TRUE(Discover(server, server.Root(), book, error, RadicaleServer::kPassword,
+                         server.Fingerprint()))
+        << error.message;
+    EXPECT_EQ(book.ToString(), server.BookUrl());
+}

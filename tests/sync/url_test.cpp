@@ -1,0 +1,58 @@
+// Addresses as sync handles them: what is accepted, and hrefs resolved against a base.
+#include "Url.h"
+
+#include <gtest/gtest.h>
+
+TEST(SyncUrl, ParsesHttpAndHttpsOnly) {
+    struct Case {
+        const char* text;
+        const char* result; // ToString(), or nullptr when refused
+    } cases[] = {
+        {"https://dav.example.org", "https://dav.example.org/"},
+        {"  HTTP://Example.ORG:8080/Dav/alice/?x=1#top ", "http://example.org:8080/Dav/alice/"},
+        {"https://example.org:443/a/../b/./c", "https://example.org/b/c"},
+        {"http://127.0.0.1:5232/alice/book/", "http://127.0.0.1:5232/alice/book/"},
+        {"http://[::1]:5232/", "http://[::1]:5232/"},
+        {"ftp://example.org/", nullptr},
+        {"example.org", nullptr},
+        {"https://user:pw@example.org/", nullptr},
+        {"https://example.org:99999/", nullptr},
+        {"https://:80/", nullptr},
+        {"https://exa mple.org/", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto u = Url::Parse(c.text);
+        if (!c.result) {
+            EXPECT_FALSE(u) << c.text;
+        } else {
+            ASSERT_TRUE(u) << c.text;
+            EXPECT_EQ(u->ToString(), c.result) << c.text;
+        }
+    }
+}
+
+TEST(SyncUrl, ResolvesHrefs) {
+    auto base = Url::Parse("https://dav.example.org/alice/book/");
+    ASSERT_TRUE(base);
+    struct Case {
+        const char* href;
+        const char* result;
+    } cases[] = {
+        {"/alice/book/x.vcf", "https://dav.example.org/alice/book/x.vcf"},
+        {"x.vcf", "https://dav.example.org/alice/book/x.vcf"},
+        {"../../../../etc", "https://dav.example.org/etc"},
+        {"https://other.example.org/y", "https://other.example.org/y"},
+        {"//cdn.example.org/z", "https://cdn.example.org/z"},
+    };
+    for (const Case& c : cases) {
+        auto u = base->Resolve(c.href);
+        ASSERT_TRUE(u) << c.href;
+        EXPECT_EQ(u->ToString(), c.result) << c.href;
+    }
+}
+
+TEST(SyncUrl, PathsDecodeAndEncodeBackToOneSpelling) {
+    EXPECT_EQ(DecodePath("/a%20b/%C3%A9%2f%zz%4"), "/a b/\xC3\xA9/%zz%4");
+    EXPECT_EQ(EncodePath("/a b/\xC3\xA9@x.vcf"), "/a%20b/%C3%A9@x.vcf");
+    EXPECT_EQ(DecodePath(EncodePath("/%41 ?#\"<>")), "/%41 ?#\"<>");
+}
