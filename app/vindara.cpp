@@ -1,6 +1,9 @@
 #include "vindara.h"
 
+#include <cstdlib>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <AppDefs.h>
 #include <Bitmap.h>
@@ -16,6 +19,7 @@
 #include "commands.h"
 #include "confloadsave.h"
 #include "data.h"
+#include "dial.h"
 #include "documents.h"
 #include "dos_beos.h"
 #include "identity.h"
@@ -35,7 +39,48 @@ std::string chosenPath(BMessage* message) {
     return PathOf(directory) + "/" + name;
 }
 
-std::string scratchFile(const char* name) { return std::string(VindaraPath.Path()) + "/" + name; }
+// A conversion's go-between: a file in a private folder of its own (mode 0700) under the
+// temporary folder, so a read-only program folder works and running copies never share it.
+// Both go when the conversion ends.
+class ScratchFile {
+public:
+    explicit ScratchFile(const char* name) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/vindara-XXXXXX";
+        if (mkdtemp(pattern.data())) {
+            folder = pattern;
+            path = folder + "/" + name;
+        }
+    }
+    ~ScratchFile() {
+        if (folder.empty()) return;
+        unlink(path.c_str());
+        rmdir(folder.c_str());
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    std::string path; // "" when no private folder could be made
+private:
+    std::string folder;
+};
+
+bool isFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Where the program's files are: beside the program (a program folder, run from anywhere), or
+// in share/vindara of the prefix it was installed into (bin/vindara), wherever that prefix is.
+BPath programFolder(const BPath& program) {
+    BPath folder;
+    program.GetParent(&folder);
+    std::string beside = folder.Path();
+    std::string installed = beside + "/../share/vindara";
+    if (!isFolder(beside + "/Skins") && isFolder(installed + "/Skins"))
+        folder.SetTo(installed.c_str());
+    return folder;
+}
 
 } // namespace
 
@@ -52,8 +97,9 @@ VindaraApp::VindaraApp() : BApplication(kAppSignature) {
     BEntry program(&info.ref, false);
     BPath programPath;
     program.GetPath(&programPath);
-    programPath.GetParent(&VindaraPath);
+    VindaraPath = programFolder(programPath);
     ConfLoad();
+    if (COM.Length() == 0) COM = FirstSerialPort().c_str();
     mainWindow = new MainWindow(frame);
     mainWindow->Show();
 }
@@ -92,7 +138,7 @@ void VindaraApp::RefsReceived(BMessage* message) {
 
 void VindaraApp::LoadDocument(const entry_ref& ref) {
     std::string path = PathOf(ref);
-    if (FileTypeOf(path.c_str()) != kDocumentType) {
+    if (!IsPhoneBook(path.c_str())) {
         ShowInfoAlert(kNotAPhoneBook);
         return;
     }
@@ -123,18 +169,17 @@ void VindaraApp::SaveAs(BMessage* message) {
 void VindaraApp::Export(BMessage* message) {
     std::string target = chosenPath(message);
     if (target.empty()) return;
-    std::string scratch = scratchFile("exports.pbk");
+    ScratchFile scratch("exports.pbk");
     // Export writes a copy: the phone book keeps the file it belongs to.
     std::string remembered = database->path;
-    bool written = database->Save(scratch.c_str());
+    bool written = !scratch.path.empty() && database->Save(scratch.path.c_str());
     database->path = remembered;
     if (!written) {
-        ShowInfoAlert(("The phone book could not be exported: the scratch file\n" + scratch +
-                       "\ncould not be written.")
-                          .c_str());
+        ShowInfoAlert("The phone book could not be exported: no temporary file could be "
+                      "written for it.");
         return;
     }
-    if (!exports(scratch.c_str(), target.c_str()))
+    if (!exports(scratch.path.c_str(), target.c_str()))
         ShowInfoAlert(("The phone book could not be exported to\n" + target).c_str());
 }
 
@@ -142,14 +187,15 @@ void VindaraApp::Import(BMessage* message) {
     entry_ref ref;
     if (message->FindRef("refs", &ref) != B_OK) return;
     std::string source = PathOf(ref);
-    std::string scratch = scratchFile("importsed.pbk");
-    if (!imports(source.c_str(), scratch.c_str())) {
-        ShowInfoAlert(("The file you tried to import could not be read, or the scratch file\n" +
-                       scratch + "\ncould not be written.")
+    ScratchFile scratch("importsed.pbk");
+    if (scratch.path.empty() || !imports(source.c_str(), scratch.path.c_str())) {
+        ShowInfoAlert(("The file you tried to import could not be read, or no temporary file "
+                       "could be written for it:\n" +
+                       source)
                           .c_str());
         return;
     }
-    bool loaded = database->Load(scratch.c_str());
+    bool loaded = database->Load(scratch.path.c_str());
     // The imported phone book has no file of its own yet: a plain Save asks where.
     database->path.clear();
     if (loaded)

@@ -1,9 +1,14 @@
 #include "confloadsave.h"
 
-#include <cstdio>
-#include <fstream>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <FindDirectory.h>
 #include <Node.h>
 
 BPath VindaraPath;
@@ -12,11 +17,56 @@ BString COM;
 
 namespace {
 
-std::string configPath() { return std::string(VindaraPath.Path()) + "/Config"; }
+// Two lines of paths: a file far bigger is not a settings file.
+constexpr off_t kMaxConfigSize = 64 * 1024;
 
 void setDefaults() {
     SkinPath = (std::string(VindaraPath.Path()) + "/Skins/Default").c_str();
-    COM = "serial1";
+    COM = ""; // the first port the machine lists, chosen once the ports are known
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a chain of links ends at (the path itself when it is no link); "" for a loop.
+std::string linkTarget(std::string path) {
+    for (int hops = 0; hops < 40; hops++) {
+        char target[PATH_MAX];
+        ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        if (length < 0) return errno == EINVAL || errno == ENOENT ? path : "";
+        std::string next(target, size_t(length));
+        path = next[0] == '/' ? next : folderOf(path) + "/" + next;
+    }
+    return "";
+}
+
+// Whether the file can be replaced: a new file can be made beside it and renamed over it.
+bool replaceable(const std::string& path) {
+    std::string target = linkTarget(path);
+    return !target.empty() && access(folderOf(target).c_str(), W_OK) == 0;
+}
+
+// The whole file, when it is a regular file of sane size; never waits on a pipe or a device.
+bool readSettingsFile(const std::string& path, std::string& text) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxConfigSize;
+    text.clear();
+    char buffer[4096];
+    ssize_t got = 0;
+    while (regular && (got = read(fd, buffer, sizeof buffer)) > 0 &&
+           text.size() <= size_t(kMaxConfigSize))
+        text.append(buffer, size_t(got));
+    close(fd);
+    return regular && got >= 0;
 }
 
 std::string trimmed(const std::string& line) {
@@ -28,47 +78,104 @@ std::string trimmed(const std::string& line) {
 
 // The next non-blank line, trimmed: each value fills a whole line, so a folder whose name
 // holds a space survives, and a file written one word per line reads as before.
-bool nextValue(std::istream& in, std::string& value) {
-    std::string line;
-    while (std::getline(in, line)) {
-        value = trimmed(line);
+bool nextValue(const std::string& text, size_t& at, std::string& value) {
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        value = trimmed(text.substr(at, end - at));
+        at = end + 1;
         if (!value.empty()) return true;
     }
     return false;
 }
 
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += size_t(wrote);
+    }
+    return true;
+}
+
+// Replaces the file (the one a link names, when it is a link) by the text: a new file with a
+// name of its own beside it, complete and flushed, is renamed over it.
+bool replaceFile(const std::string& path, const std::string& text) {
+    std::string target = linkTarget(path);
+    if (target.empty()) return false;
+    struct stat old;
+    bool there = stat(target.c_str(), &old) == 0;
+    if (there && !S_ISREG(old.st_mode)) return false; // a pipe or a folder is not ours to replace
+    std::string folder = folderOf(target);
+    std::string pattern = folder + "/.Config-XXXXXX";
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) return false;
+    mode_t mode = there ? old.st_mode & 07777 : 0644;
+    bool written = fchmod(fd, mode) == 0 && writeAll(fd, text) && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (!written || rename(pattern.c_str(), target.c_str()) != 0) {
+        unlink(pattern.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool makeFolders(const std::string& folder) {
+    if (folder.empty() || exists(folder)) return true;
+    if (!makeFolders(folderOf(folder))) return false;
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+// The file to read: beside the program when it is there, unless it cannot be written and the
+// user's own exists, which then holds the choices made since.
+std::string settingsToRead(const std::string& beside, const std::string& user) {
+    if (exists(beside) && (replaceable(beside) || user.empty() || !exists(user))) return beside;
+    return user;
+}
+
 } // namespace
 
+std::string ConfigBesideProgram() {
+    return std::string(VindaraPath.Path()) + "/Config";
+}
+
+std::string UserConfig() {
+    BPath settings;
+    if (find_directory(B_USER_SETTINGS_DIRECTORY, &settings) != B_OK) return "";
+    return std::string(settings.Path()) + "/vindara/Config";
+}
+
 void ConfLoad() {
-    std::ifstream in(configPath(), std::ios::binary);
-    if (!in) {
+    std::string beside = ConfigBesideProgram();
+    std::string user = UserConfig();
+    std::string readFrom = settingsToRead(beside, user);
+    std::string text;
+    if (readFrom.empty() || !readSettingsFile(readFrom, text)) {
         setDefaults();
         return;
     }
+    size_t at = 0;
     std::string skin, port;
-    if (!nextValue(in, skin)) {
+    if (!nextValue(text, at, skin)) {
         setDefaults();
         return;
     }
     SkinPath = skin.c_str();
-    if (nextValue(in, port)) COM = port.c_str();
+    if (nextValue(text, at, port)) COM = port.c_str();
     BNode node(skin.c_str());
     if (node.InitCheck() != B_OK) setDefaults();
 }
 
 void ConfSave() {
-    std::string path = configPath();
-    std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out << SkinPath.String() << '\n' << COM.String() << '\n';
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            return;
-        }
+    std::string text = std::string(SkinPath.String()) + '\n' + COM.String() + '\n';
+    std::string beside = ConfigBesideProgram();
+    std::string user = UserConfig();
+    std::string first = settingsToRead(beside, user);
+    for (const std::string& place : {first, first == beside ? user : beside}) {
+        if (place.empty()) continue;
+        if (place == user && !makeFolders(folderOf(user))) continue;
+        if (replaceFile(place, text)) return;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) std::remove(temporary.c_str());
 }

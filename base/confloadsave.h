@@ -1,15 +1,26 @@
-// The settings: where the program lives, the current skin folder and the dialing port, kept in
-// the file "Config" beside the program.
+// The settings: where the program lives, the current skin folder and the dialing port. They are
+// kept in "Config" beside the program when that file exists (a portable install), else in
+// $XDG_CONFIG_HOME/vindara/Config.
 #pragma once
+
+#include <string>
 
 #include <Path.h>
 #include <String.h>
 
-extern BPath VindaraPath; // the folder that holds the program file
+extern BPath VindaraPath; // the folder that holds the program's files (skins, help, Config)
 extern BString SkinPath;  // the folder of the current skin
 extern BString COM;       // the serial port to dial on
 
-// Reads "Config": line 1 the skin folder, line 2 the port; defaults when absent or stale.
+// Reads the settings: line 1 the skin folder, line 2 the port; defaults when absent or stale.
+// "Config" beside the program is read when it exists, unless it cannot be written and the
+// user's own file exists (that one then holds the later choices).
 void ConfLoad();
-// Writes both settings back to "Config"; leaves the file as it was when that fails.
+// Writes both settings back, to the file read when it can be written, else to the other one.
+// A settings file that is a link is followed: the file it names is replaced, the link stays.
+// Leaves every file as it was when no place can be written.
 void ConfSave();
+
+// The two places of the settings file.
+std::string ConfigBesideProgram();
+std::string UserConfig();

@@ -6,6 +6,7 @@
 #include <StorageDefs.h>
 
 #include "data.h"
+#include "identity.h"
 
 const char* const kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
 
@@ -23,6 +24,18 @@ std::string FileTypeOf(const char* path) {
     char type[B_MIME_TYPE_LENGTH] = "";
     if (info.GetType(type) != B_OK) return "";
     return type;
+}
+
+bool IsPhoneBook(const char* path) {
+    if (FileTypeOf(path) == kDocumentType) return true;
+    std::string name(path);
+    const std::string extension = ".pbk";
+    if (name.size() <= extension.size() ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+        return false;
+    BNode node(path);
+    attr_info info;
+    return node.InitCheck() == B_OK && node.GetAttrInfo(BNodeInfo::TypeAttribute(), &info) != B_OK;
 }
 
 bool LoadPhoneBook(const char* path) {

@@ -13,5 +13,8 @@ extern const char* const kNotAPhoneBook;
 std::string PathOf(const entry_ref& ref);
 // The file's type, "" when it has none or cannot be read.
 std::string FileTypeOf(const char* path);
+// Whether the file is a phone book: its type is text/Vindara, or it has no stored type (a
+// copy made by a tool that drops attributes) and its name ends in ".pbk".
+bool IsPhoneBook(const char* path);
 // Replaces the store by the phone book at path; Saved is true again when that worked.
 bool LoadPhoneBook(const char* path);

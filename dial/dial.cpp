@@ -3,6 +3,7 @@
 #include <OS.h>
 #include <SerialPort.h>
 #include <memory>
+#include <sys/stat.h>
 
 #include "alerts.h"
 
@@ -55,10 +56,38 @@ const char* const kBusy = "The modem is busy with another call";
 
 } // namespace
 
+const char* const kNoPort =
+    "The number could not be dialled:\nNo port is chosen: this computer lists no serial port.";
+
+std::string FirstSerialPort() {
+    char name[256] = "";
+    if (BSerialPort::CountDevices() == 0 ||
+        BSerialPort::GetDeviceName(0, name, sizeof name) != B_OK)
+        return "";
+    return name;
+}
+
+std::string PortToDial(const std::string& chosen) {
+    if (chosen.find('/') != std::string::npos) {
+        struct stat info;
+        if (stat(chosen.c_str(), &info) == 0) return chosen;
+    } else if (!chosen.empty()) {
+        char name[256];
+        for (int32 i = 0; i < BSerialPort::CountDevices(); i++)
+            if (BSerialPort::GetDeviceName(i, name, sizeof name) == B_OK && chosen == name)
+                return chosen;
+    }
+    return FirstSerialPort();
+}
+
 int32 Dial(void* record) {
     std::unique_ptr<DialArgs> args(static_cast<DialArgs*>(record));
     std::string dialCommand = "ATDT" + dialDigits(args->tel) + "\r";
 
+    if (args->port.empty()) {
+        ShowInfoAlert(kNoPort);
+        return 0;
+    }
     BSerialPort port;
     configure(port);
     status_t opened = port.Open(args->port.c_str());

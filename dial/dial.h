@@ -13,6 +13,14 @@ struct DialArgs {
     std::string port;
 };
 
+// The port a Dial uses: the chosen one when the machine has it (a name it lists, or a path that
+// exists), else the first port the machine lists; "" when it lists none.
+std::string PortToDial(const std::string& chosen);
+// The first port the machine lists, "" when none: the port of a first start.
+std::string FirstSerialPort();
+// What the dial alert says when there is no port to dial on.
+extern const char* const kNoPort;
+
 // The thread's entry: takes a DialArgs created with new. The result is not used.
 int32 Dial(void* args);
 

@@ -4,6 +4,7 @@
 #include <CLVContainerView.h>
 #include <Directory.h>
 #include <Entry.h>
+#include <FindDirectory.h>
 #include <Font.h>
 #include <Menu.h>
 #include <MenuBar.h>
@@ -93,12 +94,22 @@ void MainView::BuildMenuBar() {
     menuBar->AddItem(menuOf("?", kHelpItems));
 }
 
-// One item per entry of the skins folder, in the folder's order; the current skin is marked.
+// One item per entry of the shipped skins folder, in the folder's order, then one per skin of
+// the user's own ($XDG_DATA_HOME/vindara/Skins); the current skin is marked.
 BMenu* MainView::BuildSkinsMenu() {
     BMenu* menu = new BMenu("Skins");
     menu->SetRadioMode(true);
-    std::string folder = std::string(VindaraPath.Path()) + "/Skins/";
-    BDirectory skins(folder.c_str());
+    BPath shipped(VindaraPath.Path(), "Skins");
+    AddSkinItems(menu, shipped);
+    BPath own;
+    if (find_directory(B_USER_DATA_DIRECTORY, &own) == B_OK &&
+        own.Append("vindara/Skins") == B_OK && !(own == shipped))
+        AddSkinItems(menu, own);
+    return menu;
+}
+
+void MainView::AddSkinItems(BMenu* menu, const BPath& folder) {
+    BDirectory skins(folder.Path());
     BEntry entry;
     while (skins.GetNextEntry(&entry) == B_OK) {
         BPath path;
@@ -106,7 +117,6 @@ BMenu* MainView::BuildSkinsMenu() {
         menu->AddItem(
             choiceItem(path.Leaf(), MSG_SKIN, "SkinPath", path.Path(), SkinPath == path.Path()));
     }
-    return menu;
 }
 
 // The serial ports, highest index first; the current port is marked.

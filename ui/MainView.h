@@ -8,6 +8,7 @@
 #include "Skin.h"
 
 class BMenu;
+class BPath;
 class BMenuBar;
 class MyColumnListView;
 
@@ -30,6 +31,7 @@ public:
 private:
     void BuildMenuBar();
     BMenu* BuildSkinsMenu();
+    static void AddSkinItems(BMenu* menu, const BPath& folder);
     BMenu* BuildDialMenu();
     void BuildList();
 

@@ -173,7 +173,7 @@ void MainWindow::OpenAbout() {
 void MainWindow::DialSelected() {
     int32 row = FirstSelected();
     if (row < 0 || row >= database->count) return;
-    StartDial(database->people[row]->tel, COM.String());
+    StartDial(database->people[row]->tel, PortToDial(COM.String()).c_str());
 }
 
 void MainWindow::DeleteSelected() {
@@ -282,7 +282,7 @@ void MainWindow::DropFiles(BMessage* message) {
         std::string type = FileTypeOf(path.c_str());
         if (type == kPeopleType)
             PeopleImport::AddPerson(BNode(path.c_str()));
-        else if (type != kDocumentType || !LoadDroppedPhoneBook(path.c_str()))
+        else if (!IsPhoneBook(path.c_str()) || !LoadDroppedPhoneBook(path.c_str()))
             ShowInfoAlert(kNotAPhoneBook);
     }
 }

@@ -76,6 +76,10 @@ status_t BNodeInfo::SetType(const char* type) {
     return written < 0 ? status_t(written) : B_OK;
 }
 
+const char* BNodeInfo::TypeAttribute() {
+    return kTypeAttribute;
+}
+
 const char* BNodeInfo::IconAttribute(icon_size which) {
     switch (which) {
     case B_LARGE_ICON:

@@ -31,6 +31,8 @@ public:
     // removes the stored one.
     status_t SetIcon(const BBitmap* icon, icon_size which = B_LARGE_ICON);
 
+    // The attribute that holds the type.
+    static const char* TypeAttribute();
     // The attribute that holds the icon of a size; nullptr for an unknown size.
     static const char* IconAttribute(icon_size which);
 

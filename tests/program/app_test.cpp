@@ -24,7 +24,8 @@ namespace {
 
 uint32 codeOf(const char* characters) {
     uint32 code = 0;
-    for (const char* c = characters; *c; c++) code = code << 8 | uint8(*c);
+    for (const char* c = characters; *c; c++)
+        code = code << 8 | uint8(*c);
     return code;
 }
 
@@ -35,17 +36,18 @@ TEST(CommandCodes, AreTheValuesOfTheirCharacters) {
         uint32 code;
         const char* characters;
     } codes[] = {
-        {MSG_NEW, "new"},        {MSG_LOAD, "load"},    {MSG_SAVE, "save"},
-        {MSG_SAVE_AS, "sava"},   {MSG_IMPORT_PEOPLE, "impe"}, {MSG_IMPORT, "impo"},
-        {MSG_EXPORT, "expo"},    {MSG_SKIN, "skin"},    {MSG_COM, "com"},
-        {MSG_ABOUT, "abut"},     {MSG_HELP, "help"},    {MSG_ADD, "Add"},
-        {MSG_EDIT, "Edit"},      {MSG_DELETE, "Dele"},  {MSG_NOTE, "Note"},
-        {MSG_DIAL, "Dial"},      {MSG_HOME, "Home"},    {MSG_WORK, "Work"},
-        {MSG_CANCEL, "Canc"},    {MSG_REFRESH, "refr"}, {MSG_INDEX, "indx"},
-        {MSG_DRAG_ADD, "DAdd"},  {B_SIMPLE_DATA, "DATA"}, {B_SAVE_REQUESTED, "SAVE"},
+        {MSG_NEW, "new"},           {MSG_LOAD, "load"},          {MSG_SAVE, "save"},
+        {MSG_SAVE_AS, "sava"},      {MSG_IMPORT_PEOPLE, "impe"}, {MSG_IMPORT, "impo"},
+        {MSG_EXPORT, "expo"},       {MSG_SKIN, "skin"},          {MSG_COM, "com"},
+        {MSG_ABOUT, "abut"},        {MSG_HELP, "help"},          {MSG_ADD, "Add"},
+        {MSG_EDIT, "Edit"},         {MSG_DELETE, "Dele"},        {MSG_NOTE, "Note"},
+        {MSG_DIAL, "Dial"},         {MSG_HOME, "Home"},          {MSG_WORK, "Work"},
+        {MSG_CANCEL, "Canc"},       {MSG_REFRESH, "refr"},       {MSG_INDEX, "indx"},
+        {MSG_DRAG_ADD, "DAdd"},     {B_SIMPLE_DATA, "DATA"},     {B_SAVE_REQUESTED, "SAVE"},
         {B_QUIT_REQUESTED, "_QRQ"},
     };
-    for (const auto& c : codes) EXPECT_EQ(c.code, codeOf(c.characters)) << c.characters;
+    for (const auto& c : codes)
+        EXPECT_EQ(c.code, codeOf(c.characters)) << c.characters;
 }
 
 TEST(MainWindowPlace, IsASixthOfTheScreenInWithoutRounding) {
@@ -88,21 +90,20 @@ TEST_F(Settings, AreReadOneWholeLinePerValueWithDefaultsForWhatIsStale) {
         std::string skin;
         std::string port;
     } cases[] = {
-        {"no file: the defaults", "", true, DefaultSkin(), "serial1"},
+        {"no file: the default skin and no port", "", true, DefaultSkin(), ""},
         {"both values", DefaultSkin() + "\nserial2\n", false, DefaultSkin(), "serial2"},
         {"a deleted skin folder drops the port too", ProgramPath("Skins/Gone") + "\nserial2\n",
-         false, DefaultSkin(), "serial1"},
+         false, DefaultSkin(), ""},
         {"only the skin line: no port", DefaultSkin() + "\n", false, DefaultSkin(), ""},
         {"a folder whose name holds a space", mySkin + "\nserial2\n", false, mySkin, "serial2"},
         {"one word per line, with blank lines and indentation",
          "\n  " + DefaultSkin() + "  \n\n\tserial3\n", false, DefaultSkin(), "serial3"},
         {"DOS line ends", DefaultSkin() + "\r\nserial4\r\n", false, DefaultSkin(), "serial4"},
-        {"an empty file", "", false, DefaultSkin(), "serial1"},
-        {"white space only", " \n\t\n", false, DefaultSkin(), "serial1"},
-        {"binary garbage", std::string("\0\xff\x01garbage\x7f", 12), false, DefaultSkin(),
-         "serial1"},
-        {"a port name of any length", DefaultSkin() + "\n" + longPort + "\n", false,
-         DefaultSkin(), longPort},
+        {"an empty file", "", false, DefaultSkin(), ""},
+        {"white space only", " \n\t\n", false, DefaultSkin(), ""},
+        {"binary garbage", std::string("\0\xff\x01garbage\x7f", 12), false, DefaultSkin(), ""},
+        {"a port name of any length", DefaultSkin() + "\n" + longPort + "\n", false, DefaultSkin(),
+         longPort},
     };
     for (const auto& c : cases) {
         fs::remove(ProgramPath("Config"));
@@ -119,8 +120,9 @@ TEST_F(Settings, AreWrittenAsTwoLinesAndReadBackUnchanged) {
     fs::create_directories(ProgramPath("Skins/My Skin"));
     SkinPath = ProgramPath("Skins/My Skin").c_str();
     COM = "/dev/pts/7";
-    ConfSave();
-    EXPECT_EQ(ReadFile(ProgramPath("Config")), ProgramPath("Skins/My Skin") + "\n/dev/pts/7\n");
+    ConfSave(); // no Config beside the program: the user's settings file
+    EXPECT_EQ(ReadFile(ConfigHome("vindara/Config")),
+              ProgramPath("Skins/My Skin") + "\n/dev/pts/7\n");
     SkinPath = "";
     COM = "";
     ConfLoad();
@@ -139,11 +141,24 @@ TEST_F(Settings, ThatCannotBeWrittenLeaveTheFileAsItWas) {
 }
 
 TEST_F(Settings, FirstStartTakesTheDefaultsAndTheExitWritesThem) {
-    Start();
-    EXPECT_EQ(SkinPath.String(), DefaultSkin());
-    EXPECT_STREQ(COM.String(), "serial1");
-    ConfSave(); // what main does once the application's loop has ended
-    EXPECT_EQ(ReadFile(ProgramPath("Config")), DefaultSkin() + "\nserial1\n");
+    // The port is the first one the machine lists; with none, no port is named.
+    const struct {
+        std::vector<std::string> ports;
+        const char* port;
+    } cases[] = {{{"ttyS0", "ttyUSB0"}, "ttyS0"}, {{}, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        fs::remove_all(ConfigHome("vindara"));
+        SetSerialPorts(c.ports);
+        Start();
+        EXPECT_EQ(SkinPath.String(), DefaultSkin());
+        EXPECT_STREQ(COM.String(), c.port);
+        ConfSave(); // what main does once the application's loop has ended
+        EXPECT_EQ(ReadFile(ConfigHome("vindara/Config")), DefaultSkin() + "\n" + c.port + "\n");
+        EXPECT_FALSE(fs::exists(ProgramPath("Config")));
+        TearDown();
+        SetUp();
+    }
 }
 
 // Documents opened by the desktop: a double-click, a drop on the program, a launch with files.

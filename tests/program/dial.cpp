@@ -202,7 +202,9 @@ TEST_F(DialTest, NoPortChosenIsTold) {
     startCountedDial("01 23", "");
     ASSERT_TRUE(WaitUntil([&] { return dialsEnded == ended + 1; }));
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].text, "The number could not be dialled:\nNo port is chosen");
+    EXPECT_EQ(alerts[0].text,
+              "The number could not be dialled:\nNo port is chosen: this computer lists no serial "
+              "port.");
 }
 
 TEST_F(DialTest, PortHeldElsewhereIsToldAndGetsNoBytes) {

@@ -101,3 +101,31 @@ TEST_F(Dialing, ASecondDialWhileTheFirstWaitsForOkIsToldTheModemIsBusy) {
     // The busy dial sent nothing: the modem heard one call only.
     EXPECT_EQ(received, "ATDT5550100\rATH0\r");
 }
+
+TEST_F(Dialing, APortThatIsGoneGivesWayToTheFirstOneTheMachineLists) {
+    ASSERT_TRUE(modem.IsOpen());
+    FillStore({{"Ann", "555 0100", 'h', ""}});
+    // The modem is the machine's only port; the settings name one unplugged since.
+    SetSerialPorts({modem.Path()});
+    for (const char* chosen : {"ttyUSB7", "", "/dev/gone/ttyS9"}) {
+        SCOPED_TRACE(chosen);
+        received.clear();
+        COM = chosen;
+        Send(MSG_DIAL);
+        EXPECT_TRUE(WaitForModem("ATDT5550100\rATH0\r")) << received;
+        EXPECT_STREQ(COM.String(), chosen); // the choice is kept for when that port is back
+    }
+}
+
+TEST_F(Dialing, WithoutAnyPortTheAlertSaysSo) {
+    FillStore({{"Ann", "555 0100", 'h', ""}});
+    COM = "ttyS0";
+    Send(MSG_DIAL);
+    ASSERT_TRUE(WaitUntil([&] {
+        ProcessEvents();
+        return !alerts.empty();
+    }));
+    EXPECT_EQ(alerts[0].text,
+              "The number could not be dialled:\nNo port is chosen: this computer lists no serial "
+              "port.");
+}

@@ -199,9 +199,17 @@ TEST_F(DialMenu, ListsThePortsHighestIndexFirstAndMarksCOM) {
 
 TEST_F(DialMenu, MarksNothingWhenCOMNamesNoPort) {
     SetSerialPorts({"ttyS0"});
-    Start(); // COM is the default "serial1"
+    WriteFile(ProgramPath("Config"), SkinFolder("Default") + "\nserial1\n");
+    Start();
     EXPECT_EQ(menuNamed(View(), "Dial")->CountItems(), 1);
     EXPECT_EQ(markedCount(menuNamed(View(), "Dial")), 0);
+}
+
+TEST_F(DialMenu, MarksTheFirstPortWhenTheSettingsNameNone) {
+    SetSerialPorts({"ttyS0", "ttyUSB0"});
+    Start(); // a first start: no settings yet
+    EXPECT_STREQ(COM.String(), "ttyS0");
+    EXPECT_EQ(markedLabel(menuNamed(View(), "Dial")), "ttyS0");
 }
 
 TEST_F(DialMenu, IsEmptyWithoutPorts) {

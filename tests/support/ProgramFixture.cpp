@@ -20,8 +20,8 @@
 #include "MainView.h"
 #include "MainWindow.h"
 #include "MyColumnListView.h"
-#include "confloadsave.h"
 #include "Skin.h"
+#include "confloadsave.h"
 #include "vindara.h"
 
 #include <QApplication>
@@ -40,6 +40,14 @@ void ProgramFixture::SetUp() {
     home = root + "/home";
     fs::create_directories(program);
     fs::create_directories(home);
+    // The user's settings, data and temporary files stay inside the test's folder.
+    for (const auto& [variable, folder] : userFolders()) {
+        const char* before = getenv(variable);
+        savedEnvironment.emplace_back(variable,
+                                      before ? std::optional<std::string>(before) : std::nullopt);
+        fs::create_directories(root + "/" + folder);
+        setenv(variable, (root + "/" + folder).c_str(), 1);
+    }
     fs::path built = VINDARA_BUILD_DIR;
     for (const char* part : {"Skins", "Doc", "about.jpg"})
         if (fs::exists(built / part))
@@ -92,12 +100,36 @@ void ProgramFixture::TearDown() {
     BFilePanel::ClearShownForTesting();
     BApplication::SetProgramFileForTesting(nullptr);
     SetHomeFolderForTesting(nullptr);
+    for (const auto& [variable, value] : savedEnvironment)
+        if (value)
+            setenv(variable.c_str(), value->c_str(), 1);
+        else
+            unsetenv(variable.c_str());
+    savedEnvironment.clear();
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }
 
 std::string ProgramFixture::ProgramPath(const std::string& relative) const {
     return relative.empty() ? program : program + "/" + relative;
+}
+
+const std::vector<std::pair<const char*, const char*>>& ProgramFixture::userFolders() {
+    static const std::vector<std::pair<const char*, const char*>> folders = {
+        {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"TMPDIR", "tmp"}};
+    return folders;
+}
+
+std::string ProgramFixture::ConfigHome(const std::string& relative) const {
+    return relative.empty() ? root + "/config" : root + "/config/" + relative;
+}
+
+std::string ProgramFixture::DataHome(const std::string& relative) const {
+    return relative.empty() ? root + "/data" : root + "/data/" + relative;
+}
+
+std::string ProgramFixture::TempFolder() const {
+    return root + "/tmp";
 }
 
 std::string ProgramFixture::HomePath(const std::string& relative) const {

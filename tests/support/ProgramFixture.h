@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ protected:
     // Paths of the temporary program folder and home folder.
     std::string ProgramPath(const std::string& relative = "") const;
     std::string HomePath(const std::string& relative = "") const;
+    // The user's folders ($XDG_CONFIG_HOME, $XDG_DATA_HOME) and temporary folder ($TMPDIR), all
+    // fresh and inside the test's folder.
+    std::string ConfigHome(const std::string& relative = "") const;
+    std::string DataHome(const std::string& relative = "") const;
+    std::string TempFolder() const;
     std::string SkinFolder(const std::string& skin) const;
     // A copy of the Default skin under another name, without the files named.
     std::string MakeSkin(const std::string& name, const std::vector<std::string>& without = {});
@@ -91,6 +97,8 @@ protected:
     QImage Grab() const;
 
 private:
+    static const std::vector<std::pair<const char*, const char*>>& userFolders();
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnvironment;
     std::string root;
     std::string program;
     std::string home;
