@@ -42,6 +42,10 @@ MainWindow::MainWindow(BRect frame)
 }
 
 void MainWindow::MessageReceived(BMessage* message) {
+    // A drop may come from any process: only files and contacts are taken from one, never a
+    // command (deleting, emptying, dialing ...).
+    if (message->WasDropped() && message->what != B_SIMPLE_DATA && message->what != MSG_DRAG_ADD)
+        return;
     switch (message->what) {
     case MSG_ADD:
         OpenAdd();

@@ -58,7 +58,8 @@ void BLooper::HandleQueued() {
 }
 
 void BLooper::DispatchMessage(BMessage* message, BHandler* target) {
-    if (message->what == B_QUIT_REQUESTED && target == this) {
+    // A dropped message is data from whoever dropped it, never a request to quit.
+    if (message->what == B_QUIT_REQUESTED && target == this && !message->WasDropped()) {
         if (QuitRequested()) Quit();
         return;
     }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include <AppDefs.h>
+#include <Looper.h>
 #include <Message.h>
 #include <View.h>
 
@@ -129,6 +131,26 @@ TEST_F(DropIn, WhatTheListDragsTheOtherCopyAdds) {
     EXPECT_TRUE(DropData(drags[0].message, int64(getpid()) + 1));
     EXPECT_EQ(StoreContacts(),
               (std::vector<Contact>{{"Bea", "2", 'w', "desk"}, {"Cat", "3", 'h', ""}}));
+}
+
+// A drop is data from whoever dropped it: a command in it, from this or another process, is
+// not carried out, and the window stays open.
+TEST_F(DropIn, DroppedCommandsAreNotCarriedOut) {
+    FillStore({{"Abe", "1", 'h', ""}, {"Moe", "2", 'h', ""}});
+    for (uint32 command : {uint32(B_QUIT_REQUESTED), uint32(MSG_DELETE), uint32(MSG_NEW),
+                           uint32(MSG_EDIT), uint32(MSG_DIAL), uint32(MSG_ABOUT)})
+        for (bool remote : {true, false}) {
+            SCOPED_TRACE(std::to_string(command) + (remote ? " remote" : " local"));
+            List()->Select(1, false);
+            DropMessage(BMessage(command), remote);
+            EXPECT_EQ(StoreNames(), (std::vector<std::string>{"Abe", "Moe"}));
+            EXPECT_TRUE(OtherWindows().empty());
+            EXPECT_TRUE(alerts.empty());
+            ASSERT_EQ(std::count(BLooper::Loopers().begin(), BLooper::Loopers().end(), Main()), 1);
+        }
+    // Posted, not dropped, the same command is carried out.
+    Send(MSG_DELETE);
+    EXPECT_EQ(StoreNames(), std::vector<std::string>{"Abe"});
 }
 
 // ---- Malformed messages ----
