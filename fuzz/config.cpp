@@ -6,10 +6,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "Scratch.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::string folder = [] {
-        char name[] = "/tmp/vindara-fuzz-config-XXXXXX";
-        return std::string(mkdtemp(name));
+        std::string name = fuzzing::ScratchFolder() + "/vindara-fuzz-config-XXXXXX";
+        return std::string(mkdtemp(name.data()));
     }();
     VindaraPath.SetTo(folder.c_str());
     FILE* f = fopen((folder + "/Config").c_str(), "wb");

@@ -8,11 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+#include "Scratch.h"
 
-std::string TempPath(const char* what) {
-    return std::string("/tmp/vindara-fuzz-") + what + "-" + std::to_string(getpid());
-}
+namespace {
 
 std::string ReadBytes(const std::string& path) {
     std::string out;
@@ -29,8 +27,9 @@ std::string ReadBytes(const std::string& path) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string in = TempPath("dos-in"), dos = TempPath("dos-out"),
-                             back = TempPath("dos-back");
+    static const std::string in = fuzzing::ScratchFile("dos-in"),
+                             dos = fuzzing::ScratchFile("dos-out"),
+                             back = fuzzing::ScratchFile("dos-back");
     std::string bytes(reinterpret_cast<const char*>(data), size);
     FILE* f = fopen(in.c_str(), "wb");
     if (!f) abort();

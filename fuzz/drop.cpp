@@ -1,30 +1,61 @@
-// What another process drops on a window: its flattened message, process id and offset, split
-// from the fuzz input at the first two NUL bytes. Then the main window's handler reads it.
+// What another process drops on the main window, as Qt hands it over: the flattened message,
+// the sender's process id and the drag offset under their MIME types, and the drop point. The
+// window then handles whatever the drop decodes to ('DAdd' contacts, files, anything else).
+//
+// Input (support/Fields.h): source byte (0 this process, 1 another, 2 no id, 3 the id text
+// below), id text, offset byte (0 none, else the offset text below), offset text, drop point
+// x and y bytes, then the flattened message (the rest).
+#include "data.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+
 #include <DragAndDrop.h>
 #include <Message.h>
 
+#include "Fields.h"
+#include "MainWindow.h"
+#include "Program.h"
+
+#include <QByteArray>
 #include <QMimeData>
-#include <cstddef>
-#include <cstdint>
-#include <string>
+
+namespace {
+
+QByteArray Bytes(const std::string& text) {
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string bytes(reinterpret_cast<const char*>(data), size);
-    size_t first = bytes.find('\0');
-    size_t second = first == std::string::npos ? first : bytes.find('\0', first + 1);
-    std::string message = bytes.substr(0, first);
-    std::string pid = first == std::string::npos ? "" : bytes.substr(first + 1, second - first - 1);
-    std::string offset = second == std::string::npos ? "" : bytes.substr(second + 1);
+    MainWindow* window = fuzzing::Program();
+    fuzzing::ResetProgram();
+    fuzzing::Fields in(data, size);
+    uint8_t source = in.Byte() % 4;
+    std::string id = in.Bytes();
+    bool withOffset = in.Byte() != 0;
+    std::string offset = in.Bytes();
+    BPoint point(in.Byte(), in.Byte());
 
     QMimeData mime;
-    mime.setData(dragdrop::kMessageFormat, QByteArray(message.data(), qsizetype(message.size())));
-    mime.setData(dragdrop::kSourceFormat, QByteArray(pid.data(), qsizetype(pid.size())));
-    mime.setData(dragdrop::kOffsetFormat, QByteArray(offset.data(), qsizetype(offset.size())));
+    mime.setData(dragdrop::kMessageFormat, Bytes(in.Rest()));
+    if (source == 0) mime.setData(dragdrop::kSourceFormat, QByteArray::number(getpid()));
+    if (source == 1) mime.setData(dragdrop::kSourceFormat, QByteArray::number(getpid() + 1));
+    if (source == 3) mime.setData(dragdrop::kSourceFormat, Bytes(id));
+    if (withOffset) mime.setData(dragdrop::kOffsetFormat, Bytes(offset));
+
     BMessage dropped;
-    if (!dragdrop::DecodeDrop(&mime, BPoint(10, 10), &dropped)) return 0;
-    // Read it the way the contact drop does.
-    const char* text;
-    for (int32 k = 0; dropped.FindString("Name", k, &text) == B_OK; k++)
-        for (const char* field : {"Tel", "Note", "Location"}) dropped.FindString(field, k, &text);
+    if (!dragdrop::DecodeDrop(&mime, point, &dropped)) return 0;
+    if (!dropped.WasDropped() || dropped.DropPoint() != point) abort();
+    if ((source == 1 || source == 2) && !dropped.IsSourceRemote()) abort();
+    if (source == 0 && dropped.IsSourceRemote()) abort();
+    int32 before = database->count;
+    window->PostMessage(&dropped);
+    fuzzing::Settle();
+    fuzzing::CheckProgram();
+    // A drop from this copy's own list adds nothing: its contacts are already here.
+    if (source == 0 && dropped.what == 'DAdd' && database->count != before) abort();
     return 0;
 }

@@ -9,11 +9,9 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+#include "Scratch.h"
 
-std::string TempPath(const char* what) {
-    return std::string("/tmp/vindara-fuzz-") + what + "-" + std::to_string(getpid());
-}
+namespace {
 
 void WriteBytes(const std::string& path, const uint8_t* data, size_t size) {
     FILE* f = fopen(path.c_str(), "wb");
@@ -25,7 +23,7 @@ void WriteBytes(const std::string& path, const uint8_t* data, size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string in = TempPath("load"), out = TempPath("save");
+    static const std::string in = fuzzing::ScratchFile("load"), out = fuzzing::ScratchFile("save");
     WriteBytes(in, data, size);
     Data d;
     bool loaded = d.Load(in.c_str());

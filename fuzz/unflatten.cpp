@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (message.Unflatten(reinterpret_cast<const char*>(data), size) != B_OK) return 0;
     // Whatever is accepted reads back and flattens again to the same bytes.
     const char* text;
-    for (int32 i = 0; message.FindString("Name", i, &text) == B_OK; i++) (void)*text;
+    for (int32 i = 0; message.FindString("Name", i, &text) == B_OK; i++)
+        (void)*text;
     BMessage inner;
     message.FindMessage("inner", &inner);
     if (message.Flatten().size() != size) __builtin_trap();
