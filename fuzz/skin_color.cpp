@@ -1,5 +1,5 @@
 // A skin's "Color" file comes with the skin, from anyone: any bytes give a colour.
-#include <skin.h>
+#include <Skin.h>
 
 #include <cstddef>
 #include <cstdint>
