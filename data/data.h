@@ -31,6 +31,9 @@ struct Data {
     Data& operator=(const Data&) = delete;
 
     int32_t Create(Person& p);
+    // Inserts copies of every contact of ps, leaving the order that Create would leave called
+    // for each in turn.
+    void CreateAll(const std::vector<Person>& ps);
     void Delete(int32_t index);
     int32_t Modif(Person* p, int32_t index);
     int32_t Alphabetic(int32_t t);

@@ -17,6 +17,8 @@ packages=(
   # for the tests
   libexpat1-dev qtkeychain-qt6-dev radicale apache2-utils python3-passlib python3-bcrypt curl
   openssl
+  # vCard: another program's reader of our exports, and the yardstick of the import benchmark
+  python3-vobject abook
 )
 missing=()
 for p in "${packages[@]}"; do

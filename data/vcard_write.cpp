@@ -1,0 +1,122 @@
+// Writing vCards: escaping text values, parameters, and folding lines at 75 octets.
+#include "vcard.h"
+
+namespace vcard {
+namespace {
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Appends line with CR-LF, folded so that no line passes 75 octets; a fold never falls
+// inside a UTF-8 character (unless the bytes are not UTF-8 for that long).
+void AppendFolded(std::string& out, std::string_view line) {
+    size_t limit = 75;
+    while (line.size() > limit) {
+        size_t cut = limit;
+        for (int back = 0; back < 3 && cut > 1 && IsContinuationByte(line[cut]); back++)
+            cut--;
+        if (IsContinuationByte(line[cut])) cut = limit;
+        out.append(line.substr(0, cut));
+        out.append("\r\n ");
+        line.remove_prefix(cut);
+        limit = 74; // the leading space counts
+    }
+    out.append(line);
+    out.append("\r\n");
+}
+
+// A quoted-printable value folds with soft line breaks ("=" at the end of a line), never
+// inside an "=XX" and never inside the name and parameters, which a reader needs whole.
+void AppendSoftBroken(std::string& out, std::string_view head, std::string_view value) {
+    out.append(head);
+    size_t budget = head.size() < 70 ? 74 - head.size() : 4;
+    while (value.size() > budget + 1) {
+        size_t cut = budget;
+        if (value[cut - 1] == '=')
+            cut -= 1;
+        else if (cut >= 2 && value[cut - 2] == '=')
+            cut -= 2;
+        if (cut == 0) cut = budget; // "==": nothing to keep together
+        out.append(value.substr(0, cut));
+        out.append("=\r\n");
+        value.remove_prefix(cut);
+        budget = 74;
+    }
+    out.append(value);
+    out.append("\r\n");
+}
+
+bool NeedsQuotes(std::string_view v) {
+    for (char c : v)
+        if (c == ':' || c == ';' || c == ',') return true;
+    return false;
+}
+
+} // namespace
+
+std::string Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (size_t i = 0; i < text.size(); i++) {
+        char c = text[i];
+        bool edge = i == 0 || i + 1 == text.size();
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case ',':
+            out += "\\,";
+            break;
+        case ';':
+            out += "\\;";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case ' ':
+        case '\t':
+            if (edge) out += '\\';
+            out += c;
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string WriteCard(const Card& card) {
+    std::string out = "BEGIN:VCARD\r\n";
+    if (!card.version.empty()) out += "VERSION:" + card.version + "\r\n";
+    std::string line;
+    for (const Property& p : card.properties) {
+        line.clear();
+        if (!p.group.empty()) line += p.group + ".";
+        line += p.name;
+        for (const Parameter& param : p.parameters) {
+            line += ";" + param.name;
+            for (size_t i = 0; i < param.values.size(); i++) {
+                line += i ? "," : "=";
+                if (NeedsQuotes(param.values[i]))
+                    line += "\"" + param.values[i] + "\"";
+                else
+                    line += param.values[i];
+            }
+        }
+        line += ":";
+        if (p.IsQuotedPrintable()) {
+            AppendSoftBroken(out, line, p.value);
+            continue;
+        }
+        line += p.value;
+        AppendFolded(out, line);
+    }
+    out += "END:VCARD\r\n";
+    return out;
+}
+
+} // namespace vcard
