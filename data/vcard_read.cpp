@@ -115,12 +115,14 @@ void AddParameter(Property& p, std::string_view segment) {
     Parameter param;
     if (eq == std::string_view::npos) {
         // 2.1 writes TEL;WORK;VOICE and ENCODING words alone.
-        std::string_view word = TrimBlanks(segment);
+        std::string word = Unquoted(segment);
         if (word.empty()) return;
         param.name = IsEncodingWord(word) ? "ENCODING" : "TYPE";
-        param.values.emplace_back(word);
+        SplitOutsideQuotes(word, ',', [&](std::string_view t) {
+            if (!TrimBlanks(t).empty()) param.values.emplace_back(TrimBlanks(t));
+        });
     } else {
-        param.name = UpperCopy(TrimBlanks(segment.substr(0, eq)));
+        param.name = UpperCopy(Unquoted(segment.substr(0, eq)));
         // TYPE="work,voice" is a list of two types, whatever the quotes say.
         bool list = param.name == "TYPE";
         SplitOutsideQuotes(segment.substr(eq + 1), ',', [&](std::string_view v) {
