@@ -1,8 +1,7 @@
 #include <Application.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -25,39 +24,45 @@ std::vector<std::string>& commandLineOverride() {
     return words;
 }
 
-QStringList commandLine() {
-    if (commandLineOverride().empty()) return QCoreApplication::arguments();
-    QStringList words;
-    for (const std::string& w : commandLineOverride()) words << QString::fromStdString(w);
-    return words;
-}
-
-// QApplication keeps pointers to argc and argv for its whole life, so they live here.
-struct CommandLine {
-    int argc = 0;
-    std::vector<std::string> words;
-    std::vector<char*> argv;
-
-    CommandLine() {
+// The command line exactly as the process got it: words are bytes (a file name need not be
+// UTF-8), read from /proc/self/cmdline so that no caller has to hand argv down.
+const std::vector<std::string>& processCommandLine() {
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> out;
         std::ifstream in("/proc/self/cmdline", std::ios::binary);
         std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (size_t start = 0; start < all.size();) {
             size_t end = all.find('\0', start);
             if (end == std::string::npos) end = all.size();
-            words.push_back(all.substr(start, end - start));
+            out.push_back(all.substr(start, end - start));
             start = end + 1;
         }
-        if (words.empty()) words.push_back("vindara");
-        for (auto& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        argc = int(words.size());
-    }
-};
+        if (out.empty()) out.push_back("vindara");
+        return out;
+    }();
+    return words;
+}
 
+const std::vector<std::string>& commandLine() {
+    return commandLineOverride().empty() ? processCommandLine() : commandLineOverride();
+}
+
+// The program's arguments are its own: the toolkit sees only the program's name, so that a
+// document named "-reverse" or "-style" is opened rather than taken as a toolkit option.
+// QApplication keeps pointers to argc and argv for its whole life, so they live here.
 void ensureQtApplication() {
     if (QCoreApplication::instance()) return;
-    static CommandLine commandLine;
-    new QApplication(commandLine.argc, commandLine.argv.data());
+    static std::string name = processCommandLine().front();
+    static int argc = 1;
+    static char* argv[] = {name.data(), nullptr};
+    new QApplication(argc, argv);
+}
+
+std::string absoluteBytes(const std::string& word) {
+    if (!word.empty() && word[0] == '/') return word;
+    std::vector<char> here(PATH_MAX + 1);
+    if (!getcwd(here.data(), here.size())) return word;
+    return std::string(here.data()) + "/" + word;
 }
 
 } // namespace
@@ -73,10 +78,10 @@ BApplication::~BApplication() {
 }
 
 thread_id BApplication::Run() {
-    QStringList args = commandLine();
+    const std::vector<std::string>& words = commandLine();
     BMessage refs(B_REFS_RECEIVED);
-    for (qsizetype i = 1; i < args.size(); i++) {
-        entry_ref ref(QFileInfo(args[i]).absoluteFilePath().toLocal8Bit().constData());
+    for (size_t i = 1; i < words.size(); i++) {
+        entry_ref ref(absoluteBytes(words[i]).c_str());
         refs.AddRef("refs", &ref);
     }
     if (!refs.IsEmpty()) PostMessage(&refs);
@@ -84,7 +89,9 @@ thread_id BApplication::Run() {
     return 0;
 }
 
-void BApplication::Quit() { QCoreApplication::exit(0); }
+void BApplication::Quit() {
+    QCoreApplication::exit(0);
+}
 
 bool BApplication::QuitRequested() {
     std::vector<BLooper*> others;
@@ -92,7 +99,8 @@ bool BApplication::QuitRequested() {
         if (l != this) others.push_back(l);
     for (BLooper* l : others)
         if (!l->QuitRequested()) return false;
-    for (BLooper* l : others) l->Quit();
+    for (BLooper* l : others)
+        l->Quit();
     return true;
 }
 

@@ -5,10 +5,11 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPixmap>
-#include <QUrl>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "BitmapImage.h"
 #include "QtConvert.h"
@@ -46,11 +47,48 @@ bool decodeMessage(const QMimeData* data, BPoint point, BMessage* out) {
     return true;
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The local files of a text/uri-list, each path the exact bytes its URI escapes: a file name
+// need not be UTF-8, and going through text would change it. Lines starting with "#" are
+// comments; only file URIs of this machine ("file:///..." or "file://localhost/...") count.
+std::vector<std::string> localFiles(const QByteArray& list) {
+    std::vector<std::string> paths;
+    for (QByteArray line : list.split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        QByteArray rest;
+        if (line.startsWith("file:///"))
+            rest = line.mid(7);
+        else if (line.startsWith("file://localhost/"))
+            rest = line.mid(16);
+        else
+            continue;
+        std::string path;
+        for (qsizetype i = 0; i < rest.size(); i++) {
+            int high = i + 2 < rest.size() ? hexDigit(rest[i + 1]) : -1;
+            int low = i + 2 < rest.size() ? hexDigit(rest[i + 2]) : -1;
+            if (rest[i] == '%' && high >= 0 && low >= 0) {
+                path += char(high * 16 + low);
+                i += 2;
+            } else {
+                path += rest[i];
+            }
+        }
+        if (path.find('\0') == std::string::npos) paths.push_back(path);
+    }
+    return paths;
+}
+
 bool decodeFiles(const QMimeData* data, BPoint point, BMessage* out) {
     BMessage message(B_SIMPLE_DATA);
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile()) continue;
-        entry_ref ref(url.toLocalFile().toUtf8().constData());
+    for (const std::string& path : localFiles(data->data("text/uri-list"))) {
+        entry_ref ref(path.c_str());
         message.AddRef("refs", &ref);
     }
     if (message.IsEmpty()) return false;
@@ -63,9 +101,7 @@ bool decodeFiles(const QMimeData* data, BPoint point, BMessage* out) {
 bool canDecode(const QMimeData* data) {
     if (!data) return false;
     if (data->hasFormat(kMessageFormat)) return true;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) return true;
-    return false;
+    return !localFiles(data->data("text/uri-list")).empty();
 }
 
 // Accepts drags that carry a message or local files over the window's widget and posts the

@@ -1,6 +1,7 @@
 #include <FilePanel.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
@@ -22,8 +23,9 @@ std::vector<BFilePanel*>& openPanels() {
     return open;
 }
 
+// Names in the panel are text; the file system's encoding of them gives the path's bytes.
 std::string absolutePath(const QString& path) {
-    return QFileInfo(path).absoluteFilePath().toLocal8Bit().toStdString();
+    return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
 }
 
 } // namespace
@@ -88,10 +90,12 @@ void BFilePanel::confirm(const std::vector<std::string>& paths) {
             reply.AddRef("refs", &ref);
         }
     } else if (!paths.empty()) {
-        QFileInfo chosen(QString::fromLocal8Bit(paths.front().c_str()));
-        entry_ref folder(chosen.absolutePath().toLocal8Bit().constData());
+        // Split as bytes: the folder and the name keep exactly the bytes of the chosen path.
+        const std::string& path = paths.front();
+        size_t slash = path.rfind('/');
+        entry_ref folder(slash == 0 ? "/" : path.substr(0, slash).c_str());
         reply.AddRef("directory", &folder);
-        reply.AddString("name", chosen.fileName().toUtf8().constData());
+        reply.AddString("name", path.substr(slash + 1).c_str());
     }
     BHandler* handler = target ? target : be_app;
     if (handler && handler->Looper()) handler->Looper()->PostMessage(&reply, handler);
@@ -119,7 +123,8 @@ bool BFilePanel::ConfirmNewestForTesting(const std::vector<std::string>& paths) 
         return false;
     std::vector<std::string> absolute;
     for (const std::string& p : paths)
-        absolute.push_back(absolutePath(QString::fromLocal8Bit(p.c_str())));
+        absolute.push_back(p.empty() || p[0] != '/' ? absolutePath(QFile::decodeName(p.c_str()))
+                                                    : p);
     panel->confirm(absolute);
     return true;
 }

@@ -17,7 +17,8 @@ public:
     RecordingApp() : BApplication("application/x-vnd.test") {}
     void RefsReceived(BMessage* message) override {
         entry_ref ref;
-        for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++) refs.push_back(ref.path);
+        for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++)
+            refs.push_back(ref.path);
         PostMessage(B_QUIT_REQUESTED); // so that Run ends once the documents are in
     }
     std::vector<std::string> refs;
@@ -69,4 +70,26 @@ TEST(Application, AppInfoNamesTheProgramFileAndSignature) {
     ASSERT_EQ(app.GetAppInfo(&info), B_OK);
     BApplication::SetProgramFileForTesting(nullptr);
     EXPECT_EQ(info.ref.path, "/opt/Vindara/vindara");
+}
+
+// The toolkit never sees the program's arguments: "-reverse" and "-style" are documents, not
+// toolkit options, and a name that is not UTF-8 arrives byte for byte.
+TEST(Application, EveryCommandLineWordIsTheProgramsOwnAndKeepsItsBytes) {
+    char folder[] = "/tmp/vindara-args-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string notUtf8 = "caf\xE9 book.pbk";
+    std::string command = std::string("cd ") + folder + " && QT_QPA_PLATFORM=offscreen '" +
+                          VINDARA_ARGUMENTS_PROBE + "' -reverse -style fusion '" + notUtf8 +
+                          "' 2>/dev/null";
+    FILE* probe = popen(command.c_str(), "r");
+    ASSERT_NE(probe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, probe))
+        out += buffer;
+    EXPECT_EQ(pclose(probe), 0);
+    std::filesystem::remove_all(folder);
+    std::string here = folder;
+    EXPECT_EQ(out, "direction left-to-right\nref " + here + "/-reverse\nref " + here +
+                       "/-style\nref " + here + "/fusion\nref " + here + "/" + notUtf8 + "\n");
 }

@@ -105,6 +105,22 @@ TEST_F(DragDrop, LocalFilesArriveAsSimpleDataRefsInOrder) {
     EXPECT_TRUE(message.IsSourceRemote());
 }
 
+// A file manager escapes each byte of a name that is not UTF-8; the path is those bytes.
+TEST_F(DragDrop, DroppedFileNamesKeepTheirBytes) {
+    auto* data = new QMimeData;
+    data->setData("text/uri-list", "# a comment\r\nfile:///tmp/caf%E9%20book.pbk\r\n"
+                                   "file://localhost/tmp/100%25.pbk\r\nfile:///tmp/odd%zz\r\n");
+    EXPECT_TRUE(Drop(data));
+    ASSERT_EQ(window->received.size(), 1u);
+    const BMessage& message = window->received[0];
+    std::vector<std::string> paths;
+    entry_ref ref;
+    for (int32 i = 0; message.FindRef("refs", i, &ref) == B_OK; i++)
+        paths.push_back(ref.path);
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/tmp/caf\xE9 book.pbk", "/tmp/100%.pbk", "/tmp/odd%zz"}));
+}
+
 TEST_F(DragDrop, DataWithoutFilesOrMessageIsRefused) {
     auto* text = new QMimeData;
     text->setText("just words");
