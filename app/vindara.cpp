@@ -138,11 +138,12 @@ void VindaraApp::RefsReceived(BMessage* message) {
 
 void VindaraApp::LoadDocument(const entry_ref& ref) {
     std::string path = PathOf(ref);
+    if (!IsReadable(path)) return;
     if (!IsPhoneBook(path.c_str())) {
         ShowInfoAlert(kNotAPhoneBook);
         return;
     }
-    if (!LoadPhoneBook(path.c_str())) ShowInfoAlert(kNotAPhoneBook);
+    LoadPhoneBook(path.c_str());
     // Also after a failure: an invalid file empties the store, and the rows must follow it.
     mainWindow->PostMessage(MSG_REFRESH);
 }
@@ -188,11 +189,11 @@ void VindaraApp::Import(BMessage* message) {
     if (message->FindRef("refs", &ref) != B_OK) return;
     std::string source = PathOf(ref);
     ScratchFile scratch("importsed.pbk");
-    if (scratch.path.empty() || !imports(source.c_str(), scratch.path.c_str())) {
-        ShowInfoAlert(("The file you tried to import could not be read, or no temporary file "
-                       "could be written for it:\n" +
-                       source)
-                          .c_str());
+    std::string why;
+    if (scratch.path.empty() || !imports(source.c_str(), scratch.path.c_str(), &why)) {
+        ShowInfoAlert(why.empty() ? ("No temporary file could be written to import\n" + source)
+                                        .c_str()
+                                  : CouldNotRead(source, why).c_str());
         return;
     }
     bool loaded = database->Load(scratch.path.c_str());

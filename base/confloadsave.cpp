@@ -11,6 +11,8 @@
 #include <FindDirectory.h>
 #include <Node.h>
 
+#include "file_io.h"
+
 BPath VindaraPath;
 BString SkinPath;
 BString COM;

@@ -5,8 +5,10 @@
 #include <Path.h>
 #include <StorageDefs.h>
 
+#include "alerts.h"
 #include "data.h"
 #include "identity.h"
+#include "file_io.h"
 
 const char* const kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
 
@@ -38,8 +40,23 @@ bool IsPhoneBook(const char* path) {
     return node.InitCheck() == B_OK && node.GetAttrInfo(BNodeInfo::TypeAttribute(), &info) != B_OK;
 }
 
+std::string CouldNotRead(const std::string& path, const std::string& why) {
+    return "The file\n" + path + "\ncould not be read: " + why + ".";
+}
+
+bool IsReadable(const std::string& path) {
+    std::string why;
+    if (CheckOutsideFile(path.c_str(), kPhoneBookLimit, &why)) return true;
+    ShowInfoAlert(CouldNotRead(path, why).c_str());
+    return false;
+}
+
 bool LoadPhoneBook(const char* path) {
-    bool loaded = database->Load(path);
-    if (loaded) Saved = true;
+    std::string why;
+    bool loaded = database->Load(path, &why);
+    if (loaded)
+        Saved = true;
+    else
+        ShowInfoAlert(why.empty() ? kNotAPhoneBook : CouldNotRead(path, why).c_str());
     return loaded;
 }

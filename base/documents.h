@@ -16,5 +16,13 @@ std::string FileTypeOf(const char* path);
 // Whether the file is a phone book: its type is text/Vindara, or it has no stored type (a
 // copy made by a tool that drops attributes) and its name ends in ".pbk".
 bool IsPhoneBook(const char* path);
+// The notice for a file that could not be read at all: it names the file and the reason.
+std::string CouldNotRead(const std::string& path, const std::string& why);
+// Whether the file at path can be read as a phone book at all (a regular file of a sane size);
+// otherwise shows CouldNotRead. Comes before the file's type is looked at, so that a pipe or
+// a folder is named as what it is.
+bool IsReadable(const std::string& path);
 // Replaces the store by the phone book at path; Saved is true again when that worked.
+// Otherwise shows the notice: kNotAPhoneBook for a file that is not a phone book (the store is
+// then empty), CouldNotRead for one that could not be read (the store is then untouched).
 bool LoadPhoneBook(const char* path);

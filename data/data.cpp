@@ -280,6 +280,15 @@ int32_t Data::IndexOfId(uint32_t id) const {
     return -1;
 }
 
+bool Data::HoldsContact(const char* name, const char* tel) const {
+    std::string safeName = name, safeTel = tel;
+    std::string_view n = SafeLineInPlace(safeName.data(), safeName.size());
+    std::string_view t = SafeLineInPlace(safeTel.data(), safeTel.size());
+    for (int32_t i = 0; i < count; i++)
+        if (n == people[i]->name && t == people[i]->tel) return true;
+    return false;
+}
+
 void Data::Free() {
     for (int32_t i = 0; i < count; i++)
         Release(people[i]);
@@ -289,14 +298,6 @@ void Data::Free() {
 void Data::New() {
     path.clear();
     Free();
-}
-
-bool Data::HoldsContact(const char* name, const char* tel) const {
-    for (int32_t i = 0; i < count; i++) {
-        const Person* p = people[i];
-        if (strcmp(p->name, name) == 0 && strcmp(p->tel, tel) == 0) return true;
-    }
-    return false;
 }
 
 bool Data::Save() {
@@ -309,8 +310,8 @@ bool Data::Save(const char* file) {
     return PhoneBookFile::Save(*this, file);
 }
 
-bool Data::Load(const char* file) {
-    return PhoneBookFile::Load(*this, file);
+bool Data::Load(const char* file, std::string* why) {
+    return PhoneBookFile::Load(*this, file, why);
 }
 
 void Data::Adopt(const std::vector<Person*>& records, const std::vector<uint8_t>& equal) {

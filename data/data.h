@@ -40,12 +40,16 @@ struct Data {
     // Where the contact with that serial number stands now; -1 when it is no longer in the
     // store. Every record gets a number never used before; a changed contact keeps its own.
     int32_t IndexOfId(uint32_t id) const;
-    // Whether a contact with exactly this name and number is in the store.
-    bool HoldsContact(const char* name, const char* tel) const;
     // The phone book file (see PhoneBookFile): Save() writes to path, and fails without one.
     bool Save();
     bool Save(const char* path);
-    bool Load(const char* path);
+    // False when the file cannot be read (why, when given, then says why in words for a
+    // person, and the store is untouched) or is not a phone book (why is then empty, and the
+    // store is empty and has no file).
+    bool Load(const char* path, std::string* why = nullptr);
+    // Whether the store holds a contact with this name and number, compared as the store
+    // would keep them (see record.h), so that a contact it changed on the way in still counts.
+    bool HoldsContact(const char* name, const char* tel) const;
     void New();
     void Free();
     void ReNew();

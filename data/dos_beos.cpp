@@ -36,19 +36,20 @@ void WithCrLf(FileSink& out, const std::string& text) {
 }
 
 bool Convert(const char* source, const char* destination,
-             void (*convert)(FileSink&, const std::string&)) {
+             void (*convert)(FileSink&, const std::string&), std::string* why = nullptr) {
     std::string text;
-    if (!ReadWholeFile(source, text)) return false;
+    if (!ReadOutsideFile(source, kPhoneBookLimit, text, why)) return false;
+    if (why) why->clear();
     return ReplaceFile(destination, [&](FileSink& out) { convert(out, text); }) ==
            ReplaceResult::Written;
 }
 
 } // namespace
 
-bool imports(const char* source, const char* destination) {
-    return Convert(source, destination, WithoutCr);
+bool imports(const char* source, const char* destination, std::string* why) {
+    return Convert(source, destination, WithoutCr, why);
 }
 
-bool exports(const char* source, const char* destination) {
-    return Convert(source, destination, WithCrLf);
+bool exports(const char* source, const char* destination, std::string* why) {
+    return Convert(source, destination, WithCrLf, why);
 }

@@ -1,18 +1,42 @@
-// Reading a whole file, and replacing a file without ever losing the old one: the new bytes
-// go to a temporary file beside it, which takes over the old file's permissions and user
-// attributes, is flushed to disk and renamed over it. Used by the phone book file and the DOS
-// conversions.
+// Reading files that come from outside the program, and replacing a file without ever losing the
+// old one. Reading refuses what is not a regular file before opening it (a pipe or a device
+// would block or misbehave) and what is larger than its caller's bound. Replacing writes the new
+// bytes to an unnamed file beside the old one, gives it the old file's owner, permissions and
+// attributes, flushes it and only then puts it in the old one's place; a file with other names
+// (hard links), or one whose folder or owner cannot be kept that way, is rewritten in place
+// from a synced backup instead. Used by the phone book file, the DOS conversions, the settings,
+// skins and the recovery copy.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 
-// Reads every byte of the file at path into out. False when it cannot be opened or read
-// (out is then unspecified).
-bool ReadWholeFile(const char* path, std::string& out);
+// Bounds for files read whole into memory. A phone book of a million contacts is about 45 MB;
+// 128 MiB leaves room for nearly three times that, while reading it and building the store
+// (about twice the file) still fits easily in a desktop's memory.
+constexpr size_t kPhoneBookLimit = 128u << 20;
+// A settings file or a skin's colour file is a few lines.
+constexpr size_t kSmallTextLimit = 64u << 10;
+// A skin picture is a few kilobytes; a 2048 x 2048 picture in 32 bits is 16 MiB.
+constexpr size_t kPictureLimit = 32u << 20;
+
+// Reads the regular file at path whole into out, at most limit bytes, without blocking. False
+// when the file is missing, cannot be opened, is not a regular file or is larger than limit;
+// why (when given) then says which, in words for a person ("it is a folder"), and out is
+// unspecified.
+bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::string* why = nullptr);
+
+// The checks of ReadOutsideFile without the reading: whether the file at path is a regular
+// file that can be opened and is at most limit bytes; why as for ReadOutsideFile.
+bool CheckOutsideFile(const char* path, size_t limit, std::string* why = nullptr);
+
+// The folder for the program's own files of the user's: $XDG_DATA_HOME/vindara, or
+// ~/.local/share/vindara. Created (with its parents) when create is true and it is missing.
+std::string UserDataFolder(bool create);
 
 // Buffered writer to an open file descriptor; remembers the first error.
 class FileSink {
@@ -49,5 +73,7 @@ enum class ReplaceResult {
 };
 
 // Replaces the file at path (or, when path is a symbolic link, the file it leads to) with
-// what write puts into the sink.
+// what write puts into the sink. A symbolic link loop, or anything but a regular file at
+// path, is not opened. Temporary files that an earlier, killed save left beside the file are
+// removed first.
 ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write);

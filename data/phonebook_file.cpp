@@ -100,14 +100,16 @@ bool PhoneBookFile::Save(Data& store, const char* file) {
 }
 
 // The whole file is read first, so that a file that cannot be read leaves the store as it
-// was. The records are then inserted in one go: a stable sort by name gives the order that
-// inserting them one by one would give, and the capacity is grown to what that would leave.
-// Records are laid out in memory in the store's order (a file this program wrote needs no
-// second copy for that).
-bool PhoneBookFile::Load(Data& store, const char* file) {
+// was. An invalid file, and a file with bytes but not one complete contact, empty the store and
+// leave it without a file, so that a plain save cannot write the empty store over it. The records
+// are then inserted in one go: a stable sort by name gives the order that inserting them one by one
+// would give, and the capacity is grown to what that would leave. Records are laid out in memory in
+// the store's order (a file this program wrote needs no second copy for that).
+bool PhoneBookFile::Load(Data& store, const char* file, std::string* why) {
     std::string target = file;
     std::string text;
-    if (!ReadWholeFile(target.c_str(), text)) return false;
+    if (!ReadOutsideFile(target.c_str(), kPhoneBookLimit, text, why)) return false;
+    if (why) why->clear();
     store.path = target;
     store.Free();
 
@@ -118,7 +120,8 @@ bool PhoneBookFile::Load(Data& store, const char* file) {
         records.push_back(record);
         names.emplace_back(record->name, t.name.size());
     });
-    if (end == ReadEnd::Invalid) {
+    if (end == ReadEnd::Invalid || (records.empty() && !text.empty())) {
+        store.path.clear();
         store.EndLoading();
         store.GrowCapacityFor(static_cast<int64_t>(records.size()));
         for (Person* record : records)

@@ -3,6 +3,8 @@
 // bytes, without any conversion. Not the DOS variant (dos_beos.h).
 #pragma once
 
+#include <string>
+
 struct Data;
 
 class PhoneBookFile {
@@ -11,6 +13,7 @@ public:
     // path becomes file once the file is opened. False when it was not written whole.
     static bool Save(Data& store, const char* file);
     // Replaces the store's contacts by the file's; false, with the store left as it was, when
-    // the file cannot be read, and false, with the store emptied, when it is malformed.
-    static bool Load(Data& store, const char* file);
+    // the file cannot be read (why, when given, then says why), and false, with the store
+    // emptied and without a file, when it is malformed or holds bytes but no whole contact.
+    static bool Load(Data& store, const char* file, std::string* why = nullptr);
 };

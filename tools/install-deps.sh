@@ -10,7 +10,7 @@ packages=(
   # running: the fonts that draw every name, emoji included
   fonts-dejavu-core fonts-noto-color-emoji
   # tests and screenshots: a virtual display, extended attributes, the desktop's tools
-  xvfb xauth imagemagick xdotool attr shared-mime-info xdg-utils desktop-file-utils
+  xvfb xauth imagemagick xdotool attr acl shared-mime-info xdg-utils desktop-file-utils
   # packaging: the Debian package and its checks (metainfo, man page)
   dpkg-dev file appstream man-db
   # CardDAV sync: XML of the answers, the desktop keyring; a real server and its password file

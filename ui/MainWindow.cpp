@@ -284,10 +284,13 @@ void MainWindow::DropFiles(BMessage* message) {
     for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++) {
         std::string path = PathOf(ref);
         std::string type = FileTypeOf(path.c_str());
+        if (type != kPeopleType && !IsReadable(path)) continue;
         if (type == kPeopleType)
             PeopleImport::AddPerson(BNode(path.c_str()));
-        else if (!IsPhoneBook(path.c_str()) || !LoadDroppedPhoneBook(path.c_str()))
+        else if (!IsPhoneBook(path.c_str()))
             ShowInfoAlert(kNotAPhoneBook);
+        else
+            LoadDroppedPhoneBook(path.c_str());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "Skin.h"
 
 #include <cctype>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <Bitmap.h>
@@ -14,6 +14,7 @@
 
 #include "commands.h"
 #include "confloadsave.h"
+#include "file_io.h"
 #include "unarchive.h"
 
 rgb_color color = {0, 0, 0, 0};
@@ -117,8 +118,9 @@ void Skin::RemoveButtons() {
 }
 
 bool Skin::ReadColor(const std::string& folder) {
-    std::ifstream in(folder + "/Color", std::ios::binary);
-    if (!in) return false;
+    std::string text;
+    if (!ReadOutsideFile((folder + "/Color").c_str(), kSmallTextLimit, text)) return false;
+    std::istringstream in(text);
     ReadSkinColor(in, &color);
     color.alpha = 255;
     return true;

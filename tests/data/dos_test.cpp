@@ -64,11 +64,15 @@ TEST_F(DosConversion, FailureLeavesTheDestinationAlone) {
     Write(File("dest"), "keep me\n");
     SetAttribute(File("dest"), "user.mime_type", "text/Vindara");
     for (auto convert : {imports, exports}) {
-        EXPECT_FALSE(convert(File("missing").c_str(), File("dest").c_str()));
-        EXPECT_FALSE(convert(folder.c_str(), File("dest").c_str())); // a folder as source
+        std::string why;
+        EXPECT_FALSE(convert(File("missing").c_str(), File("dest").c_str(), &why));
+        EXPECT_EQ(why, "no such file or directory");
+        EXPECT_FALSE(convert(folder.c_str(), File("dest").c_str(), &why)); // a folder as source
+        EXPECT_EQ(why, "it is a folder");
         EXPECT_EQ(Read(File("dest")), "keep me\n");
         Write(File("src"), "x\n");
-        EXPECT_FALSE(convert(File("src").c_str(), File("no/folder/dest").c_str()));
+        EXPECT_FALSE(convert(File("src").c_str(), File("no/folder/dest").c_str(), &why));
+        EXPECT_EQ(why, ""); // the source was read; the destination was not written
     }
     ASSERT_TRUE(exports(File("src").c_str(), File("dest").c_str()));
     EXPECT_EQ(Attribute(File("dest"), "user.mime_type"), "text/Vindara");

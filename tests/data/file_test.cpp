@@ -102,7 +102,9 @@ TEST_F(PhoneBookFile, LoadsWhatTheFileHoldsOrRefusesIt) {
         {"ends inside the location line", ann + "Bob\n2\nw", true, {"Ann"}},
         {"ends inside the note", ann + "Bob\n2\nw\n[never closed\nat all", true, {"Ann"}},
         {"no separator after the last", "Ann\n1\nh\n\n", true, {"Ann"}},
-        {"no line end at all", std::string(3 << 20, 'x'), true, {}},
+        {"no line end at all", std::string(3 << 20, 'x'), false, {}},
+        {"only zero bytes", std::string(4096, '\0'), false, {}},
+        {"one incomplete record", "Ann\n1\n", false, {}},
         {"location home", "Ann\n1\nhome\n\n\n", false, {}},
         {"empty location line", "Ann\n1\n\n\n\n", false, {}},
         {"empty name line", "\n1\nh\n\n\n", false, {}},
@@ -120,7 +122,8 @@ TEST_F(PhoneBookFile, LoadsWhatTheFileHoldsOrRefusesIt) {
         Add(d, C("previous"));
         EXPECT_EQ(d.Load(File("in.pbk").c_str()), c.result) << c.what;
         EXPECT_EQ(Names(d), c.names) << c.what;
-        EXPECT_EQ(d.path, File("in.pbk")) << c.what;
+        // A failed load forgets the file, so that a plain save cannot write over it.
+        EXPECT_EQ(d.path, c.result ? File("in.pbk") : "") << c.what;
     }
 }
 
@@ -135,7 +138,8 @@ TEST_F(PhoneBookFile, LoadsLinesOfMegabytes) {
     EXPECT_EQ(d.people[1]->note, note);
 }
 
-// Cut anywhere, a phone book loads the records it still holds whole, never more.
+// Cut anywhere, a phone book loads the records it still holds whole, never more; cut inside
+// its first record, it holds no contact at all and is refused.
 TEST_F(PhoneBookFile, TruncatedAnywhereKeepsTheCompleteRecords) {
     Data d;
     Add(d, C("Ann", "1", 'h', "two\nlines"));
@@ -148,8 +152,9 @@ TEST_F(PhoneBookFile, TruncatedAnywhereKeepsTheCompleteRecords) {
     for (size_t cut = 0; cut <= full.size(); cut++) {
         Write(File("cut.pbk"), full.substr(0, cut));
         Data e;
-        ASSERT_TRUE(e.Load(File("cut.pbk").c_str())) << cut;
+        bool loaded = e.Load(File("cut.pbk").c_str());
         std::vector<Contact> got = Contents(e);
+        ASSERT_EQ(loaded, cut == 0 || !got.empty()) << cut;
         ASSERT_GE(got.size(), previous) << cut;
         ASSERT_EQ(got, std::vector<Contact>(all.begin(), all.begin() + got.size())) << cut;
         previous = got.size();

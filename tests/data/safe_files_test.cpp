@@ -1,0 +1,255 @@
+// Files from outside: what the readers refuse, and saves that keep what the old file was (its
+// other names, access lists, owner) or fail cleanly; a save killed at any moment.
+#include "store_helpers.h"
+#include "temp_folder.h"
+
+#include <file_io.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <random>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using SafeFiles = TempFolder;
+
+constexpr uid_t kNobody = 65534;
+
+// Runs f in a child process as the user nobody; its result is the child's exit code.
+int AsNobody(const std::function<int()>& f) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0)
+            _exit(100);
+        _exit(f());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    char buffer[512];
+    while (p && fgets(buffer, sizeof buffer, p))
+        out += buffer;
+    if (p) pclose(p);
+    return out;
+}
+
+struct Refusal {
+    const char* what;
+    std::string path;
+    const char* reason; // part of what the reader says
+};
+
+// None of these may block, be read whole or change the store.
+TEST_F(SafeFiles, ReadersRefuseWhatIsNotAReasonableRegularFile) {
+    ASSERT_EQ(mkfifo(File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder");
+    int sparse = open(File("sparse.pbk").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(sparse, 0);
+    ASSERT_EQ(ftruncate(sparse, off_t(kPhoneBookLimit) + 1), 0); // no block of it is written
+    close(sparse);
+    std::filesystem::create_symlink("loop-b", folder / "loop-a");
+    std::filesystem::create_symlink("loop-a", folder / "loop-b");
+    const Refusal cases[] = {
+        {"pipe", File("fifo"), "not a regular file"},
+        {"device", "/dev/zero", "not a regular file"},
+        {"terminal device", "/dev/tty", "not a regular file"},
+        {"folder", File("folder"), "folder"},
+        {"huge sparse file", File("sparse.pbk"), "larger than 128 MB"},
+        {"symbolic link loop", File("loop-a"), "symbolic links"},
+        {"missing", File("missing.pbk"), "no such file"},
+    };
+    for (const Refusal& c : cases) {
+        std::string bytes, why;
+        EXPECT_FALSE(ReadOutsideFile(c.path.c_str(), kPhoneBookLimit, bytes, &why)) << c.what;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+
+        Data d;
+        Add(d, {"Kept", "1"});
+        d.path = File("kept.pbk");
+        why.clear();
+        EXPECT_FALSE(d.Load(c.path.c_str(), &why)) << c.what;
+        EXPECT_FALSE(why.empty()) << c.what;
+        EXPECT_EQ(Names(d), std::vector<std::string>{"Kept"}) << c.what;
+        EXPECT_EQ(d.path, File("kept.pbk")) << c.what;
+    }
+}
+
+TEST_F(SafeFiles, AFileThisUserMayNotReadIsRefusedWithTheReason) {
+    Write(File("private.pbk"), "Ann\n1\nh\n\n\n");
+    ASSERT_EQ(chmod(File("private.pbk").c_str(), 0600), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    EXPECT_EQ(AsNobody([&] {
+                  std::string bytes, why;
+                  bool read = ReadOutsideFile(File("private.pbk").c_str(), 1000, bytes, &why);
+                  return read ? 1 : why == "permission denied" ? 0 : 2;
+              }),
+              0);
+}
+
+TEST_F(SafeFiles, ReaderTakesFilesUpToItsBoundWhole) {
+    const size_t sizes[] = {0, 1, 999, 1000};
+    for (size_t size : sizes) {
+        Write(File("f"), std::string(size, 'x'));
+        std::string bytes;
+        EXPECT_TRUE(ReadOutsideFile(File("f").c_str(), 1000, bytes)) << size;
+        EXPECT_EQ(bytes, std::string(size, 'x'));
+    }
+    Write(File("f"), std::string(1001, 'x'));
+    std::string bytes, why;
+    EXPECT_FALSE(ReadOutsideFile(File("f").c_str(), 1000, bytes, &why));
+    EXPECT_NE(why.find("larger than"), std::string::npos);
+}
+
+TEST_F(SafeFiles, SaveKeepsEveryNameOfAHardLinkedBook) {
+    std::string path = File("book.pbk");
+    Write(path, "Old\n1\nh\n\n\n");
+    SetAttribute(path, "user.mime_type", "text/Vindara");
+    ASSERT_EQ(link(path.c_str(), File("other name.pbk").c_str()), 0);
+    Data d;
+    Add(d, {"New", "2"});
+    ASSERT_TRUE(d.Save(path.c_str()));
+    EXPECT_EQ(Read(path), "New\n2\nh\n\n\n");
+    EXPECT_EQ(Read(File("other name.pbk")), "New\n2\nh\n\n\n");
+    struct stat a, b;
+    ASSERT_EQ(stat(path.c_str(), &a), 0);
+    ASSERT_EQ(stat(File("other name.pbk").c_str(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(a.st_nlink, 2u);
+    EXPECT_EQ(Attribute(path, "user.mime_type"), "text/Vindara");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"book.pbk", "other name.pbk"}));
+
+    // Shorter than before: the rest of the old bytes go.
+    Data empty;
+    ASSERT_TRUE(empty.Save(path.c_str()));
+    EXPECT_EQ(Read(File("other name.pbk")), "");
+}
+
+TEST_F(SafeFiles, SaveKeepsAccessListsAndOtherAttributes) {
+    std::string path = File("book.pbk");
+    Write(path, "Old\n1\nh\n\n\n");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(Shell("setfacl -m u:65534:rw,g:65534:r '" + path + "' && echo ok"), "ok\n");
+    SetAttribute(path, "user.mime_type", "text/Vindara");
+    SetAttribute(path, "trusted.vindara-test", "kept by root");
+    std::string before = Shell("getfacl -cpn '" + path + "'");
+    ASSERT_NE(before.find("user:65534:rw-"), std::string::npos) << before;
+
+    Data d;
+    Add(d, {"New", "2"});
+    ASSERT_TRUE(d.Save(path.c_str()));
+    EXPECT_EQ(Read(path), "New\n2\nh\n\n\n");
+    EXPECT_EQ(Shell("getfacl -cpn '" + path + "'"), before);
+    EXPECT_EQ(Attribute(path, "trusted.vindara-test"), "kept by root");
+    EXPECT_EQ(Attribute(path, "user.mime_type"), "text/Vindara");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"book.pbk"});
+}
+
+// Root can hand a new file to the old owner; another user cannot, and then the file is
+// rewritten in place, which keeps its owner as well.
+TEST_F(SafeFiles, SaveKeepsTheOwnerOfTheFile) {
+    std::string path = File("theirs.pbk");
+    Write(path, "Old\n1\nh\n\n\n");
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    Data d;
+    Add(d, {"By root", "1"});
+    ASSERT_TRUE(d.Save(path.c_str()));
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+
+    std::string rootsFile = File("roots.pbk");
+    Write(rootsFile, "Old\n1\nh\n\n\n");
+    ASSERT_EQ(chmod(rootsFile.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    EXPECT_EQ(AsNobody([&] {
+                  Data other;
+                  Add(other, {"By nobody", "2"});
+                  return other.Save(rootsFile.c_str()) ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(Read(rootsFile), "By nobody\n2\nh\n\n\n");
+    ASSERT_EQ(stat(rootsFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"roots.pbk", "theirs.pbk"}));
+}
+
+TEST_F(SafeFiles, AWritableBookInAFolderThatIsNotIsRewrittenInPlace) {
+    std::filesystem::create_directory(folder / "locked");
+    std::string path = File("locked/book.pbk");
+    Write(path, "Old\n1\nh\n\n\n");
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(File("locked").c_str(), 0755), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    std::string data = File("data");
+    EXPECT_EQ(AsNobody([&] {
+                  setenv("XDG_DATA_HOME", data.c_str(), 1);
+                  Data d;
+                  Add(d, {"New", "2"});
+                  return d.Save(path.c_str()) ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(Read(path), "New\n2\nh\n\n\n");
+    EXPECT_TRUE(std::filesystem::is_empty(File("data/vindara"))); // the backup is gone again
+}
+
+TEST_F(SafeFiles, SaveThroughALinkLoopFailsAndLeavesTheLinks) {
+    std::filesystem::create_symlink("b.pbk", folder / "a.pbk");
+    std::filesystem::create_symlink("a.pbk", folder / "b.pbk");
+    Data d;
+    Add(d, {"Ann", "1"});
+    EXPECT_FALSE(d.Save(File("a.pbk").c_str()));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "a.pbk"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "b.pbk"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.pbk", "b.pbk"}));
+}
+
+// A save killed at random moments leaves the old or the new book whole. A save that was killed
+// after its file got a name leaves only a temporary of the dead process, which the next save
+// removes.
+TEST_F(SafeFiles, SaveKilledAtAnyMomentLeavesOneWholeBookAndNothingElse) {
+    std::string path = File("book.pbk");
+    Data first, second;
+    for (int i = 0; i < 20000; i++) {
+        Add(first, {"First " + std::to_string(i), "1111111111", 'h', "note"});
+        Add(second, {"Second " + std::to_string(i), "22", 'w'});
+    }
+    ASSERT_TRUE(first.Save(path.c_str()));
+    std::string firstBytes = Read(path);
+    ASSERT_TRUE(second.Save(path.c_str()));
+    std::string secondBytes = Read(path);
+
+    std::mt19937 random(20261224);
+    for (int round = 0; round < 25; round++) {
+        pid_t child = fork();
+        if (child == 0) {
+            for (int i = 0;; i++)
+                (i % 2 ? second : first).Save(path.c_str());
+        }
+        usleep(useconds_t(std::uniform_int_distribution<int>(0, 60000)(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        std::string now = Read(path);
+        ASSERT_TRUE(now == firstBytes || now == secondBytes) << "round " << round;
+        for (const std::string& name : Entries())
+            if (name != "book.pbk")
+                EXPECT_EQ(name.rfind(".vindara-" + std::to_string(child) + "-", 0), 0u) << name;
+    }
+    Data last;
+    Add(last, {"Last", "3"});
+    ASSERT_TRUE(last.Save(path.c_str()));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"book.pbk"});
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// Files from outside that are no phone book at all: pipes, folders and huge files reach the
+// program through every door (Load, a document, a drop, Import, the skin, the settings), and
+// each is refused at once with a notice that names the file and the reason; nothing changes.
+#include "ProgramFixture.h"
+
+#include "data.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <AppDefs.h>
+#include <FilePanel.h>
+#include <Message.h>
+#include <Node.h>
+#include <NodeInfo.h>
+
+#include "EventLoop.h"
+#include "MyColumnListView.h"
+#include "commands.h"
+#include "confloadsave.h"
+#include "vindara.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct BadFile {
+    const char* what;
+    std::string name;
+    const char* reason;
+};
+
+struct Door {
+    const char* what;
+    uint32 code;       // the message that brings the file in
+    bool toMainWindow; // a drop reaches the main window, the rest the application
+};
+
+class OutsideFiles : public RunningProgram {
+protected:
+    // Files named like phone books, so that every door reads them.
+    std::vector<BadFile> MakeBadFiles() {
+        std::string fifo = HomePath("pipe.pbk");
+        EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        fs::create_directory(HomePath("folder.pbk"));
+        std::string huge = HomePath("huge.pbk");
+        int fd = open(huge.c_str(), O_WRONLY | O_CREAT, 0600);
+        EXPECT_EQ(ftruncate(fd, off_t(2) << 30), 0); // 2 GB of nothing, no block written
+        close(fd);
+        return {{"pipe", fifo, "not a regular file"},
+                {"folder", HomePath("folder.pbk"), "it is a folder"},
+                {"huge sparse file", huge, "larger than 128 MB"}};
+    }
+};
+
+TEST_F(OutsideFiles, AreRefusedThroughEveryDoorWithTheirNameAndReason) {
+    const Door doors[] = {
+        {"Load", MSG_LOAD, false},
+        {"document", B_REFS_RECEIVED, false},
+        {"drop", B_SIMPLE_DATA, true},
+        {"Import", MSG_IMPORT, false},
+    };
+    std::vector<BadFile> files = MakeBadFiles();
+    for (const Door& door : doors) {
+        for (const BadFile& file : files) {
+            database->Free();
+            FillStore({{"Kept", "1", 'h', ""}});
+            database->path = HomePath("kept.pbk");
+            Saved = true;
+            alerts.clear();
+            BMessage message(door.code);
+            entry_ref ref(file.name.c_str());
+            message.AddRef("refs", &ref);
+            if (door.toMainWindow)
+                Send(message);
+            else
+                app->PostMessage(&message);
+            ProcessEvents();
+            std::string where = std::string(door.what) + " of " + file.what;
+            ASSERT_EQ(alerts.size(), 1u) << where;
+            EXPECT_NE(alerts[0].text.find(file.name), std::string::npos) << alerts[0].text;
+            EXPECT_NE(alerts[0].text.find(file.reason), std::string::npos) << alerts[0].text;
+            ASSERT_EQ(database->count, 1) << where;
+            EXPECT_STREQ(database->people[0]->name, "Kept") << where;
+            EXPECT_EQ(database->path, HomePath("kept.pbk")) << where;
+            EXPECT_EQ(List()->CountItems(), 1) << where;
+            EXPECT_TRUE(Saved) << where;
+        }
+    }
+}
+
+// A phone book with one bad record empties the store, and a plain save must not then write
+// the empty store over the file: the failed load forgets it, and Save asks where instead.
+TEST_F(OutsideFiles, ASaveAfterAFailedLoadNeverWritesOverTheFile) {
+    const std::string bad = "Ann\n1\nh\n\n\nBob\n\nh\n\n\n";
+    const Door doors[] = {{"Load", MSG_LOAD, false}, {"drop", B_SIMPLE_DATA, true}};
+    for (const Door& door : doors) {
+        std::string path = HomePath("one bad record.pbk");
+        WriteFile(path, bad);
+        BNode node(path.c_str());
+        BNodeInfo(&node).SetType("text/Vindara");
+        database->Free();
+        FillStore({{"Kept", "1", 'h', ""}});
+        Saved = true;
+        alerts.clear();
+        BMessage message(door.code);
+        entry_ref ref(path.c_str());
+        message.AddRef("refs", &ref);
+        if (door.toMainWindow)
+            Send(message);
+        else
+            app->PostMessage(&message);
+        ProcessEvents();
+        ASSERT_EQ(alerts.size(), 1u) << door.what;
+        EXPECT_EQ(database->count, 0) << door.what;
+        EXPECT_TRUE(database->path.empty()) << door.what;
+        size_t before = BFilePanel::ShownForTesting().size();
+        Send(MSG_SAVE);
+        EXPECT_EQ(ReadFile(path), bad) << door.what;
+        EXPECT_EQ(BFilePanel::ShownForTesting().size(), before + 1) << door.what; // Save asks where
+    }
+}
+
+} // namespace
+
+// Start-up must not wait on a pipe in place of the settings or of a skin's picture or colour.
+class OutsideFilesAtStart : public ProgramFixture {};
+
+TEST_F(OutsideFilesAtStart, PipesInPlaceOfSettingsAndSkinFilesDoNotHangTheStart) {
+    const char* places[] = {"Config", "Skins/Default/AddB", "Skins/Default/Note",
+                            "Skins/Default/Color"};
+    for (const char* place : places) {
+        fs::remove(ProgramPath(place));
+        ASSERT_EQ(mkfifo(ProgramPath(place).c_str(), 0600), 0) << place;
+    }
+    Start(); // returns: nothing waited for a writer on the pipes
+    EXPECT_EQ(SkinPath.String(), ProgramPath("Skins/Default"));
+    EXPECT_STREQ(COM.String(), "serial1");
+    ASSERT_FALSE(alerts.empty());
+    EXPECT_NE(alerts[0].text.find("Color"), std::string::npos) << alerts[0].text;
+}
