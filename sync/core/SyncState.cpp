@@ -90,7 +90,7 @@ std::string SyncState::PathFor(const std::string& book) {
 
 bool SyncState::Load(const std::string& path, std::string* error) {
     std::string bytes;
-    if (!ReadWholeFile(path.c_str(), bytes)) {
+    if (!ReadOutsideFile(path.c_str(), kPhoneBookLimit, bytes)) {
         if (error) *error = "no sync account is set up for this phone book";
         return false;
     }
