@@ -11,8 +11,6 @@
 #include <FindDirectory.h>
 #include <Node.h>
 
-#include "file_io.h"
-
 BPath VindaraPath;
 BString SkinPath;
 BString COM;

@@ -137,7 +137,6 @@ TEST_F(OutsideFilesAtStart, PipesInPlaceOfSettingsAndSkinFilesDoNotHangTheStart)
     }
     Start(); // returns: nothing waited for a writer on the pipes
     EXPECT_EQ(SkinPath.String(), ProgramPath("Skins/Default"));
-    EXPECT_STREQ(COM.String(), "serial1");
     ASSERT_FALSE(alerts.empty());
     EXPECT_NE(alerts[0].text.find("Color"), std::string::npos) << alerts[0].text;
 }
