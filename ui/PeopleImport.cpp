@@ -2,6 +2,7 @@
 
 #include "data.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -32,16 +33,20 @@ const NoteLine kNoteLines[] = {
     {"META:url", "url :"},
 };
 
-// A text attribute is present when the node has it and it holds more than the terminating zero
-// of an empty text. Its value ends at the first zero byte; one that cannot be read is absent.
+// A text attribute's value is its bytes up to the first zero byte. It is present when that
+// value is not empty: text attributes written on Linux usually carry no terminating zero, so a
+// size of 1 may be a one-letter name, and only an empty value means "none". An attribute that
+// cannot be read is absent.
 bool ReadText(const BNode& node, const char* name, std::string* value) {
     attr_info info;
-    if (node.GetAttrInfo(name, &info) != B_OK || info.size == 1 || info.size < 0) return false;
+    if (node.GetAttrInfo(name, &info) != B_OK || info.size <= 0) return false;
     std::string bytes(size_t(info.size), '\0');
     ssize_t read = node.ReadAttr(name, B_STRING_TYPE, 0, bytes.data(), bytes.size());
-    if (read < 0) return false;
+    if (read <= 0) return false;
     bytes.resize(size_t(read));
-    *value = bytes.substr(0, bytes.find('\0'));
+    bytes.resize(std::min(bytes.size(), bytes.find('\0')));
+    if (bytes.empty()) return false;
+    *value = bytes;
     return true;
 }
 

@@ -95,6 +95,17 @@ TEST_F(DropIn, DuplicatesAddNothingPostNothingButCountAsAChange) {
     EXPECT_FALSE(Saved);
 }
 
+// The store keeps a line break in a name or number as a space and an empty one as a space, so a
+// second drop of such a contact is a duplicate of what the first one stored.
+TEST_F(DropIn, DuplicatesAreFoundAsTheStoreKeepsThem) {
+    const std::vector<Dragged> odd = {{"Ann\nLee", "", "555\r\n1", "h"}, {"", "", "", "w"}};
+    DropMessage(ContactsMessage(odd), true);
+    EXPECT_EQ(StoreContacts(),
+              (std::vector<Contact>{{" ", " ", 'w', ""}, {"Ann Lee", "555  1", 'h', ""}}));
+    DropMessage(ContactsMessage(odd), true);
+    EXPECT_EQ(database->count, 2);
+}
+
 TEST_F(DropIn, NewAndDuplicateMixedSelectTheFirstNew) {
     FillStore({{"Abe", "1", 'h', ""}, {"Moe", "2", 'h', ""}});
     DropMessage(ContactsMessage({{"Abe", "", "1", "h"}, {"Kim", "", "3", "w"}}), true);

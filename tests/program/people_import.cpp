@@ -78,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"EmptyNameGivesWayToTheNickname",
                       {{"META:name", std::string(1, '\0')}, Text("META:nickname", "Annie")},
                       {"Annie", "No phone number", 'h', ""}},
+        AttributeCase{"OneLetterWithoutATerminatingZero",
+                      {{"META:name", "J"}, {"META:hphone", "7"}},
+                      {"J", "7", 'h', ""}},
+        AttributeCase{"OnlyZeroBytesCountAsAbsent",
+                      {{"META:name", std::string(3, '\0')}, Text("META:nickname", "Nick")},
+                      {"Nick", "No phone number", 'h', ""}},
         AttributeCase{"NameWinsOverNickname",
                       {Text("META:name", "Ann"), Text("META:nickname", "Annie")},
                       {"Ann", "No phone number", 'h', ""}},
@@ -141,6 +147,16 @@ TEST_F(PeopleDrop, DuplicateMeansSameNameAndNumberExactly) {
     EXPECT_EQ(StoreContacts(), (std::vector<Contact>{{"Ann", "555", 'w', "a note"},
                                                      {"Ann", "5550", 'h', ""},
                                                      {"ann", "555", 'h', ""}}));
+    ExpectRowsShowStore(List());
+}
+
+// A name with a line break is stored with a space; importing the file again finds that contact.
+TEST_F(PeopleDrop, DuplicatesAreFoundAsTheStoreKeepsThem) {
+    std::string file =
+        Person("broken", {Text("META:name", "Ann\nLee"), Text("META:hphone", "555\r1")});
+    DropFiles({file});
+    DropFiles({file});
+    EXPECT_EQ(StoreContacts(), (std::vector<Contact>{{"Ann Lee", "555 1", 'h', ""}}));
     ExpectRowsShowStore(List());
 }
 
