@@ -50,6 +50,7 @@ void AddButton(BView* form, BRect frame, const char* name, const char* label, ui
 ContactForm::ContactForm(BRect frame, ConfirmButton confirm, const Person* contact)
     : BView(frame, "MainView", B_FOLLOW_ALL, B_WILL_DRAW) {
     SetViewColor(color);
+    if (contact) openedName = contact->name;
     name = AddTextField(this, BRect(10, 10, 290, 20), "Name",
                         "Name :", contact ? contact->name : nullptr);
     tel = AddTextField(this, BRect(10, 40, 290, 50), "Telephone",
@@ -84,7 +85,8 @@ bool ContactForm::IsComplete(const char* missingText) const {
 
 int32 ContactForm::Store(const std::function<int32(Person&)>& put) const {
     BString capitalised(name->Text());
-    capitalised.CapitalizeEachWord();
+    // A name the person left as the contact had it is kept as it is (a "McDonald" stays).
+    if (openedName != name->Text()) capitalised.CapitalizeEachWord();
     BString number(tel->Text());
     BString text(note->Text());
     Person person{};

@@ -3,6 +3,8 @@
 // button, the contact the form starts from and the store operation that confirming runs.
 #pragma once
 
+#include <string>
+
 #include <functional>
 
 #include <View.h>
@@ -36,6 +38,7 @@ protected:
     ContactForm(BRect frame, ConfirmButton confirm, const Person* contact);
 
 private:
+    std::string openedName; // the edited contact's name; empty in the add form
     BTextControl* name;
     BTextControl* tel;
     BRadioButton* home;

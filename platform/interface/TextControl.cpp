@@ -51,13 +51,16 @@ void BTextControl::layOut() {
 
 const char* BTextControl::Text() const {
     text = field->text().toUtf8().toStdString();
+    if (text == shown) text = given;
     return text.c_str();
 }
 
 // The cursor goes to the start, so that a text longer than the field shows its beginning.
 void BTextControl::SetText(const char* newText) {
-    field->setText(QString::fromUtf8(newText ? newText : ""));
+    given = newText ? newText : "";
+    field->setText(QString::fromUtf8(given.c_str()));
     field->setCursorPosition(0);
+    shown = field->text().toUtf8().toStdString();
 }
 
 void BTextControl::SetLabel(const char* newLabel) {

@@ -20,7 +20,8 @@ public:
     // Where the field starts, from the control's left edge; the label gets the room before it.
     void SetDivider(float position);
     float Divider() const { return divider; }
-    // The field's text as UTF-8.
+    // The field's text: the bytes SetText was given, exactly, while the person has not changed
+    // them (a text need not be valid UTF-8), else what the field holds as UTF-8.
     const char* Text() const;
     void SetText(const char* text);
     void SetLabel(const char* text) override;
@@ -32,4 +33,6 @@ private:
     QLineEdit* field;
     float divider;
     mutable std::string text;
+    std::string given; // what SetText was given
+    std::string shown; // what the field made of it, as UTF-8
 };

@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <string_view>
 #include <algorithm>
 
 namespace {
@@ -55,16 +57,27 @@ QTextEdit* BTextView::Editor() const {
 }
 
 void BTextView::SetText(const char* newText) {
-    Editor()->setPlainText(QString::fromUtf8(newText ? newText : ""));
+    given = newText ? newText : "";
+    Editor()->setPlainText(QString::fromUtf8(given.c_str()));
+    shown = current();
+}
+
+// The raw text, not the plain-text export, which would turn non-breaking spaces into spaces and
+// line separators into line feeds; only the paragraph ends become LF.
+std::string BTextView::current() const {
+    QString raw = Editor()->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return raw.toUtf8().toStdString();
 }
 
 const char* BTextView::Text() const {
-    text = Editor()->toPlainText().toUtf8().toStdString();
+    text = current();
+    if (text == shown) text = given;
     return text.c_str();
 }
 
 int32 BTextView::TextLength() const {
-    return int32(Editor()->toPlainText().toUtf8().size());
+    return int32(std::string_view(Text()).size());
 }
 
 void BTextView::MakeEditable(bool on) {

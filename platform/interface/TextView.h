@@ -17,7 +17,10 @@ public:
     BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode, uint32 flags);
 
     void SetText(const char* text);
-    // The whole text as UTF-8, valid until the text changes.
+    // The whole text, valid until the text changes: the bytes SetText was given, exactly, while
+    // the person has not changed them (a CR, a non-breaking space, a line separator or bytes
+    // that are not UTF-8 all come back), else what the box holds as UTF-8, its paragraphs
+    // ended by LF.
     const char* Text() const;
     // The length of Text() in bytes.
     int32 TextLength() const;
@@ -34,5 +37,9 @@ private:
 
     bool editable = true;
     bool selectable = true;
+    std::string current() const;
+
     mutable std::string text;
+    std::string given; // what SetText was given
+    std::string shown; // what the box made of it (current())
 };

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -102,6 +103,25 @@ TEST_F(Forms, TextControlTextIsWhatWasSetOrTyped) {
     EXPECT_STREQ(name->Text(), "john smith");
 }
 
+// Texts the widgets would otherwise change on the way back: a non-breaking space, CR, a line
+// separator, bytes that are not UTF-8, a tab.
+const std::string kTouchyTexts[] = {
+    "a\xC2\xA0" "b", "line\rreturn", "crlf\r\nend", "sep\xE2\x80\xA8" "arator",
+    "caf\xE9", "tab\there", "", "plain"};
+
+TEST_F(Forms, TextControlGivesBackWhatWasSetByteForByte) {
+    auto* name = Add(new BTextControl(BRect(10, 10, 290, 20), "Name", "Name :", "", nullptr));
+    Show();
+    for (const std::string& text : kTouchyTexts) {
+        name->SetText(text.c_str());
+        EXPECT_EQ(name->Text(), text);
+    }
+    name->SetText("a\xC2\xA0" "b");
+    QTest::keyClick(FieldOf(name), Qt::Key_End);
+    QTest::keyClicks(FieldOf(name), "c"); // changed: what the field now holds
+    EXPECT_EQ(std::string(name->Text()), "a\xC2\xA0" "bc");
+}
+
 TEST_F(Forms, TextControlFocusPutsTheCursorInTheField) {
     auto* name = Add(new BTextControl(BRect(10, 10, 290, 20), "Name", "Name :", "", nullptr));
     auto* tel = Add(new BTextControl(BRect(10, 40, 290, 50), "Telephone", "Phone :", "", nullptr));
@@ -146,6 +166,21 @@ TEST_F(Forms, TextViewTextAndLengthAreUtf8) {
     note->SetText("Café\nsecond line");
     EXPECT_STREQ(note->Text(), "Café\nsecond line");
     EXPECT_EQ(note->TextLength(), 17); // é is two bytes
+}
+
+TEST_F(Forms, TextViewGivesBackWhatWasSetByteForByte) {
+    auto* note = Add(NoteView(BRect(12, 150, 272, 260), BRect(0, 0, 260, 110)));
+    Show();
+    for (const std::string& text : kTouchyTexts) {
+        note->SetText(text.c_str());
+        EXPECT_EQ(note->Text(), text);
+        EXPECT_EQ(note->TextLength(), int32(text.size()));
+    }
+    // Once changed, paragraphs end in LF and the other characters stay as they are.
+    note->SetText("a\xC2\xA0" "b\nsep\xE2\x80\xA8" "x");
+    note->Editor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(note->Editor(), "y");
+    EXPECT_EQ(std::string(note->Text()), "a\xC2\xA0" "b\nsep\xE2\x80\xA8" "xy");
 }
 
 TEST_F(Forms, EditableTextViewTakesTypingReadOnlyDoesNot) {

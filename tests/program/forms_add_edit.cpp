@@ -449,6 +449,17 @@ TEST_F(Forms, EditConfirmedWithoutChangeStillMarksUnsavedAndSelects) {
     EXPECT_EQ(SelectedRows(), std::vector<int32>{1});
 }
 
+// An Edit confirmed without a change gives the store back exactly what it held: no character
+// of the note is turned into another, and the name is not capitalised anew.
+TEST_F(Forms, EditConfirmedWithoutChangeKeepsEveryByte) {
+    const Contact touchy{"McDonald\xC2\xA0" "caf\xE9", "555\t1", 'w',
+                         "nbsp\xC2\xA0" "cr\rsep\xE2\x80\xA8" "end\nlast"};
+    FillStore({touchy});
+    std::vector<Stored> before = StoreContents();
+    Press(OpenEdit(0), "Edit");
+    EXPECT_EQ(StoreContents(), before);
+}
+
 TEST_F(Forms, EditNoteAndNumber) {
     FillThree();
     EditWindow* edit = OpenEdit(1);
