@@ -7,7 +7,10 @@ namespace {
 // The file has no escapes, so what the store keeps must fit its lines: a name or number is
 // one non-empty line, a note ends at the first "]", a location is one byte that is not a line
 // end. Text that breaks these rules is changed here, once, as it enters the store.
-constexpr char kFullwidthBracket[] = "\xEF\xBC\xBD"; // U+FF3D, stands in for "]" in a note
+// U+2046 RIGHT SQUARE BRACKET WITH QUILL stands in for "]" in a note: it looks like one and the
+// usual fonts (DejaVu, Noto) draw it. Files that hold the earlier stand-in, U+FF3D, which few
+// fonts have, are read as they are.
+constexpr char kBracketStandIn[] = "\xE2\x81\x86";
 
 size_t SafeLineLength(std::string_view s) {
     return s.empty() ? 1 : s.size();
@@ -17,7 +20,7 @@ size_t SafeNoteLength(std::string_view s) {
     size_t brackets = 0;
     for (size_t at = s.find(']'); at != s.npos; at = s.find(']', at + 1))
         brackets++;
-    return s.size() + brackets * (sizeof kFullwidthBracket - 2);
+    return s.size() + brackets * (sizeof kBracketStandIn - 2);
 }
 
 char* CopySafeLine(char* out, std::string_view s) {
@@ -32,8 +35,8 @@ char* CopySafeNote(char* out, std::string_view s) {
     for (size_t at = s.find(']'); at != s.npos; at = s.find(']')) {
         memcpy(out, s.data(), at);
         out += at;
-        memcpy(out, kFullwidthBracket, sizeof kFullwidthBracket - 1);
-        out += sizeof kFullwidthBracket - 1;
+        memcpy(out, kBracketStandIn, sizeof kBracketStandIn - 1);
+        out += sizeof kBracketStandIn - 1;
         s.remove_prefix(at + 1);
     }
     if (!s.empty()) memcpy(out, s.data(), s.size());

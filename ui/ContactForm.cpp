@@ -10,10 +10,10 @@
 #include <TextControl.h>
 #include <TextView.h>
 
+#include "Skin.h"
 #include "alerts.h"
 #include "commands.h"
 #include "data.h"
-#include "Skin.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <string_view>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 

@@ -380,3 +380,24 @@ TEST_F(PhoneBookFile, PathsLongerThan255BytesAreKeptWhole) {
 }
 
 } // namespace
+
+namespace {
+
+// A "]" cannot stand in a note of the file; the store keeps a look-alike the usual fonts draw.
+// Files written with the earlier stand-in (U+FF3D) read as they are.
+TEST_F(PhoneBookFile, BracketInANoteBecomesADrawableLookAlikeAndOldFilesReadAsTheyAre) {
+    Data d;
+    Add(d, C("Ann", "1", 'h', "a]b]"));
+    EXPECT_STREQ(d.people[0]->note, "a\xE2\x81\x86"
+                                    "b\xE2\x81\x86");
+    ASSERT_TRUE(d.Save(File("new.pbk").c_str()));
+    EXPECT_EQ(Read(File("new.pbk")), "Ann\n1\nh\n[a\xE2\x81\x86"
+                                     "b\xE2\x81\x86]\n\n");
+
+    Write(File("old.pbk"), "Bob\n2\nw\n[x\xEF\xBC\xBDy]\n\n");
+    Data e;
+    ASSERT_TRUE(e.Load(File("old.pbk").c_str()));
+    EXPECT_STREQ(e.people[0]->note, "x\xEF\xBC\xBDy");
+}
+
+} // namespace

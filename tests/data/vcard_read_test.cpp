@@ -212,7 +212,7 @@ TEST_F(VCardImportTest, TextsTakeTheFormTheStoreKeeps) {
     Data book;
     ImportVCards(book, "BEGIN:VCARD\r\nFN:two\\nlines\r\nTEL:1\\n2\r\nNOTE:a]b\r\nEND:VCARD\r\n");
     ASSERT_EQ(book.count, 1);
-    EXPECT_EQ(Contents(book)[0], (Contact{"two lines", "1 2", 'h', "a］b"}));
+    EXPECT_EQ(Contents(book)[0], (Contact{"two lines", "1 2", 'h', "a⁆b"}));
     // Importing again finds it although the card holds line breaks the store does not.
     EXPECT_EQ(ImportVCards(book, "BEGIN:VCARD\nFN:two\\nlines\nTEL:1\\n2\nEND:VCARD").duplicates,
               1);

@@ -105,9 +105,16 @@ TEST_F(Forms, TextControlTextIsWhatWasSetOrTyped) {
 
 // Texts the widgets would otherwise change on the way back: a non-breaking space, CR, a line
 // separator, bytes that are not UTF-8, a tab.
-const std::string kTouchyTexts[] = {
-    "a\xC2\xA0" "b", "line\rreturn", "crlf\r\nend", "sep\xE2\x80\xA8" "arator",
-    "caf\xE9", "tab\there", "", "plain"};
+const std::string kTouchyTexts[] = {"a\xC2\xA0"
+                                    "b",
+                                    "line\rreturn",
+                                    "crlf\r\nend",
+                                    "sep\xE2\x80\xA8"
+                                    "arator",
+                                    "caf\xE9",
+                                    "tab\there",
+                                    "",
+                                    "plain"};
 
 TEST_F(Forms, TextControlGivesBackWhatWasSetByteForByte) {
     auto* name = Add(new BTextControl(BRect(10, 10, 290, 20), "Name", "Name :", "", nullptr));
@@ -116,10 +123,12 @@ TEST_F(Forms, TextControlGivesBackWhatWasSetByteForByte) {
         name->SetText(text.c_str());
         EXPECT_EQ(name->Text(), text);
     }
-    name->SetText("a\xC2\xA0" "b");
+    name->SetText("a\xC2\xA0"
+                  "b");
     QTest::keyClick(FieldOf(name), Qt::Key_End);
     QTest::keyClicks(FieldOf(name), "c"); // changed: what the field now holds
-    EXPECT_EQ(std::string(name->Text()), "a\xC2\xA0" "bc");
+    EXPECT_EQ(std::string(name->Text()), "a\xC2\xA0"
+                                         "bc");
 }
 
 TEST_F(Forms, TextControlFocusPutsTheCursorInTheField) {
@@ -177,10 +186,14 @@ TEST_F(Forms, TextViewGivesBackWhatWasSetByteForByte) {
         EXPECT_EQ(note->TextLength(), int32(text.size()));
     }
     // Once changed, paragraphs end in LF and the other characters stay as they are.
-    note->SetText("a\xC2\xA0" "b\nsep\xE2\x80\xA8" "x");
+    note->SetText("a\xC2\xA0"
+                  "b\nsep\xE2\x80\xA8"
+                  "x");
     note->Editor()->moveCursor(QTextCursor::End);
     QTest::keyClicks(note->Editor(), "y");
-    EXPECT_EQ(std::string(note->Text()), "a\xC2\xA0" "b\nsep\xE2\x80\xA8" "xy");
+    EXPECT_EQ(std::string(note->Text()), "a\xC2\xA0"
+                                         "b\nsep\xE2\x80\xA8"
+                                         "xy");
 }
 
 TEST_F(Forms, EditableTextViewTakesTypingReadOnlyDoesNot) {

@@ -452,8 +452,12 @@ TEST_F(Forms, EditConfirmedWithoutChangeStillMarksUnsavedAndSelects) {
 // An Edit confirmed without a change gives the store back exactly what it held: no character
 // of the note is turned into another, and the name is not capitalised anew.
 TEST_F(Forms, EditConfirmedWithoutChangeKeepsEveryByte) {
-    const Contact touchy{"McDonald\xC2\xA0" "caf\xE9", "555\t1", 'w',
-                         "nbsp\xC2\xA0" "cr\rsep\xE2\x80\xA8" "end\nlast"};
+    const Contact touchy{"McDonald\xC2\xA0"
+                         "caf\xE9",
+                         "555\t1", 'w',
+                         "nbsp\xC2\xA0"
+                         "cr\rsep\xE2\x80\xA8"
+                         "end\nlast"};
     FillStore({touchy});
     std::vector<Stored> before = StoreContents();
     Press(OpenEdit(0), "Edit");
