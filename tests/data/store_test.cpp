@@ -176,7 +176,7 @@ TEST(StoreEntry, MakesTextsSafeForTheFile) {
         {C("Ann\r\nSmith", "\r555"), C("Ann  Smith", " 555")},
         {C("", ""), C(" ", " ")},
         {C("A", "1", 'w', "see [here] and ]]"),
-         C("A", "1", 'w', "see [here\xEF\xBC\xBD and \xEF\xBC\xBD\xEF\xBC\xBD")},
+         C("A", "1", 'w', "see [here\xE2\x81\x86 and \xE2\x81\x86\xE2\x81\x86")},
         {C("A", "1", '\n'), C("A", "1", 'h')},
         {C("A", "1", '\0'), C("A", "1", 'h')},
         {C("A", "1", 'x', "two\nlines"), C("A", "1", 'x', "two\nlines")},
