@@ -48,7 +48,7 @@ TEST(Application, RunHandsOverTheCommandLineDocumentsAsOneMessage) {
 TEST(Application, QuitRequestedAsksEveryOtherLooperAndQuitsThemOnlyWhenAllAgree) {
     RecordingApp app;
     bool firstGone = false, secondGone = false;
-    auto* first = new Agreeing(true, &firstGone);
+    new Agreeing(true, &firstGone); // a looper of the application from here on
     auto* second = new Agreeing(false, &secondGone);
     EXPECT_FALSE(app.QuitRequested());
     EXPECT_FALSE(firstGone);

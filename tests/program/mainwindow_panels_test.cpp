@@ -95,8 +95,9 @@ TEST_F(FilePanels, SaveAsWritesTheFileWithItsTypeAndTheSkinsIcons) {
         std::unique_ptr<BBitmap> skin(
             load_flat_bitmap((std::string(SkinPath.String()) + "/" + icon.skinFile).c_str()));
         ASSERT_NE(skin, nullptr);
-        if (skin->ColorSpace() == B_CMAP8)
+        if (skin->ColorSpace() == B_CMAP8) {
             EXPECT_EQ(std::memcmp(stored->Bits(), skin->Bits(), size_t(skin->BitsLength())), 0);
+        }
     }
 }
 
