@@ -222,14 +222,12 @@ std::optional<Multistatus> ParseMultistatus(std::string_view xml, std::string* e
     XML_SetCharacterDataHandler(reader.parser, OnText);
     XML_SetStartDoctypeDeclHandler(reader.parser, OnDoctype);
     XML_SetEntityDeclHandler(reader.parser, OnEntity);
-    bool ok = true;
     // Fed in pieces: the parser takes an int length.
     constexpr size_t kPiece = 1 << 24;
     do {
         size_t n = std::min(xml.size(), kPiece);
         bool last = n == xml.size();
         if (XML_Parse(reader.parser, xml.data(), static_cast<int>(n), last) != XML_STATUS_OK) {
-            ok = false;
             if (reader.error.empty()) {
                 reader.error = "the answer is not well-formed XML (line " +
                                std::to_string(XML_GetCurrentLineNumber(reader.parser)) + ": " +

@@ -113,7 +113,6 @@ private:
     std::vector<std::string> serverNew; // paths of cards new on the server
     std::unordered_map<std::string, std::string> serverNewEtag;
     std::string newToken;
-    bool tokenUsable = true;
     std::unordered_map<std::string, DavSession::Card> fetched;
 
     // What the phone book becomes.

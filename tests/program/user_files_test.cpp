@@ -121,7 +121,9 @@ TEST_F(SettingsPlaces, ThatAreLinksStayLinksAndTheFileTheyNameIsWritten) {
         if (c.file != HomePath("dotfiles/new")) WriteFile(c.file, skinUser + "\nttyOld\n");
         fs::create_symlink(c.target, c.link);
         ConfLoad();
-        if (fs::exists(c.file)) EXPECT_STREQ(COM.String(), "ttyOld");
+        if (fs::exists(c.file)) {
+            EXPECT_STREQ(COM.String(), "ttyOld");
+        }
         COM = "ttyNew";
         ConfSave();
         EXPECT_TRUE(fs::is_symlink(c.link));

@@ -9,8 +9,8 @@
 
 namespace {
 
-bool Discover(RadicaleServer& server, const std::string& given, Url& book, SyncError& error,
-              const std::string& password = RadicaleServer::kPassword,
+bool Discover([[maybe_unused]] RadicaleServer& server, const std::string& given, Url& book,
+              SyncError& error, const std::string& password = RadicaleServer::kPassword,
               const std::string& accepted = {}) {
     auto http = MakeHttpClient(accepted);
     DavSession dav(*http, RadicaleServer::kUser, password);
