@@ -1,5 +1,7 @@
 #include "vindara.h"
 
+#include "settings.h"
+
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -65,23 +67,6 @@ private:
     std::string folder;
 };
 
-bool isFolder(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// Where the program's files are: beside the program (a program folder, run from anywhere), or
-// in share/vindara of the prefix it was installed into (bin/vindara), wherever that prefix is.
-BPath programFolder(const BPath& program) {
-    BPath folder;
-    program.GetParent(&folder);
-    std::string beside = folder.Path();
-    std::string installed = beside + "/../share/vindara";
-    if (!isFolder(beside + "/Skins") && isFolder(installed + "/Skins"))
-        folder.SetTo(installed.c_str());
-    return folder;
-}
-
 } // namespace
 
 BRect MainWindowFrame(BRect s) {
@@ -92,14 +77,7 @@ BRect MainWindowFrame(BRect s) {
 
 VindaraApp::VindaraApp() : BApplication(kAppSignature) {
     BRect frame = MainWindowFrame(BScreen(B_MAIN_SCREEN_ID).Frame());
-    app_info info;
-    GetAppInfo(&info);
-    BEntry program(&info.ref, false);
-    BPath programPath;
-    program.GetPath(&programPath);
-    VindaraPath = programFolder(programPath);
-    ConfLoad();
-    if (COM.Length() == 0) COM = FirstSerialPort().c_str();
+    LoadSettings();
     mainWindow = new MainWindow(frame);
     mainWindow->Show();
 }
@@ -191,9 +169,9 @@ void VindaraApp::Import(BMessage* message) {
     ScratchFile scratch("importsed.pbk");
     std::string why;
     if (scratch.path.empty() || !imports(source.c_str(), scratch.path.c_str(), &why)) {
-        ShowInfoAlert(why.empty() ? ("No temporary file could be written to import\n" + source)
-                                        .c_str()
-                                  : CouldNotRead(source, why).c_str());
+        ShowInfoAlert(why.empty()
+                          ? ("No temporary file could be written to import\n" + source).c_str()
+                          : CouldNotRead(source, why).c_str());
         return;
     }
     bool loaded = database->Load(scratch.path.c_str());

@@ -66,6 +66,13 @@ VCardImport ImportVCards(Data& book, std::string_view bytes) {
     return import;
 }
 
+bool ImportVCardFile(Data& book, const char* path, VCardImport& import, std::string& why) {
+    std::string bytes;
+    if (!ReadOutsideFile(path, kVCardFileLimit, bytes, &why)) return false;
+    import = ImportVCards(book, bytes);
+    return true;
+}
+
 void AddUp(VCardImport& a, const VCardImport& b) {
     a.isVCard = a.isVCard || b.isVCard;
     a.added += b.added;

@@ -25,6 +25,13 @@ struct VCardImport {
 // contacts comes back whole from its own export.
 VCardImport ImportVCards(Data& book, std::string_view bytes);
 
+// A vCard file may carry photos: 256 MiB is thousands of contacts with pictures.
+constexpr size_t kVCardFileLimit = 256u << 20;
+
+// ImportVCards on the file at path, read as every outside file is (see ReadOutsideFile).
+// False when it could not be read; why then says why, and book is as it was.
+bool ImportVCardFile(Data& book, const char* path, VCardImport& import, std::string& why);
+
 // Adds b's counts to a.
 void AddUp(VCardImport& a, const VCardImport& b);
 

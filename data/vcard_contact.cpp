@@ -1,6 +1,8 @@
 // The mapping between a vCard and a phone book contact, and writing a contact as a card.
 #include "vcard_contact.h"
 
+#include "phone_uri.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,42 +33,13 @@ bool ValueIs(const Property& p, std::string_view type) {
     return false;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecoded(std::string_view s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); i++) {
-        if (s[i] == '%' && i + 2 < s.size() && HexValue(s[i + 1]) >= 0 && HexValue(s[i + 2]) >= 0) {
-            out += char(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 // A number as it reads: a tel: URI ("tel:+1-555-0100;ext=42") loses its scheme and its
 // parameters, except an extension.
 std::string NumberOf(const Property& tel) {
     std::string text = tel.Text(true);
     bool uri = ValueIs(tel, "uri") || (!ValueIs(tel, "text") && StartsWithNoCase(text, "tel:"));
     if (!uri || !StartsWithNoCase(text, "tel:")) return text;
-    std::string_view rest = std::string_view(text).substr(4);
-    size_t semicolon = rest.find(';');
-    std::string number = PercentDecoded(rest.substr(0, semicolon));
-    while (semicolon != std::string_view::npos) {
-        rest.remove_prefix(semicolon + 1);
-        semicolon = rest.find(';');
-        std::string_view param = rest.substr(0, semicolon);
-        if (StartsWithNoCase(param, "ext=")) number += " ext. " + PercentDecoded(param.substr(4));
-    }
-    return number;
+    return NumberOfPhoneUri(text);
 }
 
 // How preferred a TEL is: PREF=n gives n, a "pref" type 1; 0 when it is not preferred.

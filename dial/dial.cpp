@@ -46,9 +46,16 @@ bool send(BSerialPort& port, const std::string& command) {
     return port.Write(command.data(), command.size()) == static_cast<ssize_t>(command.size());
 }
 
+void tell(const DialArgs& args, const std::string& text) {
+    if (args.tell)
+        args.tell(text);
+    else
+        ShowInfoAlert(text.c_str());
+}
+
 void tellFailure(const std::string& what, const DialArgs& args, const std::string& reason) {
     std::string where = args.port.empty() ? "" : " on " + args.port;
-    ShowInfoAlert((what + where + ":\n" + reason).c_str());
+    tell(args, what + where + ":\n" + reason);
 }
 
 // The port is busy mostly because an earlier call still waits for its "Ok".
@@ -80,13 +87,18 @@ std::string PortToDial(const std::string& chosen) {
     return FirstSerialPort();
 }
 
+std::string ComposingText(const std::string& tel, const std::string& contact) {
+    std::string who = contact.empty() ? "" : " (" + contact + ")";
+    return "Composing " + firstWord(tel) + who + "\nTake the Phone and press Ok";
+}
+
 int32 Dial(void* record) {
     std::unique_ptr<DialArgs> args(static_cast<DialArgs*>(record));
     std::string dialCommand = "ATDT" + dialDigits(args->tel) + "\r";
 
     if (args->port.empty()) {
-        ShowInfoAlert(kNoPort);
-        return 0;
+        tell(*args, kNoPort);
+        return B_ERROR;
     }
     BSerialPort port;
     configure(port);
@@ -94,18 +106,18 @@ int32 Dial(void* record) {
     if (opened != B_OK) {
         tellFailure("The number could not be dialled", *args,
                     opened == B_BUSY ? kBusy : port.ErrorText());
-        return 0;
+        return B_ERROR;
     }
     // A dial command cut short gets no hang-up after it: the modem would read the two as one.
     if (!send(port, dialCommand)) {
         tellFailure("The number could not be dialled", *args, port.ErrorText());
-        return 0;
+        return B_ERROR;
     }
-    ShowInfoAlert(("Composing " + firstWord(args->tel) + "\nTake the Phone and press Ok").c_str());
-    if (!send(port, "ATH0\r"))
-        tellFailure("The modem could not be hung up", *args, port.ErrorText());
+    tell(*args, ComposingText(args->tel, args->contact));
+    bool hungUp = send(port, "ATH0\r");
+    if (!hungUp) tellFailure("The modem could not be hung up", *args, port.ErrorText());
     port.Close();
-    return 0;
+    return hungUp ? B_OK : B_ERROR;
 }
 
 thread_id StartDial(const char* tel, const char* port) {

@@ -2,6 +2,7 @@
 // to take the handset and hangs the modem up once the user confirms.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <SupportDefs.h>
@@ -11,7 +12,15 @@
 struct DialArgs {
     std::string tel;
     std::string port;
+    std::string contact; // the contact's name, shown beside the number; may be empty
+    // How the dial speaks to the user, and waits for the handset to be taken: an alert unless
+    // set (the command line asks on the terminal instead).
+    std::function<void(const std::string& text)> tell;
 };
+
+// What the dial alert says once the modem dials: "Composing 01\nTake the Phone and press Ok",
+// with the contact's name after the number when there is one.
+std::string ComposingText(const std::string& tel, const std::string& contact);
 
 // The port a Dial uses: the chosen one when the machine has it (a name it lists, or a path that
 // exists), else the first port the machine lists; "" when it lists none.
@@ -21,7 +30,8 @@ std::string FirstSerialPort();
 // What the dial alert says when there is no port to dial on.
 extern const char* const kNoPort;
 
-// The thread's entry: takes a DialArgs created with new. The result is not used.
+// The thread's entry: takes a DialArgs created with new. B_OK when the number was dialled and
+// the modem hung up; B_ERROR when the user was told why not.
 int32 Dial(void* args);
 
 // Starts a dial thread on copies of tel and port, at the lowest priority; returns at once with

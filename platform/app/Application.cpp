@@ -115,16 +115,24 @@ void BApplication::DispatchMessage(BMessage* message, BHandler* target) {
 
 status_t BApplication::GetAppInfo(app_info* info) const {
     if (!info) return B_BAD_VALUE;
-    std::string path = programFileOverride();
-    if (path.empty()) {
-        char buffer[4096];
-        ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-        if (n <= 0) return B_ERROR;
-        path.assign(buffer, size_t(n));
-    }
+    std::string path = ProgramFile();
+    if (path.empty()) return B_ERROR;
     info->ref = entry_ref(path.c_str());
     info->signature = signature;
     return B_OK;
+}
+
+std::string BApplication::ProgramFile() {
+    if (!programFileOverride().empty()) return programFileOverride();
+    char buffer[4096];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n <= 0 ? "" : std::string(buffer, size_t(n));
+}
+
+void BApplication::SetDocuments(const std::vector<std::string>& paths) {
+    std::vector<std::string> words{"vindara"};
+    words.insert(words.end(), paths.begin(), paths.end());
+    commandLineOverride() = std::move(words);
 }
 
 void BApplication::SetCommandLineForTesting(std::vector<std::string> words) {

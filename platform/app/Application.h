@@ -29,6 +29,12 @@ public:
     void DispatchMessage(BMessage* message, BHandler* target) override;
 
     status_t GetAppInfo(app_info* info) const;
+    // The path of the program file (what GetAppInfo's ref names); "" when it cannot be found.
+    static std::string ProgramFile();
+
+    // The documents Run hands over, in place of the words of the process's command line: the
+    // program picks its documents out of its own arguments.
+    static void SetDocuments(const std::vector<std::string>& paths);
 
     // Tests run in the test program: this names the file that counts as the program file.
     static void SetProgramFileForTesting(const char* path);

@@ -1,0 +1,126 @@
+#include "commandline.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "headless.h"
+#include "phone_uri.h"
+
+namespace {
+
+const CommandSpec kCommands[] = {
+    {"--help", "", "show this help and end", RunHelp},
+    {"--version", "", "show the version and end", RunVersion},
+    {"--vcard-import", "IN.vcf BOOK.pbk", "add the contacts of IN to BOOK (created when missing)",
+     RunVCardImport},
+    {"--vcard-export", "BOOK.pbk OUT.vcf", "write every contact of BOOK to OUT as vCards",
+     RunVCardExport},
+    {"--dial", "NUMBER", "dial NUMBER on the chosen modem, as a tel: link does", RunDial},
+};
+
+// Options that change a command; each takes one value.
+struct SettingSpec {
+    const char* option;
+    const char* value; // the value's name for --help
+    std::vector<std::string> allowed;
+    const char* help;
+};
+
+const SettingSpec kSettings[] = {
+    {"--vcard-version",
+     "VERSION",
+     {"3.0", "4.0"},
+     "vCard version that --vcard-export writes (3.0)"},
+};
+
+size_t OperandCount(const CommandSpec& c) {
+    std::string_view names = c.operands;
+    return names.empty() ? 0 : size_t(std::count(names.begin(), names.end(), ' ')) + 1;
+}
+
+const CommandSpec* FindCommand(const std::string& word) {
+    for (const CommandSpec& c : kCommands)
+        if (word == c.option) return &c;
+    return nullptr;
+}
+
+const SettingSpec* FindSetting(const std::string& word) {
+    for (const SettingSpec& s : kSettings)
+        if (word == s.option) return &s;
+    return nullptr;
+}
+
+CommandLine Refused(std::string why) {
+    CommandLine line;
+    line.error = std::move(why);
+    return line;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& words) {
+    CommandLine line;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < words.size(); i++) {
+        const std::string& word = words[i];
+        if (optionsEnded || word.size() < 2 || word.compare(0, 2, "--") != 0) {
+            if (!optionsEnded && IsPhoneUri(word))
+                line.links.push_back(word);
+            else
+                line.documents.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
+        } else if (const SettingSpec* s = FindSetting(word)) {
+            if (i + 1 == words.size()) return Refused(word + " needs a " + s->value);
+            const std::string& value = words[++i];
+            if (std::find(s->allowed.begin(), s->allowed.end(), value) == s->allowed.end())
+                return Refused(word + " does not take \"" + value + "\"");
+            line.settings[s->option] = value;
+        } else if (const CommandSpec* c = FindCommand(word)) {
+            if (line.command) return Refused(word + " cannot come with " + line.command->option);
+            size_t n = OperandCount(*c);
+            if (words.size() - i - 1 < n) return Refused(word + " needs " + c->operands);
+            line.command = c;
+            line.operands.assign(words.begin() + i + 1, words.begin() + i + 1 + n);
+            i += n;
+        } else {
+            return Refused("unknown option " + word);
+        }
+    }
+    if (line.command && (!line.documents.empty() || !line.links.empty()))
+        return Refused(std::string(line.command->option) + " takes no further files");
+    if (!line.command && !line.settings.empty())
+        return Refused(line.settings.begin()->first + " goes with a command");
+    return line;
+}
+
+std::string UsageText() {
+    std::string text = "Usage: vindara [FILE.pbk | tel:NUMBER | callto:NUMBER]...\n"
+                       "       vindara COMMAND\n\n"
+                       "Opens the phone books given (or an empty one) in a window, and dials "
+                       "tel: and callto: links there.\nA command runs without any window and "
+                       "ends:\n";
+    auto row = [&](std::string left, const char* help) {
+        left = "  " + left;
+        if (left.size() < 36) left.resize(36, ' ');
+        text += left + " " + help + "\n";
+    };
+    for (const CommandSpec& c : kCommands)
+        row(std::string(c.option) + (*c.operands ? " " : "") + c.operands, c.help);
+    text += "Options of commands:\n";
+    for (const SettingSpec& s : kSettings)
+        row(std::string(s.option) + " " + s.value, s.help);
+    text += "\"--\" ends the options: every word after it is a file.\n";
+    return text;
+}
+
+int RunCommand(const CommandLine& line, Console& console) {
+    if (!line.error.empty()) {
+        console.err << "vindara: " << line.error << "\nTry \"vindara --help\".\n";
+        return 2;
+    }
+    if (!line.command) return 0;
+    return line.command->run(line, console);
+}

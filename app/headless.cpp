@@ -1,0 +1,120 @@
+#include "headless.h"
+
+#include <istream>
+#include <ostream>
+#include <sys/stat.h>
+
+#include <Node.h>
+#include <NodeInfo.h>
+
+#include "confloadsave.h"
+#include "data.h"
+#include "dial.h"
+#include "documents.h"
+#include "file_io.h"
+#include "identity.h"
+#include "phone_uri.h"
+#include "settings.h"
+#include "vcard_book.h"
+
+namespace {
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+int Fail(Console& console, const std::string& what) {
+    console.err << "vindara: " << what << "\n";
+    return 1;
+}
+
+// Reads the phone book at path into book; false with why when it is no readable phone book.
+bool ReadBook(const std::string& path, Data& book, std::string& why) {
+    if (!CheckOutsideFile(path.c_str(), kPhoneBookLimit, &why)) return false;
+    if (!IsPhoneBook(path.c_str())) {
+        why = "it is not a Vindara phone book";
+        return false;
+    }
+    if (!book.Load(path.c_str(), &why)) {
+        if (why.empty()) why = "it is not a valid Vindara phone book";
+        return false;
+    }
+    return true;
+}
+
+std::string Contacts(int n) {
+    return std::to_string(n) + (n == 1 ? " contact" : " contacts");
+}
+
+} // namespace
+
+int RunHelp(const CommandLine&, Console& console) {
+    console.out << UsageText();
+    return 0;
+}
+
+int RunVersion(const CommandLine&, Console& console) {
+    console.out << "Vindara " << kAppVersion << "\n";
+    return 0;
+}
+
+int RunVCardImport(const CommandLine& line, Console& console) {
+    const std::string &in = line.operands[0], &bookPath = line.operands[1];
+    Data book;
+    bool created = !Exists(bookPath);
+    std::string why;
+    if (!created && !ReadBook(bookPath, book, why))
+        return Fail(console, "cannot add to " + bookPath + ": " + why);
+    VCardImport import;
+    if (!ImportVCardFile(book, in.c_str(), import, why))
+        return Fail(console, "cannot read " + in + ": " + why);
+    if (!import.isVCard) return Fail(console, in + " is not a vCard file; nothing was written");
+    if (created || import.added > 0) {
+        if (!book.Save(bookPath.c_str()))
+            return Fail(console, "cannot write " + bookPath + "; it is as it was");
+        BNode node(bookPath.c_str());
+        BNodeInfo(&node).SetType(kDocumentType);
+    }
+    console.out << bookPath << ": " << ImportSummary(import) << "\n";
+    return 0;
+}
+
+int RunVCardExport(const CommandLine& line, Console& console) {
+    const std::string &bookPath = line.operands[0], &out = line.operands[1];
+    auto version = line.settings.find("--vcard-version");
+    bool four = version != line.settings.end() && version->second == "4.0";
+    Data book;
+    std::string why;
+    if (!ReadBook(bookPath, book, why))
+        return Fail(console, "cannot read " + bookPath + ": " + why);
+    if (!ExportVCards(book, {}, out.c_str(), four ? vcard::Version::V4 : vcard::Version::V3))
+        return Fail(console, "cannot write " + out + "; it is as it was");
+    console.out << "Exported " << Contacts(book.count) << " to " << out << " as vCard "
+                << (four ? "4.0" : "3.0") << ".\n";
+    return 0;
+}
+
+int RunDial(const CommandLine& line, Console& console) {
+    std::string number = NumberOfPhoneUri(line.operands[0]);
+    LoadSettings();
+    auto* args = new DialArgs{number, PortToDial(COM.String()), "", nullptr};
+    std::string port = args->port;
+    std::string composing = ComposingText(number, "");
+    bool asked = false;
+    args->tell = [&](const std::string& text) {
+        if (text != composing) {
+            console.err << "vindara: " << text << "\n";
+            return;
+        }
+        asked = true;
+        console.out << text.substr(0, text.find('\n')) << " - take the phone and press Enter"
+                    << std::flush;
+        std::string answer;
+        std::getline(console.in, answer);
+        console.out << "\n";
+    };
+    if (Dial(args) != B_OK) return 1; // Dial owns args and told why
+    console.out << "Dialled " << DigitsOf(number) << " on " << port << " and hung up.\n";
+    return asked ? 0 : 1;
+}

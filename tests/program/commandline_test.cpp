@@ -1,0 +1,255 @@
+// The command line: which words are commands, documents and links, the real program run
+// without any display for each headless command, and --dial into a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+
+#include "ProgramFixture.h"
+#include "PseudoTerminal.h"
+#include "commandline.h"
+#include "headless.h"
+
+namespace {
+
+struct ParseCase {
+    std::vector<std::string> words;
+    const char* command; // option of the command, "" for the window
+    std::vector<std::string> operands, documents, links;
+    std::string error;
+    std::string version; // --vcard-version as given
+};
+
+TEST(CommandLineParse, SortsWordsIntoCommandsDocumentsAndLinks) {
+    const ParseCase cases[] = {
+        {{}, "", {}, {}, {}, "", ""},
+        {{"a.pbk", "b.pbk"}, "", {}, {"a.pbk", "b.pbk"}, {}, "", ""},
+        {{"tel:+33-1-23-45-67", "x.pbk", "CALLTO://555"},
+         "",
+         {},
+         {"x.pbk"},
+         {"tel:+33-1-23-45-67", "CALLTO://555"},
+         "",
+         ""},
+        {{"--help"}, "--help", {}, {}, {}, "", ""},
+        {{"--version"}, "--version", {}, {}, {}, "", ""},
+        {{"--vcard-import", "in.vcf", "book.pbk"},
+         "--vcard-import",
+         {"in.vcf", "book.pbk"},
+         {},
+         {},
+         "",
+         ""},
+        {{"--vcard-export", "b.pbk", "o.vcf", "--vcard-version", "4.0"},
+         "--vcard-export",
+         {"b.pbk", "o.vcf"},
+         {},
+         {},
+         "",
+         "4.0"},
+        {{"--vcard-version", "3.0", "--vcard-export", "b.pbk", "o.vcf"},
+         "--vcard-export",
+         {"b.pbk", "o.vcf"},
+         {},
+         {},
+         "",
+         "3.0"},
+        {{"--dial", "tel:555"}, "--dial", {"tel:555"}, {}, {}, "", ""},
+        {{"--", "--help", "tel:1"}, "", {}, {"--help", "tel:1"}, {}, "", ""},
+        {{"-", "-x"}, "", {}, {"-", "-x"}, {}, "", ""},
+        {{"--frobnicate"}, "", {}, {}, {}, "unknown option --frobnicate", ""},
+        {{"--vcard-import", "in.vcf"}, "", {}, {}, {}, "--vcard-import needs IN.vcf BOOK.pbk", ""},
+        {{"--vcard-export", "b", "o", "--vcard-version", "2.1"},
+         "",
+         {},
+         {},
+         {},
+         "--vcard-version does not take \"2.1\"",
+         ""},
+        {{"--vcard-export", "b", "o", "--vcard-version"},
+         "",
+         {},
+         {},
+         {},
+         "--vcard-version needs a VERSION",
+         ""},
+        {{"--help", "--version"}, "", {}, {}, {}, "--version cannot come with --help", ""},
+        {{"--dial", "1", "x.pbk"}, "", {}, {}, {}, "--dial takes no further files", ""},
+        {{"--vcard-version", "4.0", "x.pbk"},
+         "",
+         {},
+         {},
+         {},
+         "--vcard-version goes with a command",
+         ""},
+    };
+    for (const ParseCase& c : cases) {
+        std::string words;
+        for (const std::string& w : c.words)
+            words += w + " ";
+        SCOPED_TRACE(words);
+        CommandLine line = ParseCommandLine(c.words);
+        EXPECT_EQ(line.error, c.error);
+        EXPECT_EQ(line.command ? line.command->option : "", std::string(c.command));
+        EXPECT_EQ(line.operands, c.operands);
+        EXPECT_EQ(line.documents, c.documents);
+        EXPECT_EQ(line.links, c.links);
+        auto version = line.settings.find("--vcard-version");
+        EXPECT_EQ(version == line.settings.end() ? "" : version->second, c.version);
+    }
+}
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+// The built program, run with no display at all: DISPLAY and WAYLAND_DISPLAY unset and Qt told
+// to use X, so that anything opening a window would fail.
+class Headless : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vindara-cli-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    Outcome Vindara(const std::string& arguments) {
+        std::string command = "cd '" + folder +
+                              "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "
+                              "XDG_CONFIG_HOME='" +
+                              folder + "/config' '" VINDARA_BUILD_DIR "/vindara' " + arguments +
+                              " </dev/null 2>'" + folder + "/err'";
+        FILE* pipe = popen(command.c_str(), "r");
+        Outcome run{-1, "", ""};
+        if (!pipe) return run;
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            run.out.append(buffer, n);
+        int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = ProgramFixture::ReadFile(folder + "/err");
+        return run;
+    }
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+    static std::string Type(const std::string& path) {
+        char value[256];
+        ssize_t n = getxattr(path.c_str(), "user.mime_type", value, sizeof value);
+        return n < 0 ? "<none>" : std::string(value, n);
+    }
+
+    std::string folder;
+};
+
+const char* const kTwoCards = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zed\r\nTEL:2\r\nEND:VCARD\r\n"
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Abe\r\nTEL;TYPE=work:1\r\n"
+                              "NOTE:hi\r\nEND:VCARD\r\n";
+
+TEST_F(Headless, HelpAndVersionNeedNoDisplay) {
+    Outcome help = Vindara("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, UsageText());
+    EXPECT_EQ(help.err, "");
+    Outcome version = Vindara("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Vindara 1.0.0\n");
+}
+
+TEST_F(Headless, ImportCreatesATypedBookAndAddsNothingTheSecondTime) {
+    ProgramFixture::WriteFile(Path("in.vcf"), kTwoCards);
+    Outcome make = Vindara("--vcard-import in.vcf book.pbk");
+    ASSERT_EQ(make.status, 0) << make.err;
+    EXPECT_EQ(make.out, "book.pbk: 2 contacts added.\n");
+    EXPECT_EQ(ProgramFixture::ReadFile(Path("book.pbk")), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
+    EXPECT_EQ(Type(Path("book.pbk")), "text/Vindara");
+
+    Outcome again = Vindara("--vcard-import in.vcf book.pbk");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, "book.pbk: 0 contacts added, 2 skipped as already in the phone book.\n");
+    EXPECT_EQ(ProgramFixture::ReadFile(Path("book.pbk")), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
+}
+
+TEST_F(Headless, ExportWritesEveryContactInTheVersionAsked) {
+    ProgramFixture::WriteFile(Path("book.pbk"), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
+    for (const char* version : {"3.0", "4.0"}) {
+        SCOPED_TRACE(version);
+        std::string flag = version == std::string("4.0") ? " --vcard-version 4.0" : "";
+        Outcome run = Vindara("--vcard-export book.pbk out.vcf" + flag);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out,
+                  "Exported 2 contacts to out.vcf as vCard " + std::string(version) + ".\n");
+        std::string text = ProgramFixture::ReadFile(Path("out.vcf"));
+        EXPECT_EQ(text.substr(0, 26), "BEGIN:VCARD\r\nVERSION:" + std::string(version) + "\r\n");
+        EXPECT_NE(text.find("FN:Abe\r\n"), std::string::npos);
+        EXPECT_NE(text.find("FN:Zed\r\n"), std::string::npos);
+        EXPECT_NE(text.find("NOTE:hi\r\n"), std::string::npos);
+    }
+}
+
+TEST_F(Headless, FailuresSayWhyAndLeaveFilesAsTheyWere) {
+    ProgramFixture::WriteFile(Path("book.pbk"), "Abe\n1\nw\n\n\n");
+    ProgramFixture::WriteFile(Path("photo.jpg"), "\xFF\xD8\xFF\xE0 not a card");
+    ProgramFixture::WriteFile(Path("out.vcf"), "old");
+    std::filesystem::create_directory(Path("folder.vcf"));
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"--vcard-import photo.jpg book.pbk", 1,
+         "vindara: photo.jpg is not a vCard file; nothing was written\n"},
+        {"--vcard-import folder.vcf book.pbk", 1, "vindara: cannot read folder.vcf: "},
+        {"--vcard-import photo.jpg photo.jpg", 1, "vindara: cannot add to photo.jpg: "},
+        {"--vcard-export missing.pbk out.vcf", 1, "vindara: cannot read missing.pbk: "},
+        {"--vcard-export book.pbk nofolder/out.vcf", 1,
+         "vindara: cannot write nofolder/out.vcf; it is as it was\n"},
+        {"--vcard-export book.pbk", 2,
+         "vindara: --vcard-export needs BOOK.pbk OUT.vcf\nTry \"vindara --help\".\n"},
+        {"--nonsense", 2, "vindara: unknown option --nonsense\nTry \"vindara --help\".\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        Outcome run = Vindara(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+        EXPECT_NE(run.err.back(), ' ');
+    }
+    EXPECT_EQ(ProgramFixture::ReadFile(Path("book.pbk")), "Abe\n1\nw\n\n\n");
+    EXPECT_EQ(ProgramFixture::ReadFile(Path("out.vcf")), "old");
+}
+
+using HeadlessDial = ProgramFixture;
+
+TEST_F(HeadlessDial, DialsALinkIntoTheModemAndHangsUpAfterEnter) {
+    PseudoTerminal modem;
+    ASSERT_TRUE(modem.IsOpen());
+    WriteFile(ProgramPath("Config"), ProgramPath("Skins/Default") + "\n" + modem.Path() + "\n");
+    std::istringstream in("\n");
+    std::ostringstream out, err;
+    Console console{in, out, err};
+    CommandLine line = ParseCommandLine({"--dial", "tel:+33-1-23-45-67;ext=8"});
+    EXPECT_EQ(RunCommand(line, console), 0) << err.str();
+    EXPECT_EQ(modem.Read(20), "ATDT3312345678\rATH0\r");
+    EXPECT_EQ(out.str(), "Composing +33-1-23-45-67 - take the phone and press Enter\n"
+                         "Dialled 3312345678 on " +
+                             modem.Path() + " and hung up.\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(HeadlessDial, ANumberThatCannotBeDialledSaysWhy) {
+    WriteFile(ProgramPath("Config"), ProgramPath("Skins/Default") + "\n/nonexistent/modem\n");
+    std::istringstream in("\n");
+    std::ostringstream out, err;
+    Console console{in, out, err};
+    EXPECT_EQ(RunCommand(ParseCommandLine({"--dial", "555"}), console), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str().substr(0, 9), "vindara: ");
+}
+
+} // namespace
