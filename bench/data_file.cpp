@@ -1,14 +1,19 @@
 // Loading and saving a phone book of a million contacts, each beside the plain file work it
-// cannot avoid: reading the file and splitting it into lines, writing its bytes in one go.
+// cannot avoid: reading the file and splitting it into lines, writing its bytes in one go; a
+// load beside GNU sort on the same names; and the heap a load takes at its peak and at rest.
 #include "data_corpus.h"
+#include "heap_counter.h"
 
 #include <data.h>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
+#include <spawn.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -68,6 +73,92 @@ BENCHMARK(BM_ReadAndSplitLines_Sorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Sorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndSplitLines_Shuffled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Shuffled)->Unit(benchmark::kMillisecond);
+
+// The names of the shuffled phone book, one a line, in file order.
+const std::string& ShuffledNamesFile() {
+    static std::string path = [] {
+        std::string names;
+        for (const corpus::Record& r : corpus::Make(corpus::kContacts))
+            names += r.name + "\n";
+        std::string p = "/tmp/vindara-bench-shuffled-names.txt";
+        corpus::WriteFile(p, names);
+        return p;
+    }();
+    return path;
+}
+
+double SecondsOfGnuSort(const std::string& names) {
+    const char* argv[] = {"sort", "--parallel=1", "-o", "/dev/null", names.c_str(), nullptr};
+    const char* env[] = {"LC_ALL=C", "PATH=/usr/bin:/bin", nullptr};
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid;
+    if (posix_spawnp(&pid, "sort", nullptr, nullptr, const_cast<char**>(argv),
+                     const_cast<char**>(env)) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration loads the shuffled book and, right after, has GNU sort (bytewise, one
+// thread) sort its names; the row's time is the load's.
+void BM_Load_Shuffled_BesideGnuSort(benchmark::State& state) {
+    const std::string& names = ShuffledNamesFile();
+    Data d;
+    double load = 0, sort = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!d.Load(corpus::ShuffledFile().c_str())) state.SkipWithError("load failed");
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        double sorted = SecondsOfGnuSort(names);
+        if (sorted < 0) state.SkipWithError("sort failed");
+        load += seconds;
+        sort += sorted;
+    }
+    state.counters["load_ms"] = 1e3 * load / double(state.iterations());
+    state.counters["gnu_sort_ms"] = 1e3 * sort / double(state.iterations());
+    state.counters["load_over_sort"] = load / sort;
+}
+BENCHMARK(BM_Load_Shuffled_BesideGnuSort)
+    ->UseManualTime()
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
+
+// Heap of the store (the file's bytes as read included) at the peak of a load into an empty
+// store and after it, against the file's size; each iteration a fresh store.
+void LoadMemory(benchmark::State& state, const std::string& path) {
+    struct stat st;
+    stat(path.c_str(), &st);
+    double file = double(st.st_size);
+    double peak = 0, rest = 0, contacts = 0;
+    for (auto _ : state) {
+        Data* d = new Data;
+        long before = heap::ResetPeak();
+        if (!d->Load(path.c_str())) state.SkipWithError("load failed");
+        peak = double(heap::Peak() - before);
+        rest = double(heap::InUse() - before);
+        contacts = d->count;
+        state.PauseTiming();
+        delete d;
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = file / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_x_file"] = peak / file;
+    state.counters["at_rest_MB"] = rest / 1e6;
+    state.counters["at_rest_beyond_file_per_contact"] = (rest - file) / contacts;
+}
+void BM_LoadMemory_Sorted(benchmark::State& s) {
+    LoadMemory(s, corpus::SortedFile());
+}
+void BM_LoadMemory_Shuffled(benchmark::State& s) {
+    LoadMemory(s, corpus::ShuffledFile());
+}
+BENCHMARK(BM_LoadMemory_Sorted)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemory_Shuffled)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Both sides of the save pair end with fsync, as Save does; the folder is given by the
 // argument so that the pair can run on disk (/tmp) and in memory (/dev/shm).
