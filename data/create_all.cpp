@@ -12,7 +12,7 @@ void Data::CreateAll(const std::vector<Person>& ps) {
     std::vector<Person*> fresh;
     fresh.reserve(ps.size());
     for (const Person& p : ps)
-        fresh.push_back(NewRecord(RecordTexts{p.name, p.tel, p.note, p.location}, false));
+        fresh.push_back(NewRecord(RecordTexts{p.name, p.tel, p.note, p.location}));
     auto byName = [](const Person* a, const Person* b) { return strcmp(a->name, b->name) < 0; };
     // Among equal names a later insertion comes last: after the held ones, in input order.
     std::stable_sort(fresh.begin(), fresh.end(), byName);

@@ -20,9 +20,6 @@ namespace {
 
 uint32_t lastId = 0; // serial numbers of the records, shared by every store of the process
 
-constexpr size_t kChunkSize = 1 << 20;           // loaded records are packed into blocks this big
-constexpr size_t kLargeRecord = kChunkSize / 16; // larger ones get a block of their own
-
 bool NameBefore(const char* name, const Person* p) {
     return strcmp(name, p->name) < 0;
 }
@@ -79,77 +76,44 @@ void Data::MarkSame(int32_t i) {
     same[i] = i > 0 && strcmp(people[i - 1]->name, people[i]->name) == 0;
 }
 
-Person* Data::Allocate(size_t size) {
-    if (size > kLargeRecord) return static_cast<Person*>(CheckedRealloc(nullptr, size));
-    if (static_cast<size_t>(bumpEnd - bump) < size) {
-        char* block = static_cast<char*>(CheckedRealloc(nullptr, kChunkSize));
-        Chunk chunk{block, block + kChunkSize, 0};
-        chunks.insert(
-            std::upper_bound(chunks.begin(), chunks.end(), chunk,
-                             [](const Chunk& a, const Chunk& b) { return a.begin < b.begin; }),
-            chunk);
-        bump = block;
-        bumpEnd = block + kChunkSize;
-    }
-    char* p = bump;
-    bump += size;
-    auto it = std::upper_bound(chunks.begin(), chunks.end(), p,
-                               [](char* q, const Chunk& c) { return q < c.begin; });
-    (it - 1)->live++;
-    return reinterpret_cast<Person*>(p);
-}
-
-Person* Data::NewRecord(const RecordTexts& texts, bool fromFile) {
-    size_t size = RecordBlockSize(texts);
-    void* block = fromFile ? Allocate(size) : CheckedRealloc(nullptr, size);
-    Person* record = BuildRecord(block, texts);
+Person* Data::NewRecord(const RecordTexts& texts) {
+    Person* record = BuildRecord(CheckedRealloc(nullptr, RecordBlockSize(texts)), texts);
     record->id = ++lastId;
     return record;
 }
 
-// Moves the records just loaded into fresh blocks in the order given and drops the old
-// blocks, so that walking the store (a save, a rebuild of the list) reads memory in order.
-// A record is its Person followed by its three texts; only the text pointers need rebasing.
-void Data::LayOutInOrder(std::vector<Person*>& records) {
-    std::vector<Chunk> loaded;
-    loaded.swap(chunks);
-    bump = bumpEnd = nullptr;
-    auto inLoaded = [&](const char* p) {
-        auto it = std::upper_bound(loaded.begin(), loaded.end(), p,
-                                   [](const char* q, const Chunk& c) { return q < c.begin; });
-        return it != loaded.begin() && p < (it - 1)->end;
-    };
-    for (Person*& record : records) {
-        char* from = reinterpret_cast<char*>(record);
-        if (!inLoaded(from)) continue; // a large record keeps its block of its own
-        char* end = record->note + strlen(record->note) + 1;
-        size_t size = (size_t(end - from) + alignof(Person) - 1) & ~(alignof(Person) - 1);
-        Person* copy = Allocate(size);
-        char* to = reinterpret_cast<char*>(copy);
-        memcpy(to, from, size);
-        copy->name = to + (record->name - from);
-        copy->tel = to + (record->tel - from);
-        copy->note = to + (record->note - from);
-        record = copy;
+// Records that left the store while someone held them, and the loaded books they lie in.
+struct Data::Retired {
+    std::vector<Person*> records;
+    std::vector<std::shared_ptr<const LoadedBook>> books;
+    ~Retired() {
+        for (Person* record : records)
+            free(record);
     }
-    for (Chunk& chunk : loaded)
-        free(chunk.begin);
+};
+
+std::shared_ptr<const void> Data::HoldRecords() {
+    std::shared_ptr<Retired> holder = retired.lock();
+    if (!holder) {
+        holder = std::make_shared<Retired>();
+        retired = holder;
+    }
+    return holder;
 }
 
+// A loaded record stays in its book, which goes when the last of its records does.
 void Data::Release(Person* record) {
-    char* p = reinterpret_cast<char*>(record);
-    auto it = std::upper_bound(chunks.begin(), chunks.end(), p,
-                               [](char* q, const Chunk& c) { return q < c.begin; });
-    if (it != chunks.begin() && p < (it - 1)->end) {
-        Chunk& chunk = *(it - 1);
-        if (--chunk.live == 0) {
-            if (bump >= chunk.begin && bump <= chunk.end) bump = bumpEnd = nullptr;
-            free(chunk.begin);
-            chunks.erase(it - 1);
-        }
-        return;
+    std::shared_ptr<Retired> holder = retired.lock();
+    const std::vector<Person>* book = loaded ? &loaded->records : nullptr;
+    if (book && record >= book->data() && record < book->data() + book->size()) {
+        if (holder && (holder->books.empty() || holder->books.back() != loaded))
+            holder->books.push_back(loaded);
+        if (--loadedLive == 0) loaded.reset();
+    } else if (holder) {
+        holder->records.push_back(record);
+    } else {
+        free(record);
     }
-    free(record);
 }
 
 void Data::InsertAt(int32_t i, Person* record) {
@@ -162,7 +126,7 @@ void Data::InsertAt(int32_t i, Person* record) {
 }
 
 int32_t Data::Create(Person& p) {
-    Person* record = NewRecord(TextsOf(p), false);
+    Person* record = NewRecord(TextsOf(p));
     if (count == capacity - 1) ReNew();
     int32_t i = std::upper_bound(people, people + count, record->name, NameBefore) - people;
     InsertAt(i, record);
@@ -179,8 +143,8 @@ void Data::Delete(int32_t index) {
 }
 
 int32_t Data::Modif(Person* p, int32_t index) {
-    Person* record = NewRecord(TextsOf(*p), false); // p may be the record it replaces
-    record->id = people[index]->id;                 // still the same contact
+    Person* record = NewRecord(TextsOf(*p)); // p may be the record it replaces
+    record->id = people[index]->id;          // still the same contact
     Release(people[index]);
     people[index] = record;
     return Resort(index);
@@ -314,16 +278,19 @@ bool Data::Load(const char* file, std::string* why) {
     return PhoneBookFile::Load(*this, file, why);
 }
 
-void Data::Adopt(const std::vector<Person*>& records, const std::vector<uint8_t>& equal) {
-    GrowCapacityFor(static_cast<int64_t>(records.size()));
-    if (records.empty()) return;
-    memcpy(people, records.data(), sizeof(Person*) * records.size());
+// The records of a load, in the order given, become the store's. They stay where they are
+// in file order: a walk of the store fetches them ahead (see PhoneBookFile::Save).
+void Data::Adopt(std::shared_ptr<LoadedBook> book, const std::vector<uint32_t>& order,
+                 const std::vector<uint8_t>& equal) {
+    GrowCapacityFor(static_cast<int64_t>(order.size()));
+    if (order.empty()) return;
+    for (Person& record : book->records)
+        record.id = ++lastId;
+    Person* records = book->records.data();
+    for (size_t i = 0; i < order.size(); i++)
+        people[i] = records + order[i];
     memcpy(same, equal.data(), equal.size());
-    count = static_cast<int32_t>(records.size());
-}
-
-// Loaded records are packed only while a load runs; later records get blocks of their own, so
-// that a chunk is released once its loaded records are gone.
-void Data::EndLoading() {
-    bump = bumpEnd = nullptr;
+    count = static_cast<int32_t>(order.size());
+    loaded = std::move(book);
+    loadedLive = count;
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-// One contact. The store's records own their texts (allocated with the record in one block);
-// a record a caller fills in for Create or Modif stays the caller's.
+// One contact. The store's records own their texts: a record added by Create or Modif is one
+// block with its texts; the records of a load point into the file's bytes as read, which they
+// share. A record a caller fills in for Create or Modif stays the caller's.
 struct Person {
     char* name;
     char* tel;
@@ -18,6 +20,7 @@ struct Person {
 };
 
 struct RecordTexts;
+struct LoadedBook;
 
 struct Data {
     Person** people; // slots 0 .. count - 1 hold the records in name order
@@ -54,38 +57,35 @@ struct Data {
     void Free();
     void ReNew();
 
+    // While the returned holder lives, a record that leaves the store (Delete, Modif, Free, a
+    // load) stays readable where it is, so that what was built from the records before a
+    // change (the list's rows) can still draw them until it is rebuilt. Such records are
+    // released with the last holder.
+    std::shared_ptr<const void> HoldRecords();
+
 private:
     friend class PhoneBookFile;
+    struct Retired;
 
-    // A block of memory that holds many loaded records back to back; it is released when the
-    // last of them is.
-    struct Chunk {
-        char* begin;
-        char* end;
-        int64_t live;
-    };
-
-    int32_t allocated = 0;     // real length of people and same (>= capacity)
-    uint8_t* same = nullptr;   // same[i]: record i's name equals record i - 1's
-    std::vector<Chunk> chunks; // sorted by address
-    char* bump = nullptr;      // free space of the newest chunk, used while loading
-    char* bumpEnd = nullptr;
+    int32_t allocated = 0;              // real length of people and same (>= capacity)
+    uint8_t* same = nullptr;            // same[i]: record i's name equals record i - 1's
+    std::shared_ptr<LoadedBook> loaded; // the last load's records, while any is in the store
+    int64_t loadedLive = 0;             // how many of them
+    std::weak_ptr<Retired> retired;     // the holders' records, while anyone holds them
 
     void Reserve(int32_t n);
     void GrowCapacityFor(int64_t n);
     void MarkSame(int32_t i);
     void Release(Person* record);
-    Person* Allocate(size_t size);
-    Person* NewRecord(const RecordTexts& texts, bool fromFile);
+    Person* NewRecord(const RecordTexts& texts);
     void InsertAt(int32_t i, Person* record);
     int32_t Resort(int32_t t);
     int32_t MoveDown(int32_t t);
     int32_t MoveUp(int32_t t);
     bool OnlyOutOfPlace(int32_t t) const;
     int32_t ExchangeSort(int32_t t);
-    void Adopt(const std::vector<Person*>& records, const std::vector<uint8_t>& equal);
-    void EndLoading();
-    void LayOutInOrder(std::vector<Person*>& records);
+    void Adopt(std::shared_ptr<LoadedBook> book, const std::vector<uint32_t>& order,
+               const std::vector<uint8_t>& equal);
 };
 
 extern Data* database; // the one phone book of the program

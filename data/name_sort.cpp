@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -16,13 +17,16 @@ struct Key {
 constexpr int kRadixLevels = 4;       // beyond 32 equal bytes, compare the rest directly
 constexpr size_t kRadixMinimum = 512; // smaller runs sort faster by comparison
 
-uint64_t PrefixAt(std::string_view name, size_t offset) {
+// The eight bytes of a NUL-terminated text from offset on (which must not lie past its end),
+// as a big-endian number, zero past the end. Its lowest byte is zero exactly when the text
+// ends within these eight bytes.
+uint64_t PrefixAt(const char* name, size_t offset) {
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(name) + offset;
     uint64_t value = 0;
-    for (size_t i = 0; i < 8; i++) {
-        uint8_t c = offset + i < name.size() ? static_cast<uint8_t>(name[offset + i]) : 0;
-        value = (value << 8) | c;
-    }
-    return value;
+    int i = 0;
+    for (; i < 8 && s[i]; i++)
+        value = (value << 8) | s[i];
+    return i == 0 ? 0 : value << (8 * (8 - i));
 }
 
 // Least significant byte first; each pass is stable. Passes over a byte that is the same in
@@ -52,12 +56,21 @@ void RadixSort(Key* keys, size_t n, std::vector<Key>& spare) {
 }
 
 struct Sorter {
-    const std::vector<std::string_view>& names;
+    const std::vector<Person>& records;
     std::vector<uint8_t>& equal;
     std::vector<Key> spare;
 
-    std::string_view Rest(const Key& k, size_t offset) const {
-        return names[k.index].substr(offset);
+    const char* Rest(const Key& k, size_t offset) const { return records[k.index].name + offset; }
+
+    // Past the first level the keys' records lie anywhere in memory: fetch ahead, the record
+    // first and its name once the record has arrived.
+    void Prefixes(Key* keys, size_t begin, size_t end, size_t offset) {
+        constexpr size_t ahead = 8;
+        for (size_t i = begin; i < end; i++) {
+            if (i + 2 * ahead < end) __builtin_prefetch(&records[keys[i + 2 * ahead].index]);
+            if (i + ahead < end) __builtin_prefetch(Rest(keys[i + ahead], offset));
+            keys[i].prefix = PrefixAt(records[keys[i].index].name, offset);
+        }
     }
 
     // Sorts keys[begin, end), whose names agree on their first 8 * level bytes.
@@ -66,8 +79,7 @@ struct Sorter {
         size_t n = end - begin;
         if (n < 2) return;
         if (level >= kRadixLevels) return CompareSort(keys, begin, end, offset);
-        for (size_t i = begin; i < end; i++)
-            keys[i].prefix = PrefixAt(names[keys[i].index], offset);
+        Prefixes(keys, begin, end, offset);
         if (n >= kRadixMinimum)
             RadixSort(keys + begin, n, spare);
         else
@@ -77,7 +89,7 @@ struct Sorter {
             size_t stop = run + 1;
             while (stop < end && keys[stop].prefix == keys[run].prefix)
                 stop++;
-            if (names[keys[run].index].size() >= offset + 8)
+            if (keys[run].prefix & 0xFF) // the names go on past these eight bytes
                 Sort(keys, run, stop, level + 1);
             else
                 std::fill(equal.begin() + run + 1, equal.begin() + stop, 1);
@@ -87,17 +99,17 @@ struct Sorter {
 
     void CompareSort(Key* keys, size_t begin, size_t end, size_t offset) {
         std::stable_sort(keys + begin, keys + end, [&](const Key& a, const Key& b) {
-            return Rest(a, offset) < Rest(b, offset);
+            return strcmp(Rest(a, offset), Rest(b, offset)) < 0;
         });
         for (size_t i = begin + 1; i < end; i++)
-            equal[i] = Rest(keys[i - 1], offset) == Rest(keys[i], offset);
+            equal[i] = strcmp(Rest(keys[i - 1], offset), Rest(keys[i], offset)) == 0;
     }
 };
 
 // Already sorted is the usual case: a saved phone book is written in order.
-bool SortedAlready(const std::vector<std::string_view>& names, std::vector<uint8_t>& equal) {
-    for (size_t i = 1; i < names.size(); i++) {
-        int c = names[i - 1].compare(names[i]);
+bool SortedAlready(const std::vector<Person>& records, std::vector<uint8_t>& equal) {
+    for (size_t i = 1; i < records.size(); i++) {
+        int c = strcmp(records[i - 1].name, records[i].name);
         if (c > 0) return false;
         equal[i] = c == 0;
     }
@@ -106,12 +118,13 @@ bool SortedAlready(const std::vector<std::string_view>& names, std::vector<uint8
 
 } // namespace
 
-void SortByName(const std::vector<std::string_view>& names, std::vector<uint32_t>& order,
+// The keys and their spare copy live only while sorting; order is made once they are gone.
+void SortByName(const std::vector<Person>& records, std::vector<uint32_t>& order,
                 std::vector<uint8_t>& equal) {
-    size_t n = names.size();
-    order.resize(n);
+    size_t n = records.size();
     equal.assign(n, 0);
-    if (SortedAlready(names, equal)) {
+    if (SortedAlready(records, equal)) {
+        order.resize(n);
         for (size_t i = 0; i < n; i++)
             order[i] = static_cast<uint32_t>(i);
         return;
@@ -120,8 +133,11 @@ void SortByName(const std::vector<std::string_view>& names, std::vector<uint32_t
     std::vector<Key> keys(n);
     for (size_t i = 0; i < n; i++)
         keys[i] = {0, static_cast<uint32_t>(i)};
-    Sorter sorter{names, equal, {}};
-    sorter.Sort(keys.data(), 0, n, 0);
+    {
+        Sorter sorter{records, equal, {}};
+        sorter.Sort(keys.data(), 0, n, 0);
+    }
+    order.resize(n);
     for (size_t i = 0; i < n; i++)
         order[i] = keys[i].index;
 }

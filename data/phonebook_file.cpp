@@ -5,6 +5,7 @@
 #include "name_sort.h"
 #include "record.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -32,15 +33,18 @@ std::string_view CText(char* begin, char* end) {
     return {begin, static_cast<size_t>((nul ? static_cast<const char*>(nul) : end) - begin)};
 }
 
-// A name or number as the store will keep it, so that the records sort as they will stand.
+// A name or number as the store will keep it, so that the records sort as they will stand,
+// ended in place where the line's LF stood.
 std::string_view SafeLine(char* begin, char* end) {
-    std::string_view text = CText(begin, end);
-    return SafeLineInPlace(begin, text.size());
+    std::string_view text = SafeLineInPlace(begin, CText(begin, end).size());
+    *end = '\0';
+    return text;
 }
 
 enum class ReadEnd { Complete, Invalid };
 
-// Reads records from [p, end) and hands each complete one to add. The end of the file
+// Reads records from [p, end) and hands each complete one to add, its texts ended in place
+// (a text's LF or closing "]" becomes its NUL). The end of the file
 // between records or at the start of one of its lines ends the phone book there. So does the
 // end of the file inside a line or inside a bracketed note: that last, incomplete record is
 // dropped and everything before it is kept, as at any other end of the file.
@@ -69,6 +73,7 @@ template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
             char* close = static_cast<char*>(memchr(p, ']', end - p));
             if (!close) return ReadEnd::Complete;
             note = CText(p, close);
+            *close = '\0';
             p = close + 1;
             if (p != end) p++; // the LF that ends the note line
         }
@@ -83,13 +88,15 @@ template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
 bool PhoneBookFile::Save(Data& store, const char* file) {
     std::string target = file; // file may be this store's own path
     ReplaceResult result = ReplaceFile(target.c_str(), [&store](FileSink& out) {
-        // Records loaded from a shuffled file lie scattered in memory: fetch ahead.
-        constexpr int32_t ahead = 16;
+        // Records loaded from a shuffled file lie scattered in memory: fetch ahead, the
+        // record first and its texts once the record has arrived.
+        constexpr int32_t ahead = 8;
         for (int32_t i = 0; i < store.count; i++) {
+            if (i + 2 * ahead < store.count) __builtin_prefetch(store.people[i + 2 * ahead]);
             if (i + ahead < store.count) {
-                const char* next = reinterpret_cast<const char*>(store.people[i + ahead]);
-                __builtin_prefetch(next);
-                __builtin_prefetch(next + 64);
+                const char* texts = store.people[i + ahead]->name;
+                __builtin_prefetch(texts);
+                __builtin_prefetch(texts + 64);
             }
             WriteRecord(out, *store.people[i]);
         }
@@ -101,46 +108,32 @@ bool PhoneBookFile::Save(Data& store, const char* file) {
 
 // The whole file is read first, so that a file that cannot be read leaves the store as it
 // was. An invalid file, and a file with bytes but not one complete contact, empty the store and
-// leave it without a file, so that a plain save cannot write the empty store over it. The records
-// are then inserted in one go: a stable sort by name gives the order that inserting them one by one
-// would give, and the capacity is grown to what that would leave. Records are laid out in memory in
-// the store's order (a file this program wrote needs no second copy for that).
+// leave it without a file, so that a plain save cannot write the empty store over it. The
+// records keep their texts where they stand in the file's bytes, and are inserted in one go: a
+// stable sort by name gives the order that inserting them one by one would give, and the
+// capacity is grown to what that would leave.
 bool PhoneBookFile::Load(Data& store, const char* file, std::string* why) {
     std::string target = file;
-    std::string text;
+    auto book = std::make_shared<LoadedBook>();
+    std::string& text = book->text;
     if (!ReadOutsideFile(target.c_str(), kPhoneBookLimit, text, why)) return false;
     if (why) why->clear();
     store.path = target;
     store.Free();
 
-    std::vector<Person*> records;
-    std::vector<std::string_view> names;
-    ReadEnd end = ReadRecords(text.data(), text.data() + text.size(), [&](const RecordTexts& t) {
-        Person* record = store.NewRecord(t, true);
-        records.push_back(record);
-        names.emplace_back(record->name, t.name.size());
-    });
+    // Every record but the last takes five lines at least.
+    std::vector<Person>& records = book->records;
+    records.reserve(size_t(std::count(text.begin(), text.end(), '\n')) / 5 + 1);
+    ReadEnd end = ReadRecords(text.data(), text.data() + text.size(),
+                              [&](const RecordTexts& t) { records.push_back(LoadedRecord(t)); });
     if (end == ReadEnd::Invalid || (records.empty() && !text.empty())) {
         store.path.clear();
-        store.EndLoading();
         store.GrowCapacityFor(static_cast<int64_t>(records.size()));
-        for (Person* record : records)
-            store.Release(record);
         return false;
     }
     std::vector<uint32_t> order;
     std::vector<uint8_t> equal;
-    SortByName(names, order, equal);
-    names = {};
-    std::vector<Person*> sorted(records.size());
-    bool inFileOrder = true;
-    for (size_t i = 0; i < order.size(); i++) {
-        sorted[i] = records[order[i]];
-        inFileOrder = inFileOrder && order[i] == i;
-    }
-    records = {};
-    if (!inFileOrder) store.LayOutInOrder(sorted);
-    store.EndLoading();
-    store.Adopt(sorted, equal);
+    SortByName(records, order, equal);
+    store.Adopt(std::move(book), order, equal);
     return true;
 }

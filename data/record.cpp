@@ -76,3 +76,12 @@ Person* BuildRecord(void* block, const RecordTexts& t) {
     p->location = SafeLocation(t.location);
     return p;
 }
+
+Person LoadedRecord(const RecordTexts& t) {
+    static char empty[] = "";
+    return Person{.name = const_cast<char*>(t.name.data()),
+                  .tel = const_cast<char*>(t.tel.data()),
+                  .location = SafeLocation(t.location),
+                  .id = 0,
+                  .note = t.note.empty() ? empty : const_cast<char*>(t.note.data())};
+}

@@ -5,7 +5,9 @@
 #include "data.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct RecordTexts {
     std::string_view name, tel, note;
@@ -21,3 +23,14 @@ size_t RecordBlockSize(const RecordTexts& t);
 
 // Writes the record for t into block (RecordBlockSize(t) bytes, aligned for Person).
 Person* BuildRecord(void* block, const RecordTexts& t);
+
+// What a load keeps: the file's bytes as read, with every text ended in place, and the
+// records, in file order, that point into them.
+struct LoadedBook {
+    std::string text;
+    std::vector<Person> records;
+};
+
+// The record of a loaded contact whose texts already stand, safe and NUL-terminated, in the
+// book's text.
+Person LoadedRecord(const RecordTexts& t);
