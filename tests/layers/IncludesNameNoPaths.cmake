@@ -1,0 +1,21 @@
+# Fails when a program source (the CardDAV logic included) includes a header of its own by a
+# path ("../ui/X.h", "ui/X.h") or a Qt header by any name: either would step around the layers'
+# include paths.
+set(folders app ui dial base data sync/core)
+set(faults "")
+foreach(folder ${folders})
+  file(GLOB sources ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+  foreach(source ${sources})
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${lines})
+      if(line MATCHES "\"[^\"]*/[^\"]*\"" OR line MATCHES "<Q[A-Za-z]*[>/]" OR line MATCHES "<qt")
+        file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+        list(APPEND faults "${name}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Includes that step around the layers:\n  ${text}")
+endif()
