@@ -1,5 +1,6 @@
 #include "MainView.h"
 
+#include <AppDefs.h>
 #include <Bitmap.h>
 #include <CLVContainerView.h>
 #include <Directory.h>
@@ -44,6 +45,7 @@ const MenuEntry kFileItems[] = {
     {"Import People Files", MSG_IMPORT_PEOPLE, 'P'},
     {"Import ...", MSG_IMPORT, 'I'},
     {"Export ...", MSG_EXPORT, 'E'},
+    {"Quit", B_QUIT_REQUESTED, 'Q'}, // as the close box: asks about unsaved changes
 };
 
 const MenuEntry kHelpItems[] = {

@@ -39,6 +39,10 @@ MainWindow::MainWindow(BRect frame)
     mainView = new MainView(Bounds());
     AddChild(mainView);
     mainView->SkinVindara();
+    // The keys of every desktop program, beside the menus' own.
+    AddShortcut('O', B_COMMAND_KEY, new BMessage(MSG_LOAD));
+    AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_AS));
+    AddShortcut(B_F1_KEY, 0, new BMessage(MSG_HELP));
 }
 
 void MainWindow::MessageReceived(BMessage* message) {
@@ -229,13 +233,21 @@ bool MainWindow::SavePhoneBook() {
 }
 
 // The panels report to the application; each deletes itself once it is answered.
+// Each panel says what it is for; phone book panels show phone books first, and a name saved
+// without an extension gets ".pbk".
 void MainWindow::ShowPanel(uint32 what) {
     bool opens = what == MSG_LOAD || what == MSG_IMPORT;
+    bool phoneBook = what == MSG_LOAD || what == MSG_SAVE_AS;
     BMessage message(what);
     // Save As uses the panel's own B_SAVE_REQUESTED.
     const BMessage* panelMessage = what == MSG_SAVE_AS ? nullptr : &message;
     BFilePanel* panel = new BFilePanel(opens ? B_OPEN_PANEL : B_SAVE_PANEL, nullptr, nullptr, 0,
                                        true, panelMessage, nullptr, false, true);
+    panel->SetTitle(what == MSG_LOAD      ? "Load phone book"
+                    : what == MSG_SAVE_AS ? "Save phone book as"
+                    : what == MSG_IMPORT  ? "Import DOS phone book"
+                                          : "Export DOS phone book");
+    if (phoneBook) panel->SetFileType("Phone books", ".pbk");
     panel->Show();
 }
 
@@ -274,7 +286,11 @@ void MainWindow::OpenHelp() {
     BEntry entry(path.String(), false);
     entry_ref ref;
     entry.GetRef(&ref);
-    be_roster->Launch(&ref);
+    // Without a browser the guide would silently stay closed: say where it is instead.
+    if (be_roster->Launch(&ref) == B_ERROR)
+        ShowInfoAlert(("No program was found to show the user guide. It is the file\n" +
+                       std::string(path.String()))
+                          .c_str());
 }
 
 // Each dropped file in turn: People files become contacts, a phone book replaces the store,

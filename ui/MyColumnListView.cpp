@@ -4,13 +4,16 @@
 
 #include <string>
 
+#include <AppDefs.h>
 #include <Application.h>
 #include <Bitmap.h>
+#include <InterfaceDefs.h>
 #include <Message.h>
+#include <Window.h>
 
+#include "Skin.h"
 #include "commands.h"
 #include "confloadsave.h"
-#include "Skin.h"
 #include "unarchive.h"
 
 MyColumnListView::MyColumnListView(BRect frame, CLVContainerView** containerView, const char* name,
@@ -27,6 +30,8 @@ void MyColumnListView::KeyDown(const char* bytes, int32 numBytes) {
     char key = bytes && numBytes > 0 ? bytes[0] : '\0';
     if (key >= 'a' && key <= 'z') key = char(key - 32);
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) PostIndexOf(key);
+    // The Delete key does what the Delete button does.
+    if (key == B_DELETE && numBytes == 1 && Window()) Window()->PostMessage(MSG_DELETE);
     ColumnListView::KeyDown(bytes, numBytes);
 }
 

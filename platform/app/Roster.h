@@ -11,7 +11,8 @@
 class BRoster {
 public:
     // B_BAD_VALUE without a ref, B_ENTRY_NOT_FOUND when the file does not exist (nothing is
-    // opened then), B_ERROR when the desktop cannot open it.
+    // opened then), B_ERROR when the desktop cannot open it, also when it has no program for
+    // the file's type (no default program and no $BROWSER).
     status_t Launch(const entry_ref* ref) const;
 
     // Tests stand in for the desktop: while set, the opener receives each path instead of the

@@ -9,7 +9,8 @@ BButton::BButton(BRect frame, const char* name, const char* label, BMessage* mes
     auto* button = static_cast<QPushButton*>(Widget());
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::NoFocus);
+    // Taken from the keyboard only: a click leaves the focus where it was.
+    button->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::TabFocus : Qt::NoFocus);
     QObject::connect(button, &QPushButton::clicked, [this] { Invoke(); });
 }
 

@@ -70,6 +70,9 @@ enum : char {
     B_PAGE_DOWN = 0x0c,
 };
 
+// Keys without a character, for window shortcuts (BWindow::AddShortcut).
+enum : uint32 { B_F1_KEY = 0x10001 };
+
 // Modifier keys. The command key is Ctrl on this desktop.
 enum : uint32 {
     B_SHIFT_KEY = 0x0001,

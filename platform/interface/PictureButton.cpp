@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPicture>
+#include <QWidget>
 
+#include "FocusRing.h"
 #include "ViewPainter.h"
 
 BPictureButton::BPictureButton(BRect frame, const char* name, BPicture* off, BPicture* on,
@@ -12,6 +14,8 @@ BPictureButton::BPictureButton(BRect frame, const char* name, BPicture* off, BPi
       behavior(behavior) {
     if (off) offPicture = *off;
     if (on) onPicture = *on;
+    // Taken from the keyboard only: clicking Add leaves the list's key search working.
+    if (flags & B_NAVIGABLE) Widget()->setFocusPolicy(Qt::TabFocus);
 }
 
 void BPictureButton::Draw(BRect) {
@@ -20,6 +24,7 @@ void BPictureButton::Draw(BRect) {
     // The widget has the frame's size, so only that part of the picture shows.
     const BPicture& picture = Value() == B_CONTROL_ON ? onPicture : offPicture;
     painter->drawPicture(0, 0, picture.QtPicture());
+    if (IsKeyboardFocus()) drawFocusRing(*painter, Widget()->rect());
 }
 
 void BPictureButton::MouseDown(BPoint) {

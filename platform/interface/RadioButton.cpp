@@ -10,7 +10,8 @@ BRadioButton::BRadioButton(BRect frame, const char* name, const char* label, BMe
     : BControl(frame, name, label, message, resizingMode, flags,
                new QRadioButton(QString::fromUtf8(label ? label : ""))) {
     auto* button = static_cast<QRadioButton*>(Widget());
-    button->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::NoFocus);
+    // Taken from the keyboard only: a click leaves the focus where it was.
+    button->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::TabFocus : Qt::NoFocus);
     QObject::connect(button, &QRadioButton::toggled,
                      [this](bool on) { SetValueNoUpdate(on ? B_CONTROL_ON : B_CONTROL_OFF); });
     QObject::connect(button, &QRadioButton::clicked, [this] { Invoke(); });

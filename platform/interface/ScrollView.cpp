@@ -1,6 +1,8 @@
 #include <ScrollView.h>
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QPointer>
 #include <QScrollBar>
@@ -34,6 +36,32 @@ QAbstractScrollArea* scrollAreaOf(QWidget* widget) {
     return widget->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// While the target has the keyboard focus, the border around it takes the highlight colour:
+// the list draws its rows edge to edge, so the border is where its focus shows.
+class FocusBorder : public QObject {
+public:
+    FocusBorder(QFrame* frame, QWidget* target) : QObject(frame), frame(frame) {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::WindowText,
+                             event->type() == QEvent::FocusIn
+                                 ? QApplication::palette().color(QPalette::Highlight)
+                                 : QApplication::palette().color(QPalette::WindowText));
+            frame->setPalette(palette);
+            frame->update();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QFrame* frame;
+};
+
 } // namespace
 
 float BScrollView::borderWidth(border_style border) {
@@ -65,6 +93,8 @@ BScrollView::BScrollView(const char* name, BView* target, uint32 resizingMode, u
     float width = borderWidth(border);
     target->MoveTo(BPoint(width, width));
     AddChild(target);
+    if (auto* frame = qobject_cast<QFrame*>(Widget()); frame && border != B_NO_BORDER)
+        new FocusBorder(frame, target->Widget());
     if (!vertical) return;
 
     // The bar fills the space right of the target, inside the border.

@@ -27,6 +27,7 @@ public:
         setMouseTracking(false);
     }
     void Detach() { view = nullptr; }
+    bool keyboardFocus = false; // the focus came by Tab or Shift+Tab
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -46,6 +47,20 @@ protected:
         uint32 transit = view->Bounds().Contains(where) ? B_INSIDE_VIEW : B_OUTSIDE_VIEW;
         view->MouseMoved(where, transit, nullptr);
     }
+    // A view that shows the keyboard's focus draws anew when it gains or loses it; the focus
+    // counts as the keyboard's when Tab brought it (see BView::IsKeyboardFocus).
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        keyboardFocus =
+            event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        keyboardFocus = false;
+        update();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         std::string bytes = keyBytes(event);
         if (!view || bytes.empty()) {
@@ -103,6 +118,11 @@ void BView::MakeFocus(bool focused) {
         widget->setFocus(Qt::OtherFocusReason);
     else if (IsFocus())
         widget->clearFocus();
+}
+
+bool BView::IsKeyboardFocus() const {
+    auto* own = dynamic_cast<const ViewWidget*>(widget);
+    return own && own->keyboardFocus && IsFocus();
 }
 
 bool BView::IsFocus() const {

@@ -43,6 +43,9 @@ public:
     virtual void KeyDown(const char* bytes, int32 numBytes);
     virtual void MakeFocus(bool focused = true);
     bool IsFocus() const;
+    // Whether the view has the focus because the keyboard moved it there (Tab, Shift+Tab);
+    // such focus is drawn, a click's is not.
+    bool IsKeyboardFocus() const;
 
     // The view tree. A view added to a parent that is in a window is attached to that window.
     void AddChild(BView* child);

@@ -1,12 +1,18 @@
 #include <Window.h>
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
+#include <memory>
 
 #include "DragAndDrop.h"
 #include "QtConvert.h"
 #include <AppDefs.h>
+#include <InterfaceDefs.h>
+#include <Message.h>
 #include <View.h>
 
 // The top-level widget of a window. Its close box asks the window instead of closing.
@@ -43,6 +49,27 @@ BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags, uint
     if (flags & B_NOT_RESIZABLE) widget->setFixedSize(geometry.size());
     // Dragged messages and files dropped on the window reach its looper.
     dragdrop::AcceptDrops(widget, this);
+}
+
+void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message) {
+    std::shared_ptr<BMessage> owned(message);
+    QKeySequence sequence;
+    if (key == B_F1_KEY) {
+        sequence = QKeySequence(Qt::Key_F1);
+    } else {
+        QString text;
+        if (modifiers & B_COMMAND_KEY) text += "Ctrl+";
+        if (modifiers & B_SHIFT_KEY) text += "Shift+";
+        text += QChar(std::toupper(int(key & 0x7f)));
+        sequence = QKeySequence(text, QKeySequence::PortableText);
+    }
+    auto* action = new QAction(widget);
+    action->setShortcut(sequence);
+    action->setShortcutContext(Qt::WindowShortcut);
+    widget->addAction(action);
+    QObject::connect(action, &QAction::triggered, action, [this, owned] {
+        if (owned) PostMessage(owned.get());
+    });
 }
 
 BWindow::~BWindow() {

@@ -43,6 +43,11 @@ public:
     int32 CountChildren() const;
     BView* FindView(const char* name) const;
 
+    // A key anywhere in the window posts a copy of the message (owned by the window) to the
+    // window: a character with B_COMMAND_KEY (Ctrl), and B_SHIFT_KEY when given, or a key
+    // without a character (B_F1_KEY) on its own.
+    void AddShortcut(uint32 key, uint32 modifiers, BMessage* message);
+
     void MessageReceived(BMessage* message) override;
 
     // Platform use: the top-level widget; the parent of the top-level views' widgets.

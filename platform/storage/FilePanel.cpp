@@ -76,10 +76,29 @@ void BFilePanel::Show() {
     auto& open = openPanels();
     if (std::find(open.begin(), open.end(), this) == open.end()) {
         open.push_back(this);
-        shownPanels().push_back({mode, message->what});
+        shownPanels().push_back(
+            {mode, message->what, dialog->windowTitle().toStdString(),
+             extension.empty() ? "" : dialog->nameFilters().value(0).toStdString()});
     }
     dialog->show();
     dialog->activateWindow();
+}
+
+void BFilePanel::SetTitle(const char* title) {
+    dialog->setWindowTitle(QString::fromUtf8(title ? title : ""));
+}
+
+void BFilePanel::SetFileType(const char* description, const char* suffix) {
+    extension = suffix ? suffix : "";
+    if (extension.size() < 2 || extension[0] != '.') {
+        extension.clear();
+        dialog->setNameFilters({});
+        return;
+    }
+    QString pattern = "*" + QString::fromUtf8(extension.c_str());
+    if (mode == B_SAVE_PANEL) dialog->setDefaultSuffix(QString::fromUtf8(extension.c_str() + 1));
+    dialog->setNameFilters(
+        {QString::fromUtf8(description) + " (" + pattern + ")", "All files (*)"});
 }
 
 void BFilePanel::confirm(const std::vector<std::string>& paths) {
@@ -95,7 +114,9 @@ void BFilePanel::confirm(const std::vector<std::string>& paths) {
         size_t slash = path.rfind('/');
         entry_ref folder(slash == 0 ? "/" : path.substr(0, slash).c_str());
         reply.AddRef("directory", &folder);
-        reply.AddString("name", path.substr(slash + 1).c_str());
+        std::string name = path.substr(slash + 1);
+        if (!extension.empty() && name.find('.') == std::string::npos) name += extension;
+        reply.AddString("name", name.c_str());
     }
     BHandler* handler = target ? target : be_app;
     if (handler && handler->Looper()) handler->Looper()->PostMessage(&reply, handler);

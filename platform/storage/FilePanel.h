@@ -35,11 +35,19 @@ public:
 
     void Show();
     file_panel_mode PanelMode() const { return mode; }
+    // The title of the panel's window; by default "Open" or "Save".
+    void SetTitle(const char* title);
+    // The kind of file the panel is for, e.g. "Phone books" and ".pbk": the panel offers it
+    // as a filter beside all files, and a save panel adds the extension to a name typed
+    // without one.
+    void SetFileType(const char* description, const char* extension);
 
     // Tests stand in for the person at the panel.
     struct Record {
         file_panel_mode mode;
-        uint32 what; // the code of the message the panel will send
+        uint32 what;        // the code of the message the panel will send
+        std::string title;  // as last set before Show
+        std::string filter; // the filter offered first, e.g. "Phone books (*.pbk)"; "" for none
     };
     // Every panel shown since the last clear, oldest first.
     static const std::vector<Record>& ShownForTesting();
@@ -55,6 +63,7 @@ private:
     void finish();
 
     file_panel_mode mode;
+    std::string extension; // added to a saved name that has none
     BHandler* target;
     BMessage* message;
     QFileDialog* dialog;

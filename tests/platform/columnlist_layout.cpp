@@ -3,6 +3,8 @@
 // the last column, and a header that ignores clicks and drags.
 #include "columnlist_fixture.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QScrollBar>
 #include <cmath>
 
@@ -37,11 +39,21 @@ TEST_F(ColumnListLayout, ContainerHoldsTheFrameWithBorderAndBarOutsideIt) {
     EXPECT_EQ(bar->geometry().top(), listRect.top());
     EXPECT_EQ(bar->geometry().bottom(), listRect.bottom());
 
-    // The plain border: a dark line on every edge of the container.
+    // The plain border: a dark line on every edge of the container; while the list has the
+    // keyboard focus, a line of the highlight colour.
+    const QPoint edges[] = {{0, 100},
+                            {int(container->Frame().Width()), 100},
+                            {200, 0},
+                            {200, int(container->Frame().Height())}};
+    list->MakeFocus(false);
     QImage image = Render();
-    for (QPoint p : {QPoint(0, 100), QPoint(image.width() - 1, 100), QPoint(200, 0),
-                     QPoint(200, image.height() - 1)})
+    for (QPoint p : edges)
         EXPECT_LT(qGray(image.pixel(p)), 100) << p.x() << "," << p.y();
+    list->MakeFocus(true);
+    image = Render();
+    QRgb highlight = QApplication::palette().color(QPalette::Highlight).rgb();
+    for (QPoint p : edges)
+        EXPECT_EQ(image.pixel(p), highlight) << p.x() << "," << p.y();
 }
 
 TEST_F(ColumnListLayout, HeaderShowsTheLabelsAboveTheRows) {

@@ -2,6 +2,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -79,6 +82,47 @@ TEST_F(Roster, PathsWithShellCharactersReachTheDesktopUnchanged) {
     EXPECT_EQ(be_roster->Launch(&ref), B_OK);
     EXPECT_EQ(opened, std::vector<std::string>{odd});
     unlink(odd.c_str());
+}
+
+} // namespace
+
+namespace {
+
+// The real desktop, in a desktop of the test's own: the defaults it knows are those written
+// here. Without a program for the type, Launch says so instead of handing the file to nobody.
+TEST(RosterDesktop, WithoutAProgramForTheTypeLaunchFails) {
+    char pattern[] = "/tmp/vindara-desktop-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string root = pattern;
+    std::string page = root + "/guide.html";
+    FILE* file = fopen(page.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    fputs("<html></html>", file);
+    fclose(file);
+    std::vector<std::pair<std::string, const char*>> saved;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                             "BROWSER", "XDG_CURRENT_DESKTOP"}) {
+        const char* value = getenv(name);
+        saved.emplace_back(name, value ? strdup(value) : nullptr);
+    }
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (root + "/data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (root + "/config").c_str(), 1);
+    setenv("XDG_CURRENT_DESKTOP", "X-Generic", 1);
+    unsetenv("BROWSER");
+
+    entry_ref ref(page.c_str());
+    EXPECT_EQ(be_roster->Launch(&ref), B_ERROR);
+
+    for (auto& [name, value] : saved) {
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
+        free(const_cast<char*>(value));
+    }
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

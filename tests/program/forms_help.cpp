@@ -6,6 +6,8 @@
 #include <regex>
 #include <string>
 
+#include <Roster.h>
+
 #include "commands.h"
 
 namespace {
@@ -66,6 +68,21 @@ TEST_F(Help, GuideNeedsNoOtherFile) {
         ASSERT_EQ(target.rfind('#', 0), 0u) << target;
         EXPECT_NE(guide.find("id=\"" + target.substr(1) + "\""), std::string::npos) << target;
     }
+}
+
+} // namespace
+
+namespace {
+
+class HelpWithoutBrowser : public RunningProgram {};
+
+TEST_F(HelpWithoutBrowser, SaysWhereTheGuideIs) {
+    BRoster::SetOpenerForTesting([](const std::string&) { return false; }); // no program for it
+    Send(MSG_HELP);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, "No program was found to show the user guide. It is the file\n" +
+                                  ProgramPath("Doc/Readme.html"));
+    EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"Ok"});
 }
 
 } // namespace

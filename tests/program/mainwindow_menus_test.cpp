@@ -92,13 +92,14 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         {"Import People Files", 0x696d7065, 'P'},
         {"Import ...", 0x696d706f, 'I'},
         {"Export ...", 0x6578706f, 'E'},
+        {"Quit", 0x5f515251, 'Q'}, // B_QUIT_REQUESTED, as the close box
     };
     const ItemSpec help[] = {{"About", 0x61627574, 'B'}, {"Help", 0x68656c70, 'H'}};
     struct {
         BMenu* menu;
         const ItemSpec* items;
         int32 count;
-    } menus[] = {{bar->SubmenuAt(0), file, 7}, {bar->SubmenuAt(3), help, 2}};
+    } menus[] = {{bar->SubmenuAt(0), file, 8}, {bar->SubmenuAt(3), help, 2}};
     for (auto& m : menus) {
         ASSERT_EQ(m.menu->CountItems(), m.count) << m.menu->Name();
         EXPECT_FALSE(m.menu->IsRadioMode());

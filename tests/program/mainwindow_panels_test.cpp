@@ -5,6 +5,7 @@
 #include "data.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sys/xattr.h>
 
@@ -21,6 +22,8 @@
 #include "commands.h"
 #include "confloadsave.h"
 #include "unarchive.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -170,4 +173,42 @@ TEST_F(FilePanels, ExportingIntoAFolderThatCannotBeWrittenSaysSo) {
     ChooseAndConfirm(MSG_EXPORT, {"/proc/export.txt"});
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text, "The phone book could not be exported to\n/proc/export.txt");
+}
+
+TEST_F(FilePanels, AreTitledForWhatTheyDoAndPhoneBookPanelsShowPhoneBooks) {
+    const struct {
+        uint32 command;
+        const char* title;
+        const char* filter;
+    } cases[] = {{MSG_LOAD, "Load phone book", "Phone books (*.pbk)"},
+                 {MSG_SAVE_AS, "Save phone book as", "Phone books (*.pbk)"},
+                 {MSG_IMPORT, "Import DOS phone book", ""},
+                 {MSG_EXPORT, "Export DOS phone book", ""}};
+    for (const auto& c : cases) {
+        BFilePanel::ClearShownForTesting();
+        Send(c.command);
+        ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
+        EXPECT_EQ(BFilePanel::ShownForTesting()[0].title, c.title);
+        EXPECT_EQ(BFilePanel::ShownForTesting()[0].filter, c.filter) << c.title;
+        EXPECT_TRUE(BFilePanel::CancelNewestForTesting());
+    }
+}
+
+TEST_F(FilePanels, SaveAsAddsPbkToANameTypedWithoutAnExtension) {
+    const struct {
+        uint32 command;
+        const char* typed;
+        const char* written;
+    } cases[] = {{MSG_SAVE_AS, "friends", "friends.pbk"},
+                 {MSG_SAVE_AS, "friends.txt", "friends.txt"},
+                 {MSG_SAVE_AS, "old.pbk", "old.pbk"},
+                 {MSG_EXPORT, "for-dos", "for-dos"}};
+    FillStore({{"Ann", "1", 'h', ""}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ChooseAndConfirm(c.command, {HomePath(c.typed)});
+        EXPECT_TRUE(fs::exists(HomePath(c.written)));
+        if (std::string(c.typed) != c.written) EXPECT_FALSE(fs::exists(HomePath(c.typed)));
+    }
+    EXPECT_EQ(database->path, HomePath("old.pbk"));
 }
