@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <condition_variable>
 #include <mutex>
@@ -39,7 +42,9 @@ QStyle::StandardPixmap iconFor(alert_type type) {
 class AlertDialog : public QDialog {
 public:
     explicit AlertDialog(const AlertRecord& record) : record(record) {
-        setWindowTitle(QString::fromStdString(record.title));
+        // Qt titles an untitled window with the program's name; a blank keeps it untitled.
+        setWindowTitle(record.title.empty() ? QStringLiteral(" ")
+                                            : QString::fromStdString(record.title));
         auto* top = new QHBoxLayout;
         if (record.type != B_EMPTY_ALERT) {
             auto* icon = new QLabel;
@@ -59,7 +64,8 @@ public:
             auto* button = new QPushButton(QString::fromUtf8(record.buttons[i].c_str()));
             button->setMinimumWidth(75);
             button->setAutoDefault(false);
-            if (i + 1 == record.buttons.size()) button->setDefault(true);
+            if (int32(i) == record.defaultButton) button->setDefault(true);
+            button->installEventFilter(this);
             connect(button, &QPushButton::clicked, this, [this, i] { done(int(i)); });
             row->addWidget(button);
             if (i == 0 && record.spacing == B_OFFSET_SPACING) {
@@ -75,7 +81,42 @@ public:
         setWindowModality(Qt::ApplicationModal);
     }
 
+    // Shows the alert and waits for its answer. Keys typed before the alert appeared, that is
+    // before its first picture reached the screen, are drained unheard first: once it has been
+    // painted, QGuiApplication::sync delivers every event the window system had made by then.
+    int Run() {
+        dropKeys = true;
+        show();
+        if (!painted) {
+            QEventLoop untilPainted;
+            firstPaint = &untilPainted;
+            // A window the desktop never shows (another workspace) must not wait for ever.
+            QTimer::singleShot(1000, &untilPainted, &QEventLoop::quit);
+            untilPainted.exec();
+            firstPaint = nullptr;
+        }
+        QGuiApplication::sync();
+        dropKeys = false;
+        if (!isVisible()) return result(); // the close box was pressed meanwhile
+        return exec();
+    }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (dropKeys && isKey(event)) return true;
+        return QDialog::eventFilter(watched, event);
+    }
+    bool event(QEvent* event) override {
+        if (dropKeys && isKey(event)) return true;
+        bool handled = QDialog::event(event);
+        if (event->type() == QEvent::Paint) {
+            painted = true;
+            // Quit once the picture has gone out, after this paint returns.
+            if (firstPaint)
+                QMetaObject::invokeMethod(firstPaint, &QEventLoop::quit, Qt::QueuedConnection);
+        }
+        return handled;
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape) {
             if (record.escapeButton >= 0) done(record.escapeButton);
@@ -86,10 +127,24 @@ protected:
     void reject() override { done(closeAnswer()); }
 
 private:
+    static bool isKey(const QEvent* event) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+            return true;
+        default:
+            return false;
+        }
+    }
     int closeAnswer() const {
         return record.escapeButton >= 0 ? record.escapeButton : int(record.buttons.size()) - 1;
     }
     const AlertRecord& record;
+    bool dropKeys = false;
+    bool painted = false;
+    QEventLoop* firstPaint = nullptr;
 };
 
 } // namespace
@@ -107,6 +162,7 @@ BAlert::BAlert(const char* title, const char* text, const char* button0, const c
     record.type = type;
     record.spacing = spacing;
     record.escapeButton = -1;
+    record.defaultButton = int32(record.buttons.size()) - 1;
 }
 
 void BAlert::SetShortcut(int32 index, char key) {
@@ -114,12 +170,18 @@ void BAlert::SetShortcut(int32 index, char key) {
         record.escapeButton = index;
 }
 
-void BAlert::SetResponder(Responder r) { responder() = std::move(r); }
+void BAlert::SetDefaultButton(int32 index) {
+    if (index >= 0 && size_t(index) < record.buttons.size()) record.defaultButton = index;
+}
+
+void BAlert::SetResponder(Responder r) {
+    responder() = std::move(r);
+}
 
 int32 BAlert::Ask() const {
     if (responder()) return responder()(record);
     AlertDialog dialog(record);
-    return dialog.exec();
+    return dialog.Run();
 }
 
 // From another thread the alert is handed to the GUI thread and the answer handed back under

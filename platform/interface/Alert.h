@@ -2,6 +2,10 @@
 // returns the index of the pressed button; the window that called Go handles no other message
 // until then, while the other windows keep handling theirs. From a thread other than the GUI
 // thread, Go shows the alert on the GUI thread and blocks only the calling thread.
+//
+// Enter presses the default button, the last one unless SetDefaultButton chose another. Keys
+// typed before the alert appeared (a second Enter meant for the list) are dropped, so they
+// cannot answer it. An empty title stays empty on screen.
 #pragma once
 
 #include <functional>
@@ -22,7 +26,8 @@ struct AlertRecord {
     std::vector<std::string> buttons;
     alert_type type;
     button_spacing spacing;
-    int32 escapeButton; // the button Escape presses, -1 for none
+    int32 escapeButton;  // the button Escape presses, -1 for none
+    int32 defaultButton; // the button Enter presses
 };
 
 class BAlert {
@@ -35,6 +40,8 @@ public:
 
     // Binds a key to a button; B_ESCAPE is the only key the program binds.
     void SetShortcut(int32 index, char key);
+    // Makes the button at index the one Enter presses.
+    void SetDefaultButton(int32 index);
     // Shows the alert, waits for a button and returns its index. The alert deletes itself.
     int32 Go();
 
