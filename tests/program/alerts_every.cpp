@@ -39,7 +39,8 @@ const std::vector<std::string> kQuitButtons = {"Cancel", "Save and Exit", "Don't
 struct AlertCase {
     const char* title;
     std::function<void(EveryAlert&)> bringAbout;
-    std::string text; // the alert's text, or its start when it ends in a path
+    // The alert's text, or its start where it ends in a path or a reason given by the system.
+    std::string text;
     std::vector<std::string> buttons;
     int32 enterPresses;
     int32 escapePresses; // -1: Escape presses nothing
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                 t.Start();
                 t.ToApplication(MSG_IMPORT, t.HomePath("gone.txt"));
             },
-            "The file you tried to import could not be read"),
+            "The file\n"),
         Notice(
             "ExportIntoAFolderThatIsGone",
             [](EveryAlert& t) {
