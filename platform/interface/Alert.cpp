@@ -97,6 +97,7 @@ public:
         }
         QGuiApplication::sync();
         dropKeys = false;
+        setProperty("answersKeys", true);
         if (!isVisible()) return result(); // the close box was pressed meanwhile
         return exec();
     }

@@ -5,7 +5,8 @@
 //
 // Enter presses the default button, the last one unless SetDefaultButton chose another. Keys
 // typed before the alert appeared (a second Enter meant for the list) are dropped, so they
-// cannot answer it. An empty title stays empty on screen.
+// cannot answer it; the alert's window has the property "answersKeys" once it takes keys. An
+// empty title stays empty on screen.
 #pragma once
 
 #include <functional>

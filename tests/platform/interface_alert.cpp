@@ -19,11 +19,12 @@
 
 namespace {
 
-// Runs `act` on the alert window as soon as it is shown.
+// Runs `act` on the alert window once it is on screen and answers keys, as a person sees it.
 void whenAlertShows(std::function<void(QDialog*)> act) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->property("answersKeys").toBool()) {
             timer->stop();
             timer->deleteLater();
             act(dialog);
@@ -130,19 +131,14 @@ class AlertDefault : public testing::TestWithParam<DefaultCase> {};
 
 TEST_P(AlertDefault, EnterOnceItIsThereGoesToTheDefaultButton) {
     bool pressing = false;
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [&] {
-        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
+    whenAlertShows([&](QDialog* dialog) {
         pressing = true;
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return); // a person presses Enter
     });
-    timer->start(5);
     auto* alert = new BAlert("", "question", "Cancel", "Save", "Don't save", B_WIDTH_AS_USUAL,
                              B_OFFSET_SPACING, B_WARNING_ALERT);
     if (GetParam().chosen >= 0) alert->SetDefaultButton(GetParam().chosen);
     EXPECT_EQ(alert->Go(), GetParam().pressed);
-    delete timer;
     EXPECT_TRUE(pressing);
 }
 
