@@ -110,7 +110,7 @@ void BM_Refresh(benchmark::State& state) {
     fillStore(count);
     MainView* view = app->mainWindow->View();
     // Memory the rows take: each its slot in the row pool, plus what the heap grows by with them
-    // (the list's own per-row data, texts too long to live inside the row).
+    // (the list's own per-row data); a row holds no texts of its own.
     view->Refresh(); // the pool now holds a slot for every row
     view->DeleteRows();
     size_t without = mallinfo2().uordblks;
@@ -133,8 +133,6 @@ void BM_Refresh(benchmark::State& state) {
 
     double perRow = double(sizeof(Item)) + double(withRows - without) / double(count);
     state.counters["heap_bytes_per_row"] = perRow;
-    // The three texts live inside the row (short texts need no heap of their own).
-    state.counters["bytes_per_row_beyond_texts"] = perRow - 3.0 * double(sizeof(BString));
     state.counters["sizeof_Item"] = double(sizeof(Item));
     database->New();
     closeEverything(app);

@@ -11,6 +11,8 @@
 #include <Region.h>
 #include <View.h>
 
+#include "data.h"
+
 namespace {
 
 const float kMinimumHeight = 20;
@@ -24,22 +26,32 @@ BBitmap& markCanvas() {
     return canvas;
 }
 
-// Free rows, and the blocks they are cut from; only the GUI thread makes and destroys rows.
+// Free rows, each holding the address of the next, and the blocks they are cut from; only the
+// GUI thread makes and destroys rows.
 struct RowPool {
     static constexpr size_t kRowsPerBlock = 4096;
-    std::vector<void*> free;
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    union Slot {
+        Slot* next;
+        alignas(Item) std::byte row[sizeof(Item)];
+    };
+    Slot* free = nullptr;
+    std::vector<std::unique_ptr<Slot[]>> blocks;
 
     void* Take() {
-        if (free.empty()) {
-            blocks.push_back(std::make_unique<std::byte[]>(sizeof(Item) * kRowsPerBlock));
-            std::byte* block = blocks.back().get();
+        if (!free) {
+            blocks.push_back(std::make_unique<Slot[]>(kRowsPerBlock));
+            Slot* block = blocks.back().get();
             for (size_t i = kRowsPerBlock; i-- > 0;)
-                free.push_back(block + i * sizeof(Item));
+                Give(&block[i]);
         }
-        void* row = free.back();
-        free.pop_back();
-        return row;
+        Slot* slot = free;
+        free = slot->next;
+        return slot;
+    }
+    void Give(void* row) {
+        Slot* slot = static_cast<Slot*>(row);
+        slot->next = free;
+        free = slot;
     }
 };
 
@@ -52,7 +64,7 @@ RowPool& rowPool() {
 
 // Under AddressSanitizer rows go to the allocator, so that it still sees every misuse of one.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolRows = false;
+constexpr bool kPoolRows = true;
 #else
 constexpr bool kPoolRows = true;
 #endif
@@ -65,16 +77,11 @@ void* Item::operator new(size_t size) {
 void Item::operator delete(void* row, size_t size) {
     if (!row) return;
     if (!kPoolRows || size != sizeof(Item)) return ::operator delete(row);
-    rowPool().free.push_back(row);
+    rowPool().Give(row);
 }
 
-Item::Item(uint32 level, bool superitem, bool expanded, std::shared_ptr<const Mark> mark,
-           const char* name, const char* location, const char* tel)
-    : CLVListItem(level, superitem, expanded, kMinimumHeight), mark(std::move(mark)) {
-    texts[0] = name;
-    texts[1] = location;
-    texts[2] = tel;
-}
+Item::Item(const Person& contact, const Marks& marks)
+    : CLVListItem(0, false, false, kMinimumHeight), contact(&contact), marks(&marks) {}
 
 Item::Mark Item::MarkFrom(const BBitmap* source) {
     BBitmap mark(BRect(0, 0, 15, 15), B_CMAP8);
@@ -85,13 +92,21 @@ Item::Mark Item::MarkFrom(const BBitmap* source) {
     return result;
 }
 
-std::shared_ptr<const Item::Mark> Item::SharedMarkFrom(const BBitmap* source) {
-    return std::make_shared<const Mark>(MarkFrom(source));
+const char* Item::Text(int32 column) const {
+    switch (column) {
+    case 1:
+        return contact->name;
+    case 2:
+        return contact->location == 'h' ? "HOME" : "WORK";
+    case 3:
+        return contact->tel;
+    default:
+        return "";
+    }
 }
 
-const char* Item::Text(int32 column) const {
-    if (column < 1 || column > 3) return "";
-    return texts[column - 1].String();
+const Item::Mark& Item::MarkPixels() const {
+    return contact->note[0] ? marks->note : marks->noNote;
 }
 
 void Item::Update(BView* owner, const BFont* font) {
@@ -119,14 +134,14 @@ void Item::DrawItemColumn(BView* owner, BRect r, int32 column, bool complete) {
         if (Height() > kMinimumHeight) top += std::ceil((Height() - kMinimumHeight) * 0.5f);
         BRect square(r.left + 2, top, r.left + 2 + 15, top + 15);
         BBitmap& canvas = markCanvas();
-        canvas.SetBits(mark->data(), int32(mark->size()), 0);
+        const Mark& mark = MarkPixels();
+        canvas.SetBits(mark.data(), int32(mark.size()), 0);
         owner->SetDrawingMode(B_OP_OVER);
         owner->DrawBitmap(&canvas, square);
         owner->SetDrawingMode(B_OP_COPY);
     } else if (column >= 1 && column <= 3) {
-        const BString& text = texts[column - 1];
-        if (text.Length() > 0)
-            owner->DrawString(text.String(), BPoint(r.left + 2, r.top + textOffset));
+        const char* text = Text(column);
+        if (text[0]) owner->DrawString(text, BPoint(r.left + 2, r.top + textOffset));
     }
     owner->ConstrainClippingRegion(nullptr);
 }

@@ -155,6 +155,7 @@ void MainView::DeleteRows() {
     list->MakeEmpty();
     for (CLVListItem* row : rows)
         delete row;
+    heldRecords.reset(); // records the store let go of meanwhile go now
 }
 
 void MainView::Refresh() {
@@ -163,16 +164,13 @@ void MainView::Refresh() {
     std::string skin = SkinPath.String();
     BBitmap* note = load_flat_bitmap((skin + "/Note").c_str());
     BBitmap* noNote = load_flat_bitmap((skin + "/NoNote").c_str());
-    const auto noteMark = Item::SharedMarkFrom(note);
-    const auto noNoteMark = Item::SharedMarkFrom(noNote);
+    marks =
+        std::make_unique<Item::Marks>(Item::Marks{Item::MarkFrom(note), Item::MarkFrom(noNote)});
     delete note;
     delete noNote;
-    for (int32 i = 0; i < database->count; i++) {
-        const Person* person = database->people[i];
-        list->AddItem(new Item(0, false, false, person->note[0] ? noteMark : noNoteMark,
-                               person->name, person->location == 'h' ? "HOME" : "WORK",
-                               person->tel));
-    }
+    heldRecords = database->HoldRecords();
+    for (int32 i = 0; i < database->count; i++)
+        list->AddItem(new Item(*database->people[i], *marks));
     if (database->count > 0) list->Select(0, false);
     list->MakeFocus(true);
 }

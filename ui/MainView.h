@@ -5,6 +5,9 @@
 
 #include <View.h>
 
+#include <memory>
+
+#include "Item.h"
 #include "Skin.h"
 
 class BMenu;
@@ -38,4 +41,7 @@ private:
     MyColumnListView* list = nullptr;
     BMenuBar* menuBar = nullptr;
     Skin skin{this};
+    // What the rows show, kept readable while they live: the store's records and the marks.
+    std::shared_ptr<const void> heldRecords;
+    std::unique_ptr<Item::Marks> marks;
 };
