@@ -26,6 +26,7 @@
 #include "dos_beos.h"
 #include "identity.h"
 #include "unarchive.h"
+#include "vcard_documents.h"
 
 namespace {
 
@@ -98,6 +99,12 @@ void VindaraApp::MessageReceived(BMessage* message) {
         if (message->FindRef("refs", &ref) == B_OK) LoadDocument(ref);
         break;
     }
+    case MSG_VCARD_IMPORT:
+        ImportVCards(message);
+        break;
+    case MSG_VCARD_EXPORT:
+        ExportVCards(message);
+        break;
     case MSG_REFRESH:
         mainWindow->PostMessage(MSG_REFRESH);
         break;
@@ -109,9 +116,40 @@ void VindaraApp::MessageReceived(BMessage* message) {
     }
 }
 
+// The first phone book given is opened; vCard files given (several may be) are then imported
+// into it, with one notice.
 void VindaraApp::RefsReceived(BMessage* message) {
     entry_ref ref;
-    if (message->FindRef("refs", &ref) == B_OK) LoadDocument(ref);
+    std::vector<std::string> vcards;
+    bool opened = false;
+    for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++) {
+        std::string path = PathOf(ref);
+        if (IsVCardFile(path.c_str())) {
+            vcards.push_back(path);
+        } else if (!opened) {
+            LoadDocument(ref);
+            opened = true;
+        }
+    }
+    if (!vcards.empty() && ImportVCardFiles(vcards) > 0) mainWindow->PostMessage(MSG_REFRESH);
+}
+
+void VindaraApp::ImportVCards(BMessage* message) {
+    entry_ref ref;
+    std::vector<std::string> paths;
+    for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++)
+        paths.push_back(PathOf(ref));
+    if (!paths.empty() && ImportVCardFiles(paths) > 0) mainWindow->PostMessage(MSG_REFRESH);
+}
+
+void VindaraApp::ExportVCards(BMessage* message) {
+    std::string target = chosenPath(message);
+    if (target.empty()) return;
+    std::vector<int32> indexes;
+    int32 index;
+    for (int32 i = 0; message->FindInt32("index", i, &index) == B_OK; i++)
+        indexes.push_back(index);
+    ExportVCardFile(target, indexes);
 }
 
 void VindaraApp::LoadDocument(const entry_ref& ref) {

@@ -23,4 +23,6 @@ private:
     void Export(BMessage* message);
     void Import(BMessage* message);
     void LoadDocument(const entry_ref& ref);
+    void ImportVCards(BMessage* message);
+    void ExportVCards(BMessage* message);
 };

@@ -26,4 +26,6 @@ enum : uint32 {
     MSG_REFRESH = 0x72656672,     // 'refr' rebuild the rows from the store
     MSG_INDEX = 0x696e6478,       // 'indx' select the row "index"
     MSG_DRAG_ADD = 0x44416464,    // 'DAdd' contacts dragged from another copy
+    MSG_VCARD_IMPORT = 0x76696d70, // 'vimp' File > Import vCard ..., then the open panel
+    MSG_VCARD_EXPORT = 0x76657870, // 'vexp' File > Export vCard ..., then the save panel: "index"
 };

@@ -45,6 +45,8 @@ const MenuEntry kFileItems[] = {
     {"Import People Files", MSG_IMPORT_PEOPLE, 'P'},
     {"Import ...", MSG_IMPORT, 'I'},
     {"Export ...", MSG_EXPORT, 'E'},
+    {"Import vCard ...", MSG_VCARD_IMPORT, 0},
+    {"Export vCard ...", MSG_VCARD_EXPORT, 0},
     {"Quit", B_QUIT_REQUESTED, 'Q'}, // as the close box: asks about unsaved changes
 };
 

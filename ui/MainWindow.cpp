@@ -25,6 +25,7 @@
 #include "dial.h"
 #include "documents.h"
 #include "identity.h"
+#include "vcard_documents.h"
 
 namespace {
 
@@ -76,7 +77,11 @@ void MainWindow::MessageReceived(BMessage* message) {
     case MSG_SAVE_AS:
     case MSG_IMPORT:
     case MSG_EXPORT:
+    case MSG_VCARD_IMPORT:
         ShowPanel(message->what);
+        break;
+    case MSG_VCARD_EXPORT:
+        ShowVCardExportPanel();
         break;
     case MSG_SKIN:
         ChangeSkin(message);
@@ -236,7 +241,7 @@ bool MainWindow::SavePhoneBook() {
 // Each panel says what it is for; phone book panels show phone books first, and a name saved
 // without an extension gets ".pbk".
 void MainWindow::ShowPanel(uint32 what) {
-    bool opens = what == MSG_LOAD || what == MSG_IMPORT;
+    bool opens = what == MSG_LOAD || what == MSG_IMPORT || what == MSG_VCARD_IMPORT;
     bool phoneBook = what == MSG_LOAD || what == MSG_SAVE_AS;
     BMessage message(what);
     // Save As uses the panel's own B_SAVE_REQUESTED.
@@ -246,9 +251,31 @@ void MainWindow::ShowPanel(uint32 what) {
     panel->SetTitle(what == MSG_LOAD      ? "Load phone book"
                     : what == MSG_SAVE_AS ? "Save phone book as"
                     : what == MSG_IMPORT  ? "Import DOS phone book"
-                                          : "Export DOS phone book");
+                    : what == MSG_EXPORT  ? "Export DOS phone book"
+                                          : "Import vCard files");
+    if (what == MSG_VCARD_IMPORT) panel->SetFileType("vCard files", ".vcf");
     if (phoneBook) panel->SetFileType("Phone books", ".pbk");
     panel->Show();
+}
+
+// Exports every contact, or the selected ones when several rows are selected; the panel's
+// message carries their store indexes as they are now.
+void MainWindow::ShowVCardExportPanel() {
+    BMessage message(MSG_VCARD_EXPORT);
+    std::vector<int32> chosen = SelectedIndexes();
+    if (chosen.size() > 1)
+        for (int32 index : chosen)
+            message.AddInt32("index", index);
+    BFilePanel* panel =
+        new BFilePanel(B_SAVE_PANEL, nullptr, nullptr, 0, false, &message, nullptr, false, true);
+    panel->SetTitle(chosen.size() > 1 ? "Export the selected contacts as vCards"
+                                      : "Export every contact as vCards");
+    panel->SetFileType("vCard files", ".vcf");
+    panel->Show();
+}
+
+std::vector<int32> MainWindow::SelectedIndexes() const {
+    return mainView->List()->SelectedIndexes();
 }
 
 // An import asks for one rebuild per added contact; only the last of those still waiting needs
@@ -297,8 +324,13 @@ void MainWindow::OpenHelp() {
 // anything else is refused with an alert.
 void MainWindow::DropFiles(BMessage* message) {
     entry_ref ref;
+    std::vector<std::string> vcards; // imported together, with one notice, after the rest
     for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++) {
         std::string path = PathOf(ref);
+        if (IsVCardFile(path.c_str())) {
+            vcards.push_back(path);
+            continue;
+        }
         std::string type = FileTypeOf(path.c_str());
         if (type != kPeopleType && !IsReadable(path)) continue;
         if (type == kPeopleType)
@@ -308,6 +340,8 @@ void MainWindow::DropFiles(BMessage* message) {
         else
             LoadDroppedPhoneBook(path.c_str());
     }
+    if (vcards.empty()) return;
+    if (ImportVCardFiles(vcards) > 0) PostMessage(MSG_REFRESH);
 }
 
 bool MainWindow::LoadDroppedPhoneBook(const char* path) {

@@ -3,6 +3,8 @@
 // on the store, the list, child windows, file panels, alerts, the help document and dialing.
 #pragma once
 
+#include <vector>
+
 #include <Window.h>
 
 class MainView;
@@ -33,6 +35,9 @@ private:
     // Saves to the phone book's file; without one, or when that fails, asks where (Save As).
     bool SavePhoneBook();
     void ShowPanel(uint32 what);
+    void ShowVCardExportPanel();
+    // The store indexes of the selected rows, in row order.
+    std::vector<int32> SelectedIndexes() const;
     void SelectIndex(BMessage* message);
     void ChangeSkin(BMessage* message);
     void ChangePort(BMessage* message);

@@ -15,6 +15,8 @@
 #include "commands.h"
 #include "confloadsave.h"
 #include "unarchive.h"
+#include "vcard_book.h"
+#include "vcard_documents.h"
 
 MyColumnListView::MyColumnListView(BRect frame, CLVContainerView** containerView, const char* name,
                                    uint32 resizingMode, uint32 flags, list_view_type type,
@@ -56,8 +58,21 @@ bool MyColumnListView::InitiateDrag(BPoint point, int32, bool) {
     // The point of the image that sits under the cursor.
     BPoint offset = point - mouse + BPoint(15, 15);
     BMessage contacts = DragContacts();
-    DragMessage(&contacts, DragImage(), offset);
+    std::vector<int32> rows = SelectedIndexes();
+    std::string cards = BookAsVCards(*database, {rows.begin(), rows.end()}, vcard::Version::V3);
+    std::vector<DragFormat> formats{{"text/vcard", cards}};
+    std::string file = VCardFileForDrag(cards, rows);
+    if (!file.empty()) formats.push_back({"text/uri-list", UriListOf(file)});
+    DragMessage(&contacts, DragImage(), offset, std::move(formats));
     return true;
+}
+
+std::vector<int32> MyColumnListView::SelectedIndexes() const {
+    std::vector<int32> indexes;
+    int32 first = CurrentSelection(0);
+    for (int32 row = first < 0 ? 0 : first; row < CountItems() && row < database->count; row++)
+        if (IsItemSelected(row)) indexes.push_back(row);
+    return indexes;
 }
 
 // One entry per selected row in each of "Name", "Note", "Tel" and "Location", in row order.

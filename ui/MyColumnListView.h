@@ -1,7 +1,10 @@
 // The contact list: a ColumnListView with two behaviours of its own. Typing a letter or digit
 // selects the first contact whose name begins with it; dragging selected rows carries their
-// contacts, as a 'DAdd' message, to another running copy of the program.
+// contacts, as a 'DAdd' message, to another running copy of the program, and as vCards (text
+// and a .vcf file) to any other program.
 #pragma once
+
+#include <vector>
 
 #include <ColumnListView.h>
 
@@ -20,6 +23,8 @@ public:
     void KeyDown(const char* bytes, int32 numBytes) override;
     // Drags the selected rows' contacts under the skin's note mark.
     bool InitiateDrag(BPoint point, int32 index, bool wasSelected) override;
+    // The store indexes of the selected rows, in row order.
+    std::vector<int32> SelectedIndexes() const;
 
 private:
     static void PostIndexOf(char initial);

@@ -155,8 +155,12 @@ private:
 
 } // namespace
 
-QMimeData* EncodeMessage(const BMessage& message, BPoint offset, int64 sourcePid) {
+QMimeData* EncodeMessage(const BMessage& message, BPoint offset, int64 sourcePid,
+                         const Formats& formats) {
     auto* data = new QMimeData;
+    for (const auto& [type, bytes] : formats)
+        data->setData(QString::fromStdString(type),
+                      QByteArray(bytes.data(), qsizetype(bytes.size())));
     std::string flat = message.Flatten();
     data->setData(kMessageFormat, QByteArray(flat.data(), qsizetype(flat.size())));
     qint64 pid = sourcePid >= 0 ? qint64(sourcePid) : qint64(getpid());
@@ -176,11 +180,12 @@ void AcceptDrops(QWidget* widget, BWindow* window) {
     widget->installEventFilter(new DropTarget(widget, window));
 }
 
-void RunDrag(QWidget* source, const BMessage& message, BBitmap* image, BPoint offset) {
+void RunDrag(QWidget* source, const BMessage& message, BBitmap* image, BPoint offset,
+             const Formats& formats) {
     std::unique_ptr<BBitmap> owned(image);
     // Qt deletes the drag once it is over.
     auto* drag = new QDrag(source);
-    drag->setMimeData(EncodeMessage(message, offset));
+    drag->setMimeData(EncodeMessage(message, offset, -1, formats));
     if (owned) {
         QImage picture = bitmapToImage(*owned);
         if (!picture.isNull()) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <Point.h>
 #include <SupportDefs.h>
@@ -23,7 +25,10 @@ inline constexpr const char* kOffsetFormat = "application/x-vindara-drag-offset"
 
 // The drag data of a message: the flattened message, the sender's process id (this process
 // unless one is given) and the offset, as decimal text.
-QMimeData* EncodeMessage(const BMessage& message, BPoint offset, int64 sourcePid = -1);
+// Each (type, bytes) of formats goes with it for other programs.
+using Formats = std::vector<std::pair<std::string, std::string>>;
+QMimeData* EncodeMessage(const BMessage& message, BPoint offset, int64 sourcePid = -1,
+                         const Formats& formats = {});
 
 // What a drop of this data posts to a window, with its drop information filled in: a dragged
 // message, or B_SIMPLE_DATA with one "refs" entry per local file. False when the data holds
@@ -35,6 +40,7 @@ void AcceptDrops(QWidget* widget, BWindow* window);
 
 // Runs the drag from the source widget: the image (taken over, may be null) hangs under the
 // cursor with the offset as its hot spot. Returns when the drag is over.
-void RunDrag(QWidget* source, const BMessage& message, BBitmap* image, BPoint offset);
+void RunDrag(QWidget* source, const BMessage& message, BBitmap* image, BPoint offset,
+             const Formats& formats = {});
 
 } // namespace dragdrop

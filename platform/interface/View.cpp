@@ -451,13 +451,22 @@ void BView::SetDragRecorderForTesting(DragRecorder recorder) {
 }
 
 void BView::DragMessage(BMessage* message, BBitmap* image, BPoint offset, BHandler*) {
+    DragMessage(message, image, offset, std::vector<DragFormat>{});
+}
+
+void BView::DragMessage(BMessage* message, BBitmap* image, BPoint offset,
+                        std::vector<DragFormat> formats) {
     if (!message) {
         delete image;
         return;
     }
     if (dragRecorder()) {
-        dragRecorder()(DragRecord{*message, offset, std::shared_ptr<const BBitmap>(image)});
+        dragRecorder()(DragRecord{*message, offset, std::shared_ptr<const BBitmap>(image),
+                                  std::move(formats)});
         return;
     }
-    dragdrop::RunDrag(widget, *message, image, offset);
+    dragdrop::Formats offered;
+    for (DragFormat& f : formats)
+        offered.emplace_back(std::move(f.type), std::move(f.bytes));
+    dragdrop::RunDrag(widget, *message, image, offset, offered);
 }

@@ -120,11 +120,21 @@ public:
     // (it may be null), hangs under the cursor with its point `offset` at the cursor. Returns
     // once the drag is over. No drop answers a drag here, so replyTo is not used.
     void DragMessage(BMessage* message, BBitmap* image, BPoint offset, BHandler* replyTo = nullptr);
+    // What a drag offers other programs besides the message: bytes under a MIME type, such as
+    // "text/vcard", or "text/uri-list" for files a file manager copies where they are dropped.
+    struct DragFormat {
+        std::string type;
+        std::string bytes;
+    };
+    // The same drag, offering the formats too.
+    void DragMessage(BMessage* message, BBitmap* image, BPoint offset,
+                     std::vector<DragFormat> formats);
     // A drag as a test sees it, instead of a person moving the mouse to a drop.
     struct DragRecord {
         BMessage message;
         BPoint offset;
         std::shared_ptr<const BBitmap> image; // null when the drag had none
+        std::vector<DragFormat> formats;
     };
     using DragRecorder = std::function<void(const DragRecord&)>;
     // While a recorder is set, DragMessage hands it the drag instead of running it; pass an

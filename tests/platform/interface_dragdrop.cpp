@@ -159,6 +159,17 @@ TEST_F(DragDrop, MessageFromAnotherProcessArrivesRemoteWithItsFields) {
     EXPECT_EQ(point, BPoint(float(screen.x()), float(screen.y())));
 }
 
+TEST_F(DragDrop, FormatsForOtherProgramsTravelBesideAMessageThatStillWins) {
+    QMimeData* data = dragdrop::EncodeMessage(Contacts(), BPoint(0, 0), -1,
+                                              {{"text/vcard", "BEGIN:VCARD\r\nEND:VCARD\r\n"},
+                                               {"text/uri-list", "file:///tmp/a.vcf\r\n"}});
+    EXPECT_EQ(data->data("text/vcard").toStdString(), "BEGIN:VCARD\r\nEND:VCARD\r\n");
+    EXPECT_EQ(data->urls(), QList<QUrl>{QUrl("file:///tmp/a.vcf")});
+    EXPECT_TRUE(Drop(data));
+    ASSERT_EQ(window->received.size(), 1u);
+    EXPECT_EQ(window->received[0].what, uint32('DAdd'));
+}
+
 TEST_F(DragDrop, MessageFromThisProcessIsNotRemote) {
     EXPECT_TRUE(Drop(dragdrop::EncodeMessage(Contacts(), BPoint(1, 2))));
     ASSERT_EQ(window->received.size(), 1u);

@@ -92,6 +92,8 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         {"Import People Files", 0x696d7065, 'P'},
         {"Import ...", 0x696d706f, 'I'},
         {"Export ...", 0x6578706f, 'E'},
+        {"Import vCard ...", 0x76696d70, 0},
+        {"Export vCard ...", 0x76657870, 0},
         {"Quit", 0x5f515251, 'Q'}, // B_QUIT_REQUESTED, as the close box
     };
     const ItemSpec help[] = {{"About", 0x61627574, 'B'}, {"Help", 0x68656c70, 'H'}};
@@ -99,7 +101,7 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         BMenu* menu;
         const ItemSpec* items;
         int32 count;
-    } menus[] = {{bar->SubmenuAt(0), file, 8}, {bar->SubmenuAt(3), help, 2}};
+    } menus[] = {{bar->SubmenuAt(0), file, 10}, {bar->SubmenuAt(3), help, 2}};
     for (auto& m : menus) {
         ASSERT_EQ(m.menu->CountItems(), m.count) << m.menu->Name();
         EXPECT_FALSE(m.menu->IsRadioMode());
@@ -112,6 +114,10 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
             EXPECT_TRUE(item->Message()->IsEmpty());
             uint32 modifiers = 0xffff;
             EXPECT_EQ(item->Shortcut(&modifiers), m.items[i].shortcut);
+            if (!m.items[i].shortcut) {
+                EXPECT_TRUE(item->Action()->shortcut().isEmpty());
+                continue;
+            }
             EXPECT_EQ(modifiers, uint32(B_COMMAND_KEY));
             // The desktop shows it as Ctrl with the letter.
             EXPECT_EQ(item->Action()->shortcut().toString().toStdString(),

@@ -1,0 +1,119 @@
+#include "vcard_documents.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "alerts.h"
+#include "data.h"
+#include "documents.h"
+#include "file_io.h"
+#include "vcard_book.h"
+
+namespace {
+
+bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
+    if (s.size() < suffix.size()) return false;
+    for (size_t i = 0; i < suffix.size(); i++) {
+        char c = s[s.size() - suffix.size() + i];
+        if (c >= 'A' && c <= 'Z') c = char(c + 32);
+        if (c != suffix[i]) return false;
+    }
+    return true;
+}
+
+std::string FileName(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+bool IsVCardFile(const char* path) {
+    std::string type = FileTypeOf(path);
+    if (type == "text/vcard" || type == "text/x-vcard" || type == "text/directory") return true;
+    if (!type.empty() && type != "application/octet-stream" && type != "text/plain") return false;
+    std::string name(path);
+    return EndsWithNoCase(name, ".vcf") || EndsWithNoCase(name, ".vcard");
+}
+
+int ImportVCardFiles(const std::vector<std::string>& paths) {
+    VCardImport total;
+    std::vector<std::string> problems;
+    int vcards = 0;
+    for (const std::string& path : paths) {
+        VCardImport one;
+        std::string why;
+        if (!ImportVCardFile(*database, path.c_str(), one, why)) {
+            problems.push_back(FileName(path) + " could not be read: " + why + ".");
+        } else if (!one.isVCard) {
+            problems.push_back(FileName(path) + " is not a vCard file.");
+        } else {
+            vcards++;
+            AddUp(total, one);
+        }
+    }
+    if (total.added > 0) Saved = false;
+    std::string text;
+    if (vcards > 0) {
+        text = paths.size() == 1 ? "vCard import of " + FileName(paths[0]) + ":\n"
+                                 : "vCard import of " + std::to_string(vcards) + " files:\n";
+        text += ImportSummary(total);
+    } else if (paths.size() == 1) {
+        text = "Nothing was imported.";
+    } else {
+        text = "Nothing was imported from the " + std::to_string(paths.size()) + " files.";
+    }
+    for (const std::string& problem : problems)
+        text += "\n" + problem;
+    ShowInfoAlert(text.c_str());
+    return total.added;
+}
+
+bool ExportVCardFile(const std::string& path, const std::vector<int32>& indexes) {
+    std::vector<int32_t> chosen(indexes.begin(), indexes.end());
+    if (ExportVCards(*database, chosen, path.c_str(), vcard::Version::V3)) return true;
+    ShowInfoAlert(("The contacts could not be exported to\n" + path).c_str());
+    return false;
+}
+
+std::string VCardFileForDrag(const std::string& text, const std::vector<int32>& indexes) {
+    static std::string folder; // the previous drag's, removed now
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    folder.clear();
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/vindara-drag-XXXXXX";
+    if (!mkdtemp(pattern.data())) return "";
+    folder = pattern;
+    std::string name = "Contacts";
+    if (indexes.size() == 1 && indexes[0] >= 0 && indexes[0] < database->count) {
+        name = database->people[indexes[0]]->name;
+        for (char& c : name)
+            if (c == '/' || c == '\0') c = '-';
+        if (name.empty() || name[0] == '.') name = "Contact";
+        if (name.size() > 200) name.resize(200);
+    }
+    std::string path = folder + "/" + name + ".vcf";
+    bool written = ReplaceFile(path.c_str(), [&](FileSink& out) {
+                       out.Append(text.data(), text.size());
+                   }) == ReplaceResult::Written;
+    return written ? path : "";
+}
+
+std::string UriListOf(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (unsigned char c : path) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "\r\n";
+}
