@@ -54,6 +54,8 @@ done
 wait
 
 failed=0
+passed_count=0
+failed_count=0
 printf '%-18s %12s %9s %16s  %s\n' target executions exec/s "coverage" result
 for binary in "${targets[@]}"; do
   name="${binary##*/fuzz_}"
@@ -68,6 +70,9 @@ for binary in "${targets[@]}"; do
   if [ "$status" != 0 ]; then
     failed=1
     result="FAILED (exit $status)"
+    failed_count=$((failed_count + 1))
+  else
+    passed_count=$((passed_count + 1))
   fi
   printf '%-18s %12s %9s %16s  %s\n' "$name" "${runs:-?}" "${speed:-?}" \
     "${covered:-?}/${total:-?}" "$result"
@@ -83,4 +88,5 @@ for binary in "${targets[@]}"; do
     echo "    log: $log"
   fi
 done
+echo "fuzz: $passed_count passed, $failed_count failed"
 exit $failed

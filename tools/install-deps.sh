@@ -11,6 +11,9 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # tests and screenshots: a virtual display, extended attributes, the desktop's tools
   xvfb xauth imagemagick xdotool attr acl shared-mime-info xdg-utils desktop-file-utils
+  # fuzzing and sanitizers: clang with its runtimes (libFuzzer, the sanitizers), and llvm's
+  # symbolizer for the reports and coverage tools
+  clang libclang-rt-14-dev llvm
   # packaging: the Debian package and its checks (metainfo, man page)
   dpkg-dev file appstream man-db
   # CardDAV sync: XML of the answers, the desktop keyring; a real server and its password file

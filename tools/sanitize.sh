@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Builds and runs every test under AddressSanitizer with UndefinedBehaviorSanitizer, then under
-# ThreadSanitizer, each in a build folder of its own. Any report fails the run.
+# ThreadSanitizer, each in a build folder of its own. Any report fails the run. The generators
+# that run during the build are built without the sanitizers (see tools/CMakeLists.txt).
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL limit the jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 for sanitizers in address,undefined thread; do
   dir="build-${sanitizers//,/-}"
+  echo "== Tests under -fsanitize=$sanitizers ($dir)"
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVINDARA_SANITIZE="$sanitizers" \
-        -DVINDARA_BENCH=OFF >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
-  ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+        -DVINDARA_BENCH=OFF "${launcher[@]}" >/dev/null
+  cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+  ctest --test-dir "$dir" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
+        --timeout 300
 done
