@@ -187,13 +187,14 @@ int32 BAlert::Ask() const {
 
 // From another thread the alert is handed to the GUI thread and the answer handed back under
 // a standard mutex, which also makes the hand-over visible to ThreadSanitizer (Qt's own
-// locks are not).
+// locks are not). The mutex is one for all alerts, so that the GUI thread takes it before it
+// reads anything of the call, even the mutex's own address.
 int32 BAlert::Go() {
     int32 answer = 0;
     if (QThread::currentThread() == qApp->thread()) {
         answer = Ask();
     } else {
-        std::mutex handOver;
+        static std::mutex handOver;
         std::condition_variable answered;
         bool done = false;
         std::unique_lock lock(handOver);

@@ -1,18 +1,22 @@
-// ThreadSanitizer reports that are Qt's and not ours, for every test program (built with
-// -DVINDARA_SANITIZE=thread); the shared test main includes it.
+// ThreadSanitizer settings for every test program built with -DVINDARA_SANITIZE=thread; the
+// shared test main includes this header.
 //
-// Qt 6 (as Debian ships it, not built for ThreadSanitizer) hands work between threads under its
-// own QMutex and QSemaphore, which wait on a futex that ThreadSanitizer does not see. So:
-// - BAlert::Go from a dial thread posts the alert to the GUI thread and waits for the answer with
-//   a blocking queued call (QMetaObject::invokeMethod); what the alert carries there and back
-//   (its texts, the answer, the call object) looks unsynchronized although the GUI thread's
-//   part runs strictly after the post and before the wait ends.
-// - A finished QThread is deleted after QThread::wait(), which waits under a QMutex; the
-//   thread's last wakeAll() then looks concurrent with the wait condition's destruction.
-// - Qt's own thread pools (image conversions, the platform plugin) allocate and copy memory
-//   from Qt code: those calls are taken as from any uninstrumented library.
-// The alert's own hand-over between threads is made under a standard mutex, which
-// ThreadSanitizer sees, so it needs no suppression.
+// Qt 6, as Debian ships it, is not built for ThreadSanitizer, and its QMutex and QSemaphore
+// wait on futexes that ThreadSanitizer does not see. So work that Qt hands between threads
+// under them looks unsynchronized. What is left out, each by its name:
+// - Qt's own worker threads, which run Qt's code only and never the program's, are not
+//   watched at all (see prctl below): its thread pool ("Thread (pooled)"), on which Qt GUI
+//   fills, converts and scales large images while the GUI thread waits for the result; the
+//   file dialog's "QFileInfoGatherer", which reads folders for the file panels; and Qt
+//   Network's "QNetworkAccessManager thread", which does the HTTP work of requests made on
+//   other threads. The program starts none of them and hands them nothing but copies.
+// - QWaitCondition: a finished QThread is deleted after QThread::wait(), which waits under a
+//   QMutex; the thread's last wakeAll() then looks concurrent with the wait condition's end.
+// - GLib, Qt's event loop on Linux: a thread's loop is woken through an eventfd that its own
+//   thread made, which ThreadSanitizer takes for a race on the descriptor. The program calls
+//   no GLib function and hands it no data.
+// The program's own hand-overs between threads (looper queues, alerts from other threads, the
+// dial threads' gates) use standard mutexes, which ThreadSanitizer sees; they need nothing here.
 #pragma once
 
 #if defined(__SANITIZE_THREAD__)
@@ -24,14 +28,49 @@
 #endif
 
 #ifdef VINDARA_TSAN
+#include <cstdarg>
+#include <cstring>
+#include <dlfcn.h>
+#include <sys/prctl.h>
+
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
+
+// Unwatches the calling thread until it ends (ThreadSanitizer wants every ignore ended).
+inline void UnwatchThisThread() {
+    struct Unwatched {
+        Unwatched() { __tsan_ignore_thread_begin(); }
+        ~Unwatched() { __tsan_ignore_thread_end(); }
+    };
+    thread_local Unwatched unwatched;
+}
+
 // Kept even where unused, so that it stands in for ThreadSanitizer's own empty default.
 extern "C" [[gnu::used]] inline const char* __tsan_default_suppressions() {
     return "race:QWaitCondition::~QWaitCondition\n"
-           "called_from_lib:libQt6Core.so.6\n"
-           "called_from_lib:libQt6Gui.so.6\n";
+           "called_from_lib:libglib-2.0.so.0\n";
 }
 // Some tests fork (death tests, the tools run as child processes) while Qt's threads run.
 extern "C" [[gnu::used]] inline const char* __tsan_default_options() {
     return "die_after_fork=0";
+}
+
+// Qt names each thread as it starts, from the thread itself: a thread of Qt's pool is left
+// unwatched from its first step on. Everything else is passed on to the system's prctl.
+extern "C" [[gnu::used]] inline int prctl(int option, ...) {
+    va_list args;
+    va_start(args, option);
+    unsigned long arg2 = va_arg(args, unsigned long), arg3 = va_arg(args, unsigned long),
+                  arg4 = va_arg(args, unsigned long), arg5 = va_arg(args, unsigned long);
+    va_end(args);
+    if (option == PR_SET_NAME && arg2) {
+        const char* name = reinterpret_cast<const char*>(arg2);
+        for (const char* qtThread :
+             {"Thread (pooled)", "QFileInfoGatherer", "QNetworkAccessManager"})
+            if (std::strncmp(name, qtThread, std::strlen(qtThread)) == 0) UnwatchThisThread();
+    }
+    using Prctl = int (*)(int, ...);
+    static Prctl next = reinterpret_cast<Prctl>(dlsym(RTLD_NEXT, "prctl"));
+    return next(option, arg2, arg3, arg4, arg5);
 }
 #endif
