@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test under Qt's offscreen platform.
+# What CI runs: installs what is missing, builds, and runs every test under Qt's offscreen
+# platform; then every test again under the sanitizers (tools/sanitize.sh), then every fuzz
+# target for 30 seconds (tools/fuzz.sh). The plain suite alone:
+#   tools/build.sh && QT_QPA_PLATFORM=offscreen ctest --test-dir build
 set -euo pipefail
 cd "$(dirname "$0")"
+start=$SECONDS
+stage() { echo "== $1 (at $((SECONDS - start)) s)"; }
 tools/install-deps.sh
+stage "Plain build and tests"
 tools/build.sh
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)" \
+  --timeout 300
+stage "Tests under the sanitizers"
+tools/sanitize.sh
+stage "Fuzzing"
+tools/fuzz.sh 30
+stage "Done"
