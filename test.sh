@@ -10,7 +10,7 @@ stage() { echo "== $1 (at $((SECONDS - start)) s)"; }
 tools/install-deps.sh
 stage "Plain build and tests"
 tools/build.sh
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)" \
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
   --timeout 300
 stage "Tests under the sanitizers"
 tools/sanitize.sh
