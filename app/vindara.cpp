@@ -24,6 +24,7 @@
 #include "dial.h"
 #include "documents.h"
 #include "dos_beos.h"
+#include "history.h"
 #include "identity.h"
 #include "unarchive.h"
 #include "vcard_documents.h"
@@ -159,6 +160,7 @@ void VindaraApp::LoadDocument(const entry_ref& ref) {
         ShowInfoAlert(kNotAPhoneBook);
         return;
     }
+    if (!mainWindow->MayReplaceUnsaved()) return;
     LoadPhoneBook(path.c_str());
     // Also after a failure: an invalid file empties the store, and the rows must follow it.
     mainWindow->PostMessage(MSG_REFRESH);
@@ -212,7 +214,9 @@ void VindaraApp::Import(BMessage* message) {
                           : CouldNotRead(source, why).c_str());
         return;
     }
+    if (!mainWindow->MayReplaceUnsaved()) return;
     bool loaded = database->Load(scratch.path.c_str());
+    history.Clear();
     // The imported phone book has no file of its own yet: a plain Save asks where.
     database->path.clear();
     if (loaded)

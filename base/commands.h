@@ -4,28 +4,30 @@
 #include <SupportDefs.h>
 
 enum : uint32 {
-    MSG_NEW = 0x006e6577,         // 'new'  File > New
-    MSG_LOAD = 0x6c6f6164,        // 'load' File > Load ..., then the open panel
-    MSG_SAVE = 0x73617665,        // 'save' File > Save
-    MSG_SAVE_AS = 0x73617661,     // 'sava' File > Save As ...
+    MSG_NEW = 0x006e6577,           // 'new'  File > New
+    MSG_LOAD = 0x6c6f6164,          // 'load' File > Load ..., then the open panel
+    MSG_SAVE = 0x73617665,          // 'save' File > Save
+    MSG_SAVE_AS = 0x73617661,       // 'sava' File > Save As ...
     MSG_IMPORT_PEOPLE = 0x696d7065, // 'impe' File > Import People Files
-    MSG_IMPORT = 0x696d706f,      // 'impo' File > Import ..., then the open panel
-    MSG_EXPORT = 0x6578706f,      // 'expo' File > Export ..., then the save panel
-    MSG_SKIN = 0x736b696e,        // 'skin' an item of Skins: "SkinPath"
-    MSG_COM = 0x00636f6d,         // 'com'  an item of Dial: "com"
-    MSG_ABOUT = 0x61627574,       // 'abut' ? > About
-    MSG_HELP = 0x68656c70,        // 'help' ? > Help
-    MSG_ADD = 0x00416464,         // 'Add'  Add button; the add form's Add
-    MSG_EDIT = 0x45646974,        // 'Edit' Edit button; the edit form's Ok
-    MSG_DELETE = 0x44656c65,      // 'Dele' Delete button
-    MSG_NOTE = 0x4e6f7465,        // 'Note' Note button
-    MSG_DIAL = 0x4469616c,        // 'Dial' Dial button; a row invoked
-    MSG_HOME = 0x486f6d65,        // 'Home' the forms' Home radio button
-    MSG_WORK = 0x576f726b,        // 'Work' the forms' Work radio button
-    MSG_CANCEL = 0x43616e63,      // 'Canc' the forms' Cancel
-    MSG_REFRESH = 0x72656672,     // 'refr' rebuild the rows from the store
-    MSG_INDEX = 0x696e6478,       // 'indx' select the row "index"
-    MSG_DRAG_ADD = 0x44416464,    // 'DAdd' contacts dragged from another copy
-    MSG_VCARD_IMPORT = 0x76696d70, // 'vimp' File > Import vCard ..., then the open panel
-    MSG_VCARD_EXPORT = 0x76657870, // 'vexp' File > Export vCard ..., then the save panel: "index"
+    MSG_IMPORT = 0x696d706f,        // 'impo' File > Import ..., then the open panel
+    MSG_EXPORT = 0x6578706f,        // 'expo' File > Export ..., then the save panel
+    MSG_SKIN = 0x736b696e,          // 'skin' an item of Skins: "SkinPath"
+    MSG_COM = 0x00636f6d,           // 'com'  an item of Dial: "com"
+    MSG_ABOUT = 0x61627574,         // 'abut' ? > About
+    MSG_HELP = 0x68656c70,          // 'help' ? > Help
+    MSG_ADD = 0x00416464,           // 'Add'  Add button; the add form's Add
+    MSG_EDIT = 0x45646974,          // 'Edit' Edit button; the edit form's Ok
+    MSG_DELETE = 0x44656c65,        // 'Dele' Delete button
+    MSG_NOTE = 0x4e6f7465,          // 'Note' Note button
+    MSG_DIAL = 0x4469616c,          // 'Dial' Dial button; a row invoked
+    MSG_HOME = 0x486f6d65,          // 'Home' the forms' Home radio button
+    MSG_WORK = 0x576f726b,          // 'Work' the forms' Work radio button
+    MSG_CANCEL = 0x43616e63,        // 'Canc' the forms' Cancel
+    MSG_REFRESH = 0x72656672,       // 'refr' rebuild the rows from the store
+    MSG_INDEX = 0x696e6478,         // 'indx' select the row "index"
+    MSG_DRAG_ADD = 0x44416464,      // 'DAdd' contacts dragged from another copy
+    MSG_VCARD_IMPORT = 0x76696d70,  // 'vimp' File > Import vCard ..., then the open panel
+    MSG_VCARD_EXPORT = 0x76657870,  // 'vexp' File > Export vCard ..., then the save panel: "index"
+    MSG_UNDO = 0x756e646f,          // 'undo' Edit > Undo (Ctrl+Z)
+    MSG_REDO = 0x7265646f,          // 'redo' Edit > Redo (Ctrl+Shift+Z)
 };

@@ -7,8 +7,9 @@
 
 #include "alerts.h"
 #include "data.h"
-#include "identity.h"
 #include "file_io.h"
+#include "history.h"
+#include "identity.h"
 
 const char* const kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
 
@@ -54,6 +55,7 @@ bool IsReadable(const std::string& path) {
 bool LoadPhoneBook(const char* path) {
     std::string why;
     bool loaded = database->Load(path, &why);
+    if (why.empty()) history.Clear(); // the store now holds another book, or none
     if (loaded)
         Saved = true;
     else

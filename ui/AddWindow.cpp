@@ -5,6 +5,7 @@
 #include "AddView.h"
 #include "commands.h"
 #include "data.h"
+#include "history.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void AddWindow::MessageReceived(BMessage* message) {
     switch (message->what) {
     case MSG_ADD:
         if (!view->IsComplete(kMissing)) return;
-        view->Store([](Person& p) { return database->Create(p); });
+        view->Store([](Person& p) { return history.Create(*database, p); });
         Quit();
         return;
     case MSG_CANCEL:

@@ -1,6 +1,7 @@
 #include "ContactDrop.h"
 
 #include "data.h"
+#include "history.h"
 
 #include <Application.h>
 #include <Message.h>
@@ -47,11 +48,12 @@ void ContactDrop::AddContacts(const BMessage& message) {
         Person contact;
         if (!ReadContact(message, k, &contact)) continue;
         if (!database->HoldsContact(contact.name, contact.tel)) {
-            int32 index = database->Create(contact);
+            int32 index = history.Create(*database, contact);
             if (first == -1) first = index;
         }
         Saved = false;
     }
+    history.Commit(); // the whole drop is one step
     if (first == -1) return;
     be_app->PostMessage(MSG_REFRESH);
     BMessage select(MSG_INDEX);

@@ -14,6 +14,7 @@
 #include "alerts.h"
 #include "commands.h"
 #include "data.h"
+#include "history.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ int32 ContactForm::Store(const std::function<int32(Person&)>& put) const {
     person.note = const_cast<char*>(text.String());
     person.location = home->Value() == B_CONTROL_ON ? 'h' : 'w';
     int32 index = put(person);
+    history.Commit();
 
     Saved = false;
     be_app->PostMessage(MSG_REFRESH);

@@ -6,6 +6,7 @@
 #include "alerts.h"
 #include "commands.h"
 #include "data.h"
+#include "history.h"
 
 namespace {
 
@@ -49,6 +50,6 @@ void EditWindow::Confirm() {
         Quit();
         return;
     }
-    view->Store([now](Person& p) { return database->Modif(&p, now); });
+    view->Store([now](Person& p) { return history.Modif(*database, &p, now); });
     Quit();
 }

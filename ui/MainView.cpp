@@ -93,9 +93,18 @@ void MainView::BuildMenuBar() {
         new BMenuBar(bounds, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
     AddChild(menuBar);
     menuBar->AddItem(menuOf("File", kFileItems));
+    menuBar->AddItem(BuildEditMenu());
     menuBar->AddItem(BuildSkinsMenu());
     menuBar->AddItem(BuildDialMenu());
     menuBar->AddItem(menuOf("?", kHelpItems));
+}
+
+// Undo and Redo of the changes to the contacts, several steps back.
+BMenu* MainView::BuildEditMenu() {
+    BMenu* menu = new BMenu("Edit");
+    menu->AddItem(new BMenuItem("Undo", new BMessage(MSG_UNDO), 'Z'));
+    menu->AddItem(new BMenuItem("Redo", new BMessage(MSG_REDO), 'Z', B_SHIFT_KEY));
+    return menu;
 }
 
 // One item per entry of the shipped skins folder, in the folder's order, then one per skin of
@@ -174,5 +183,6 @@ void MainView::Refresh() {
     for (int32 i = 0; i < database->count; i++)
         list->AddItem(new Item(*database->people[i], *marks));
     if (database->count > 0) list->Select(0, false);
+    list->ScrollToSelection(); // the selected row is never out of sight after a rebuild
     list->MakeFocus(true);
 }

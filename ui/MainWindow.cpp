@@ -24,6 +24,7 @@
 #include "data.h"
 #include "dial.h"
 #include "documents.h"
+#include "history.h"
 #include "identity.h"
 #include "vcard_documents.h"
 
@@ -107,6 +108,10 @@ void MainWindow::MessageReceived(BMessage* message) {
     case MSG_IMPORT_PEOPLE:
         PeopleImport::ImportFolder();
         break;
+    case MSG_UNDO:
+    case MSG_REDO:
+        UndoOrRedo(message->what == MSG_UNDO);
+        break;
     case MSG_DRAG_ADD:
         ContactDrop::AddContacts(*message);
         break;
@@ -115,11 +120,13 @@ void MainWindow::MessageReceived(BMessage* message) {
     }
 }
 
-// Both questions about unsaved changes: "Cancel" first, set apart, and pressed by Escape.
+// Both questions about unsaved changes: "Cancel" first, set apart, and pressed by Escape. Enter
+// presses the button that keeps the work ("Save"), never "Don't save".
 MainWindow::UnsavedAnswer MainWindow::AskAboutUnsaved(const char* question, const char* saveLabel) {
     BAlert* alert = new BAlert("", question, "Cancel", saveLabel, "Don't save", B_WIDTH_AS_USUAL,
                                B_OFFSET_SPACING, B_WARNING_ALERT);
     alert->SetShortcut(0, B_ESCAPE);
+    alert->SetDefaultButton(1);
     switch (alert->Go()) {
     case 1:
         return kSave;
@@ -196,34 +203,51 @@ void MainWindow::DeleteSelected() {
     // The next row moves up into a deleted row's place, so i stays where it is then.
     for (int32 i = first < 0 ? 0 : first; i < list->CountItems();) {
         if (list->IsItemSelected(i) && i < database->count) {
-            database->Delete(i);
+            history.Delete(*database, i);
             Saved = false;
             delete list->RemoveItem(i);
         } else {
             i++;
         }
     }
+    history.Commit(); // every row of one Delete is one step
     if (first < 0 || list->CountItems() == 0) return;
     list->Select(first == database->count ? first - 1 : first, false);
 }
 
+// Takes a step back (or forward again) and shows the contact it brought back, or the place of
+// one it took away. Always a change of the book.
+void MainWindow::UndoOrRedo(bool undo) {
+    int32 select = -1;
+    if (!(undo ? history.Undo(*database, &select) : history.Redo(*database, &select))) return;
+    Saved = false;
+    mainView->Refresh();
+    if (select < 0) return;
+    MyColumnListView* list = mainView->List();
+    list->Select(select, false);
+    list->ScrollToSelection();
+}
+
 void MainWindow::EmptyPhoneBook() {
     database->New();
+    history.Clear();
     mainView->DeleteRows();
 }
 
-void MainWindow::NewPhoneBook() {
-    if (!Saved) {
-        switch (AskAboutUnsaved(kNewQuestion, "Save")) {
-        case kCancel:
-            return;
-        case kSave:
-            if (!SavePhoneBook()) return;
-            break;
-        case kDontSave:
-            break;
-        }
+bool MainWindow::MayReplaceUnsaved() {
+    if (Saved) return true;
+    switch (AskAboutUnsaved(kNewQuestion, "Save")) {
+    case kSave:
+        return SavePhoneBook();
+    case kDontSave:
+        return true;
+    default:
+        return false;
     }
+}
+
+void MainWindow::NewPhoneBook() {
+    if (!MayReplaceUnsaved()) return;
     EmptyPhoneBook();
     Saved = true;
 }
@@ -337,9 +361,10 @@ void MainWindow::DropFiles(BMessage* message) {
             PeopleImport::AddPerson(BNode(path.c_str()));
         else if (!IsPhoneBook(path.c_str()))
             ShowInfoAlert(kNotAPhoneBook);
-        else
+        else if (MayReplaceUnsaved())
             LoadDroppedPhoneBook(path.c_str());
     }
+    history.Commit();
     if (vcards.empty()) return;
     if (ImportVCardFiles(vcards) > 0) PostMessage(MSG_REFRESH);
 }

@@ -17,6 +17,11 @@ public:
 
     MainView* View() const { return mainView; }
 
+    // Before a phone book replaces the one in the store: while there are unsaved changes, asks
+    // as New does (Cancel / Save / Don't save). True when the book may be replaced: it was
+    // saved, or the person chose not to; a book without a file opens Save As and stays.
+    bool MayReplaceUnsaved();
+
 private:
     // The answers of the two unsaved-changes questions.
     enum UnsavedAnswer { kCancel = 0, kSave = 1, kDontSave = 2 };
@@ -30,6 +35,7 @@ private:
     void OpenAbout();
     void DialSelected();
     void DeleteSelected();
+    void UndoOrRedo(bool undo);
     void NewPhoneBook();
     void EmptyPhoneBook();
     // Saves to the phone book's file; without one, or when that fails, asks where (Save As).

@@ -1,6 +1,7 @@
 #include "PeopleImport.h"
 
 #include "data.h"
+#include "history.h"
 
 #include <algorithm>
 #include <cstring>
@@ -72,7 +73,7 @@ void PeopleImport::AddPerson(const BNode& node) {
     if (!database->HoldsContact(name.c_str(), tel.c_str())) {
         Person person{
             .name = name.data(), .tel = tel.data(), .location = location, .note = note.data()};
-        index = database->Create(person);
+        index = history.Create(*database, person);
     }
     Saved = false;
     if (index >= 0) be_app->PostMessage(MSG_REFRESH);
@@ -90,4 +91,5 @@ void PeopleImport::ImportFolder() {
         if (entry.GetPath(&path) != B_OK || !path.Path()) continue;
         if (FileTypeOf(path.Path()) == kPeopleType) AddPerson(BNode(path.Path()));
     }
+    history.Commit(); // the whole import is one step
 }

@@ -8,7 +8,8 @@ class BNode;
 class PeopleImport {
 public:
     // Makes a contact of the node and adds it unless the store holds one with the same name
-    // and number; asks the main window, through the application, to show it.
+    // and number; asks the main window, through the application, to show it. The caller ends
+    // the step of the history (history.h) once its files are in.
     static void AddPerson(const BNode& node);
     // Every People file directly in the People folder; other entries are passed over.
     static void ImportFolder();

@@ -182,14 +182,17 @@ protected:
         ProcessEvents();
     }
     const char* kNotValid = "The file you tried to Load is not\na valid Vindara File :(((";
+    const char* kNewQuestion = "You didn't saved anything !!\nAre you sure you want to continue ?";
 };
 
 TEST_F(Documents, TheFirstOfSeveralIsLoadedAndCountsAsSaved) {
     std::string first = PhoneBook("first.pbk", "Ann\n1\nh\n\n\nBob\n2\nw\n[n]\n\n");
     std::string second = PhoneBook("second.pbk", "Zed\n3\nh\n\n\n");
-    Saved = false; // opening replaces the phone book without asking
+    Saved = false; // opening asks first; the person chooses "Don't save"
+    answers = {2};
     Open({first, second});
-    EXPECT_TRUE(alerts.empty());
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, kNewQuestion);
     EXPECT_TRUE(Saved);
     ASSERT_EQ(database->count, 2);
     EXPECT_STREQ(database->people[1]->name, "Bob");
@@ -213,9 +216,11 @@ TEST_F(Documents, OfAnotherTypeAreNotReadEvenWhenValid) {
 TEST_F(Documents, ThatAreInvalidEmptyTheStoreAndTheList) {
     FillStore({{"Old", "1", 'h', ""}, {"Older", "2", 'h', ""}});
     Saved = false;
+    answers = {2}; // "Don't save"
     Open({PhoneBook("bad.pbk", "Ann\n1\nhome\n\n\n")});
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].text, kNotValid);
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[0].text, kNewQuestion);
+    EXPECT_EQ(alerts[1].text, kNotValid);
     EXPECT_EQ(database->count, 0);
     EXPECT_EQ(List()->CountItems(), 0); // no row outlives its contact
     EXPECT_FALSE(Saved);

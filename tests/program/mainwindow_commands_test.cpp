@@ -157,6 +157,7 @@ TEST_F(NewCommand, AsksWithCancelFirstAndEscapeKeepsEverything) {
     EXPECT_EQ(alert.type, B_WARNING_ALERT);
     EXPECT_EQ(alert.spacing, B_OFFSET_SPACING);
     EXPECT_EQ(alert.escapeButton, 0);
+    EXPECT_EQ(alert.defaultButton, 1); // Enter keeps the work: "Save"
     EXPECT_EQ(database->count, 3);
     EXPECT_EQ(List()->CountItems(), 3);
     EXPECT_FALSE(Saved);
@@ -233,6 +234,7 @@ TEST_F(Closing, EscapeKeepsTheWindowAndTheChanges) {
     EXPECT_EQ(alerts[0].type, B_WARNING_ALERT);
     EXPECT_EQ(alerts[0].spacing, B_OFFSET_SPACING);
     EXPECT_EQ(alerts[0].escapeButton, 0);
+    EXPECT_EQ(alerts[0].defaultButton, 1); // Enter keeps the work: "Save and Exit"
     EXPECT_TRUE(isWindowOpen(Main()));
     EXPECT_FALSE(Saved);
 }

@@ -79,9 +79,9 @@ TEST_F(MainWindowOpens, At451x461InTheScreenDerivedFrameTitledVindara) {
 
 TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
     BMenuBar* bar = View()->MenuBar();
-    ASSERT_EQ(bar->CountItems(), 4);
-    const char* names[] = {"File", "Skins", "Dial", "?"};
-    for (int32 i = 0; i < 4; i++)
+    ASSERT_EQ(bar->CountItems(), 5);
+    const char* names[] = {"File", "Edit", "Skins", "Dial", "?"};
+    for (int32 i = 0; i < 5; i++)
         EXPECT_STREQ(bar->SubmenuAt(i)->Name(), names[i]);
 
     const ItemSpec file[] = {
@@ -101,7 +101,7 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         BMenu* menu;
         const ItemSpec* items;
         int32 count;
-    } menus[] = {{bar->SubmenuAt(0), file, 10}, {bar->SubmenuAt(3), help, 2}};
+    } menus[] = {{bar->SubmenuAt(0), file, 10}, {bar->SubmenuAt(4), help, 2}};
     for (auto& m : menus) {
         ASSERT_EQ(m.menu->CountItems(), m.count) << m.menu->Name();
         EXPECT_FALSE(m.menu->IsRadioMode());
@@ -124,6 +124,18 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
                       std::string("Ctrl+") + m.items[i].shortcut);
         }
     }
+}
+
+TEST_F(MainWindowOpens, WithAnEditMenuOfUndoAndRedo) {
+    BMenu* edit = menuNamed(View(), "Edit");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->CountItems(), 2);
+    EXPECT_STREQ(edit->ItemAt(0)->Label(), "Undo");
+    EXPECT_EQ(edit->ItemAt(0)->Message()->what, uint32('undo'));
+    EXPECT_EQ(edit->ItemAt(0)->Action()->shortcut().toString().toStdString(), "Ctrl+Z");
+    EXPECT_STREQ(edit->ItemAt(1)->Label(), "Redo");
+    EXPECT_EQ(edit->ItemAt(1)->Message()->what, uint32('redo'));
+    EXPECT_EQ(edit->ItemAt(1)->Action()->shortcut().toString().toStdString(), "Ctrl+Shift+Z");
 }
 
 // The Skins menu lists the skins folder's entries, in the folder's order, the current marked.

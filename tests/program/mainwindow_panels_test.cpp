@@ -110,9 +110,10 @@ TEST_F(FilePanels, LoadReadsASavedPhoneBookIntoTheList) {
     ChooseAndConfirm(MSG_SAVE_AS, {file});
     Send(MSG_NEW);
     ASSERT_EQ(List()->CountItems(), 0);
-    Saved = false; // loading replaces the phone book without asking
+    Saved = false; // loading asks first; the person chooses "Don't save"
+    answers = {2};
     ChooseAndConfirm(MSG_LOAD, {file});
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(alerts.size(), 1u);
     ASSERT_EQ(List()->CountItems(), 2);
     EXPECT_EQ(RowName(0), "Ann");
     EXPECT_EQ(RowName(1), "Carla");

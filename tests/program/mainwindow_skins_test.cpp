@@ -17,9 +17,9 @@
 #include "MainView.h"
 #include "MainWindow.h"
 #include "MyColumnListView.h"
+#include "Skin.h"
 #include "commands.h"
 #include "confloadsave.h"
-#include "Skin.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -148,7 +148,11 @@ TEST_P(IncompleteSkin, FallsBackToTheDefaultSkinThenSaysSo) {
     alerts.clear();
     QImage defaultAdd = View()->Button(0)->Widget()->grab().toImage();
     // Chosen from the menu, as a person does.
-    BMenu* skins = View()->MenuBar()->SubmenuAt(1);
+    BMenu* skins = nullptr;
+    for (int32 i = 0; i < View()->MenuBar()->CountItems(); i++)
+        if (std::string(View()->MenuBar()->SubmenuAt(i)->Name()) == "Skins")
+            skins = View()->MenuBar()->SubmenuAt(i);
+    ASSERT_NE(skins, nullptr);
     BMenuItem* item = nullptr;
     for (int32 i = 0; i < skins->CountItems(); i++)
         if (std::string(skins->ItemAt(i)->Label()) == "Broken") item = skins->ItemAt(i);

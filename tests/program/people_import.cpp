@@ -225,7 +225,9 @@ TEST_F(PeopleDrop, PhoneBookThenPeopleFileAddsTheContactToTheLoadedBook) {
 TEST_F(PeopleDrop, PeopleFileBeforeAPhoneBookIsLostByItsLoad) {
     std::string book = File("book.pbk");
     MakePhoneBook(book, {{"Bea", "22", 'w', ""}});
+    answers = {2}; // the People contact is unsaved work: "Don't save"
     DropFiles({Person("cat", {Text("META:name", "Cat")}), book});
+    EXPECT_EQ(alerts.size(), 1u);
     EXPECT_EQ(StoreNames(), std::vector<std::string>{"Bea"});
     ExpectRowsShowStore(List());
     EXPECT_TRUE(Saved);

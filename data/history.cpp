@@ -1,0 +1,89 @@
+#include "history.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+History history;
+
+History::Copy History::CopyOf(const Person& p) {
+    return {p.name, p.tel, p.note, p.location, p.id};
+}
+
+int32_t History::Create(Data& store, Person& p) {
+    int32_t index = store.Create(p);
+    open.added.push_back(store.people[index]->id);
+    return index;
+}
+
+int32_t History::Modif(Data& store, Person* p, int32_t index) {
+    open.removed.push_back(CopyOf(*store.people[index]));
+    int32_t now = store.Modif(p, index);
+    open.added.push_back(store.people[now]->id); // an edited contact keeps its number
+    return now;
+}
+
+void History::Delete(Data& store, int32_t index) {
+    open.removed.push_back(CopyOf(*store.people[index]));
+    store.Delete(index);
+}
+
+void History::Commit() {
+    if (open.removed.empty() && open.added.empty()) return;
+    undo.push_back(std::move(open));
+    open = {};
+    redo.clear();
+    if (undo.size() > kSteps) undo.pop_front();
+}
+
+void History::Clear() {
+    open = {};
+    undo.clear();
+    redo.clear();
+}
+
+// Undoing a step and redoing it are the same move: the contacts it added go (and are kept as
+// copies), the ones it removed come back (with new numbers); what was done becomes the step
+// that reverses it.
+bool History::Apply(Data& store, std::deque<Step>& from, std::deque<Step>& to, int32_t* select) {
+    if (from.empty()) return false;
+    Step step = std::move(from.back());
+    from.pop_back();
+    Step reverse;
+    int32_t removedAt = -1;
+    for (auto id = step.added.rbegin(); id != step.added.rend(); ++id) {
+        int32_t index = store.IndexOfId(*id);
+        if (index < 0) continue; // gone already (a contact deleted outside the history)
+        reverse.removed.push_back(CopyOf(*store.people[index]));
+        store.Delete(index);
+        removedAt = index;
+    }
+    std::reverse(reverse.removed.begin(), reverse.removed.end());
+    for (Copy& c : step.removed) {
+        Person p{.name = c.name.data(),
+                 .tel = c.tel.data(),
+                 .location = c.location,
+                 .id = 0,
+                 .note = c.note.data()};
+        int32_t index = store.Create(p);
+        store.people[index]->id = c.id; // it was gone, so its number is free
+        reverse.added.push_back(c.id);
+    }
+    // The topmost contact that came back, else the place of the last one that went.
+    std::unordered_set<uint32_t> back(reverse.added.begin(), reverse.added.end());
+    int32_t chosen = -1;
+    for (int32_t i = 0; i < store.count && chosen < 0 && !back.empty(); i++)
+        if (back.count(store.people[i]->id)) chosen = i;
+    if (chosen < 0 && removedAt >= 0 && store.count > 0)
+        chosen = std::min(removedAt, store.count - 1);
+    if (select) *select = chosen;
+    to.push_back(std::move(reverse));
+    return true;
+}
+
+bool History::Undo(Data& store, int32_t* select) {
+    return Apply(store, undo, redo, select);
+}
+
+bool History::Redo(Data& store, int32_t* select) {
+    return Apply(store, redo, undo, select);
+}
