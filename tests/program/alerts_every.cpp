@@ -267,15 +267,15 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Send(MSG_NEW);
                   },
                   "You didn't saved anything !!\nAre you sure you want to continue ?", kNewButtons,
-                  2, 0, B_WARNING_ALERT, B_OFFSET_SPACING},
+                  1, 0, B_WARNING_ALERT, B_OFFSET_SPACING}, // Enter keeps the work: "Save"
         AlertCase{"QuitWithUnsavedChanges",
                   [](EveryAlert& t) {
                       t.StartWith({{"Ann", "1", 'h', ""}});
                       Saved = false;
                       t.Main()->PostMessage(B_QUIT_REQUESTED);
                   },
-                  "You didn't saved anything !!\nAre you sure you want to quit ?", kQuitButtons, 2,
-                  0, B_WARNING_ALERT, B_OFFSET_SPACING}),
+                  "You didn't saved anything !!\nAre you sure you want to quit ?", kQuitButtons, 1,
+                  0, B_WARNING_ALERT, B_OFFSET_SPACING}), // Enter keeps the work
     [](const auto& info) { return std::string(info.param.title); });
 
 } // namespace
