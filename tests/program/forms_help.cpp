@@ -9,6 +9,7 @@
 #include <Roster.h>
 
 #include "commands.h"
+#include "identity.h"
 
 namespace {
 
@@ -50,6 +51,16 @@ TEST_F(Help, GuideNamesEveryMenuItemButtonAndTheFileFormat) {
                               "Ctrl",
                               "Enter"})
         EXPECT_NE(guide.find(words), std::string::npos) << words;
+}
+
+TEST_F(Help, GuideStatesTheVersionTheProgramReports) {
+    std::string guide = ReadFile(ProgramPath("Doc/Readme.html"));
+    std::regex version("[Vv]ersion ([0-9]+\\.[0-9]+\\.[0-9]+)|Vindara ([0-9]+\\.[0-9]+\\.[0-9]+)");
+    int stated = 0;
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), version);
+         it != std::sregex_iterator(); ++it, ++stated)
+        EXPECT_EQ((*it)[1].matched ? (*it)[1] : (*it)[2], kAppVersion) << (*it)[0];
+    EXPECT_GT(stated, 0);
 }
 
 // Opened from a local file by any browser: nothing may come from elsewhere.
