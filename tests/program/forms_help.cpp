@@ -49,7 +49,10 @@ TEST_F(Help, GuideNamesEveryMenuItemButtonAndTheFileFormat) {
                               "five lines",
                               "CR-LF",
                               "Ctrl",
-                              "Enter"})
+                              "Enter",
+                              "<kbd>Ctrl</kbd>+<kbd>Tab</kbd>",
+                              "No port is chosen",
+                              "The modem is busy with another call"})
         EXPECT_NE(guide.find(words), std::string::npos) << words;
 }
 
