@@ -113,15 +113,6 @@ void BApplication::DispatchMessage(BMessage* message, BHandler* target) {
         BLooper::DispatchMessage(message, target);
 }
 
-status_t BApplication::GetAppInfo(app_info* info) const {
-    if (!info) return B_BAD_VALUE;
-    std::string path = ProgramFile();
-    if (path.empty()) return B_ERROR;
-    info->ref = entry_ref(path.c_str());
-    info->signature = signature;
-    return B_OK;
-}
-
 std::string BApplication::ProgramFile() {
     if (!programFileOverride().empty()) return programFileOverride();
     char buffer[4096];

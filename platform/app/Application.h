@@ -9,11 +9,6 @@
 #include <Entry.h>
 #include <Looper.h>
 
-struct app_info {
-    entry_ref ref; // the program file
-    std::string signature;
-};
-
 class BApplication : public BLooper {
 public:
     explicit BApplication(const char* signature);
@@ -28,8 +23,7 @@ public:
     virtual void RefsReceived(BMessage* message);
     void DispatchMessage(BMessage* message, BHandler* target) override;
 
-    status_t GetAppInfo(app_info* info) const;
-    // The path of the program file (what GetAppInfo's ref names); "" when it cannot be found.
+    // The path of the program file; "" when it cannot be found.
     static std::string ProgramFile();
 
     // The documents Run hands over, in place of the words of the process's command line: the

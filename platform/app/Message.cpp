@@ -167,20 +167,6 @@ status_t BMessage::FindBool(const char* name, bool* value) const {
     return err;
 }
 
-status_t BMessage::FindFloat(const char* name, float* value) const {
-    float v;
-    status_t err = FindFixed(name, B_FLOAT_TYPE, 0, &v, 4);
-    if (err == B_OK && value) *value = v;
-    return err;
-}
-
-status_t BMessage::FindPoint(const char* name, BPoint* point) const {
-    BPoint p;
-    status_t err = FindFixed(name, B_POINT_TYPE, 0, &p, sizeof p);
-    if (err == B_OK && point) *point = p;
-    return err;
-}
-
 status_t BMessage::FindRect(const char* name, BRect* rect) const {
     BRect r;
     status_t err = FindFixed(name, B_RECT_TYPE, 0, &r, sizeof r);

@@ -34,8 +34,6 @@ public:
     status_t FindInt32(const char* name, int32 index, int32* value) const;
     status_t FindInt32(const char* name, int32* value) const;
     status_t FindBool(const char* name, bool* value) const;
-    status_t FindFloat(const char* name, float* value) const;
-    status_t FindPoint(const char* name, BPoint* point) const;
     status_t FindRect(const char* name, BRect* rect) const;
     status_t FindRef(const char* name, int32 index, entry_ref* ref) const;
     status_t FindRef(const char* name, entry_ref* ref) const;

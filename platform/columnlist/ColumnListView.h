@@ -43,7 +43,6 @@ public:
     // list does not call it.
     void SetSortFunction(CLVCompareFuncPtr compare) { sortFunction = compare; }
 
-    CLVContainerView* Container() const { return container; }
     // The header row's height in pixels.
     int32 HeaderHeight() const { return RowsTop(); }
     const BFont& LabelFont() const { return labelFont; }

@@ -14,7 +14,3 @@ BButton::BButton(BRect frame, const char* name, const char* label, BMessage* mes
     QObject::connect(button, &QPushButton::clicked, [this] { Invoke(); });
 }
 
-void BButton::SetLabel(const char* text) {
-    BControl::SetLabel(text);
-    static_cast<QPushButton*>(Widget())->setText(QString::fromUtf8(Label()));
-}

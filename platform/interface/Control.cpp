@@ -13,11 +13,6 @@ BControl::BControl(BRect frame, const char* name, const char* label, BMessage* m
     : BView(frame, name, resizingMode, flags, ownWidget), BInvoker(message),
       label(label ? label : "") {}
 
-void BControl::SetLabel(const char* text) {
-    label = text ? text : "";
-    Invalidate();
-}
-
 void BControl::SetValue(int32 newValue) {
     if (newValue == value) return;
     value = newValue;

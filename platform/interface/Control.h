@@ -15,7 +15,6 @@ public:
     BControl(BRect frame, const char* name, const char* label, BMessage* message,
              uint32 resizingMode, uint32 flags);
 
-    virtual void SetLabel(const char* text);
     const char* Label() const { return label.c_str(); }
     // Subclasses that show the value override this and call it.
     virtual void SetValue(int32 newValue);

@@ -20,13 +20,8 @@ uint32 BInvoker::Command() const {
     return message ? message->what : 0;
 }
 
-status_t BInvoker::SetTarget(BHandler* handler) {
-    target = handler;
-    return B_OK;
-}
-
 BHandler* BInvoker::Target() const {
-    return target ? target : DefaultTarget();
+    return DefaultTarget();
 }
 
 status_t BInvoker::Invoke(BMessage* given) {

@@ -1,6 +1,5 @@
-// Something that sends a message when used: Invoke posts a copy of its message to its target.
-// Without a target set, the target is the default of the kind of invoker (for controls and
-// menu items, the window that holds them).
+// Something that sends a message when used: Invoke posts a copy of its message to its target,
+// which the kind of invoker decides (for controls and menu items, the window that holds them).
 #pragma once
 
 #include <SupportDefs.h>
@@ -20,8 +19,6 @@ public:
     virtual status_t SetMessage(BMessage* message);
     BMessage* Message() const { return message; }
     uint32 Command() const;
-    // The handler must belong to a looper when Invoke runs.
-    virtual status_t SetTarget(BHandler* handler);
     BHandler* Target() const;
 
     // Posts a copy of the given message, or of the invoker's own, to the target.
@@ -32,5 +29,4 @@ protected:
 
 private:
     BMessage* message = nullptr;
-    BHandler* target = nullptr;
 };

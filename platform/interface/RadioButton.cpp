@@ -32,7 +32,3 @@ void BRadioButton::SetValue(int32 newValue) {
     }
 }
 
-void BRadioButton::SetLabel(const char* text) {
-    BControl::SetLabel(text);
-    static_cast<QRadioButton*>(Widget())->setText(QString::fromUtf8(Label()));
-}

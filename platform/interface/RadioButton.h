@@ -12,5 +12,4 @@ public:
                  uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
 
     void SetValue(int32 value) override;
-    void SetLabel(const char* text) override;
 };

@@ -15,10 +15,6 @@ public:
     void Include(BRect rect) {
         if (rect.IsValid()) rects.push_back(rect);
     }
-    void Set(BRect rect) {
-        rects.clear();
-        Include(rect);
-    }
     void MakeEmpty() { rects.clear(); }
     int32 CountRects() const { return int32(rects.size()); }
     BRect RectAt(int32 index) const { return rects.at(size_t(index)); }

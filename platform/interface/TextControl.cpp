@@ -63,7 +63,3 @@ void BTextControl::SetText(const char* newText) {
     shown = field->text().toUtf8().toStdString();
 }
 
-void BTextControl::SetLabel(const char* newLabel) {
-    BControl::SetLabel(newLabel);
-    labelWidget->setText(QString::fromUtf8(Label()));
-}

@@ -24,7 +24,6 @@ public:
     // them (a text need not be valid UTF-8), else what the field holds as UTF-8.
     const char* Text() const;
     void SetText(const char* text);
-    void SetLabel(const char* text) override;
 
 private:
     void layOut();

@@ -159,12 +159,6 @@ bool BView::RemoveChild(BView* child) {
     return true;
 }
 
-bool BView::RemoveSelf() {
-    if (parent) return parent->RemoveChild(this);
-    if (window) return window->RemoveChild(this);
-    return false;
-}
-
 BView* BView::ChildAt(int32 index) const {
     if (index < 0 || size_t(index) >= children.size()) return nullptr;
     return children[size_t(index)];

@@ -50,7 +50,6 @@ public:
     // The view tree. A view added to a parent that is in a window is attached to that window.
     void AddChild(BView* child);
     bool RemoveChild(BView* child);
-    bool RemoveSelf();
     BView* ChildAt(int32 index) const;
     int32 CountChildren() const;
     // The view of that name in this view's tree (this view included), depth first.
@@ -81,12 +80,9 @@ public:
     // Drawing state: it belongs to the view and lasts from one painter to the next.
     void SetHighColor(rgb_color color);
     void SetHighColor(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255);
-    rgb_color HighColor() const { return highColor; }
     void SetLowColor(rgb_color color);
     void SetLowColor(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255);
-    rgb_color LowColor() const { return lowColor; }
     void SetDrawingMode(drawing_mode mode) { drawingMode = mode; }
-    drawing_mode DrawingMode() const { return drawingMode; }
     void MovePenTo(BPoint where) { pen = where; }
     void MovePenTo(float x, float y) { pen = BPoint(x, y); }
     BPoint PenLocation() const { return pen; }

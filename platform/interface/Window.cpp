@@ -92,10 +92,6 @@ void BWindow::Show() {
     widget->activateWindow();
 }
 
-void BWindow::Hide() {
-    if (widget) widget->hide();
-}
-
 bool BWindow::IsHidden() const {
     return !widget || widget->isHidden();
 }
@@ -113,11 +109,6 @@ BRect BWindow::Frame() const {
 BRect BWindow::Bounds() const {
     if (!widget) return BRect();
     return toBRect(QRect(QPoint(0, 0), widget->size()));
-}
-
-void BWindow::SetTitle(const char* newTitle) {
-    title = newTitle ? newTitle : "";
-    if (widget) widget->setWindowTitle(QString::fromUtf8(title.c_str()));
 }
 
 void BWindow::AddChild(BView* child) {

@@ -23,7 +23,6 @@ public:
     ~BWindow() override;
 
     void Show();
-    void Hide();
     bool IsHidden() const;
     // Hides the window, destroys its views and widgets, then ends the looper.
     void Quit() override;
@@ -33,7 +32,6 @@ public:
     // The content area in the window's own coordinates: Frame() moved to (0, 0).
     BRect Bounds() const;
     const char* Title() const { return title.c_str(); }
-    void SetTitle(const char* newTitle);
     uint32 Flags() const { return flags; }
 
     // The top-level views. FindView searches the whole tree by name.

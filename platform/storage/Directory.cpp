@@ -41,8 +41,3 @@ status_t BDirectory::GetNextEntry(BEntry* entry, bool traverse) {
     }
 }
 
-status_t BDirectory::Rewind() {
-    if (!folder) return B_NO_INIT;
-    rewinddir(folder);
-    return B_OK;
-}

@@ -26,8 +26,6 @@ public:
     // Sets `entry` to the next entry. B_ENTRY_NOT_FOUND at the end, and also for a folder that
     // could not be opened or read, so that every walk ends. With traverse, links are followed.
     status_t GetNextEntry(BEntry* entry, bool traverse = false);
-    // Starts the walk again from the first entry.
-    status_t Rewind();
 
 private:
     std::string path;

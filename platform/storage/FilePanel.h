@@ -34,7 +34,6 @@ public:
     BFilePanel& operator=(const BFilePanel&) = delete;
 
     void Show();
-    file_panel_mode PanelMode() const { return mode; }
     // The title of the panel's window; by default "Open" or "Save".
     void SetTitle(const char* title);
     // The kind of file the panel is for, e.g. "Phone books" and ".pbk": the panel offers it

@@ -83,17 +83,6 @@ BString& BString::operator<<(int32 value) {
     return Append(std::to_string(value).c_str());
 }
 
-int32 BString::FindFirst(const char* part) const {
-    if (!part) return B_BAD_VALUE;
-    size_t at = text.find(part);
-    return at == std::string::npos ? B_ERROR : int32(at);
-}
-
-int32 BString::FindFirst(char c) const {
-    size_t at = text.find(c);
-    return at == std::string::npos ? B_ERROR : int32(at);
-}
-
 BString& BString::Truncate(int32 length) {
     if (length >= 0 && size_t(length) < text.size()) text.resize(size_t(length));
     return *this;

@@ -36,9 +36,6 @@ public:
     bool operator!=(const BString& other) const { return !(*this == other); }
     bool operator!=(const char* other) const { return !(*this == other); }
 
-    // The byte offset of the first occurrence, or B_ERROR when there is none.
-    int32 FindFirst(const char* part) const;
-    int32 FindFirst(char c) const;
 
     // Keeps the first `length` bytes.
     BString& Truncate(int32 length);

@@ -60,16 +60,11 @@ TEST(Application, QuitRequestedAsksEveryOtherLooperAndQuitsThemOnlyWhenAllAgree)
     EXPECT_TRUE(secondGone);
 }
 
-TEST(Application, AppInfoNamesTheProgramFileAndSignature) {
-    RecordingApp app;
-    app_info info;
-    ASSERT_EQ(app.GetAppInfo(&info), B_OK);
-    EXPECT_EQ(info.ref.path, std::filesystem::canonical("/proc/self/exe").string());
-    EXPECT_EQ(info.signature, "application/x-vnd.test");
+TEST(Application, ProgramFileIsTheRunningProgramUnlessATestNamesOne) {
+    EXPECT_EQ(BApplication::ProgramFile(), std::filesystem::canonical("/proc/self/exe").string());
     BApplication::SetProgramFileForTesting("/opt/Vindara/vindara");
-    ASSERT_EQ(app.GetAppInfo(&info), B_OK);
+    EXPECT_EQ(BApplication::ProgramFile(), "/opt/Vindara/vindara");
     BApplication::SetProgramFileForTesting(nullptr);
-    EXPECT_EQ(info.ref.path, "/opt/Vindara/vindara");
 }
 
 // The toolkit never sees the program's arguments: "-reverse" and "-style" are documents, not

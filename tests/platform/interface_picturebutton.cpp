@@ -147,7 +147,7 @@ TEST_F(PictureButtons, SpaceOnTheFocusedButtonPosts) {
 TEST_F(PictureButtons, MessageOfADeletedButtonStillArrives) {
     Mouse(QEvent::MouseButtonPress, QPoint(10, 10));
     Mouse(QEvent::MouseButtonRelease, QPoint(10, 10));
-    button->RemoveSelf(); // as a change of skin does, before the message is handled
+    main->RemoveChild(button); // as a change of skin does, before the message is handled
     delete button;
     ProcessEvents();
     // The message was posted to the window, which still handles it.

@@ -95,15 +95,6 @@ TEST(WindowFrame, NotResizableMeansFixedSize) {
     free->Quit();
 }
 
-TEST(WindowTitle, SetTitleShowsOnTheWindow) {
-    auto* window = new RecordingWindow(BRect(0, 0, 100, 100));
-    EXPECT_STREQ(window->Title(), "Test");
-    window->SetTitle("Note for Ann");
-    EXPECT_STREQ(window->Title(), "Note for Ann");
-    EXPECT_EQ(window->Widget()->windowTitle(), QString("Note for Ann"));
-    window->Quit();
-}
-
 TEST(WindowCloseBox, RefusedQuitKeepsTheWindow) {
     bool destroyed = false;
     auto* window = new RecordingWindow(BRect(0, 0, 100, 100), &destroyed);
@@ -224,7 +215,7 @@ TEST(WindowViews, RemovedViewLeavesTheWindowAndItsLooper) {
     auto* child = new RecordingView(BRect(0, 0, 50, 50), "child", nullptr, &gone);
     main->AddChild(child);
     window->AddChild(main);
-    EXPECT_TRUE(child->RemoveSelf());
+    EXPECT_TRUE(main->RemoveChild(child));
     EXPECT_EQ(child->Window(), nullptr);
     EXPECT_EQ(child->Parent(), nullptr);
     EXPECT_EQ(main->CountChildren(), 0);

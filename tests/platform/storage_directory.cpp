@@ -52,15 +52,6 @@ TEST_F(Directory, AFolderNamedWithATrailingSlashGivesPlainPaths) {
     EXPECT_EQ(walk(directory), std::vector<std::string>{Path("Skins/Default")});
 }
 
-TEST_F(Directory, RewindStartsAgain) {
-    MakeFile("a");
-    MakeFile("b");
-    BDirectory directory(folder.c_str());
-    std::vector<std::string> first = walk(directory);
-    ASSERT_EQ(directory.Rewind(), B_OK);
-    EXPECT_EQ(walk(directory), first);
-}
-
 TEST_F(Directory, AnEmptyMissingOrNonFolderEndsAtOnce) {
     BEntry entry;
     BDirectory empty(MakeFolder("empty").c_str());

@@ -65,15 +65,6 @@ TEST(String, SetsAndComparesWholeTexts) {
     EXPECT_STREQ(BString(nullptr).String(), "");
 }
 
-TEST(String, FindsTheFirstOccurrence) {
-    BString path("/opt/Vindara/Skins/Skins");
-    EXPECT_EQ(path.FindFirst("Skins"), 13);
-    EXPECT_EQ(path.FindFirst('/'), 0);
-    EXPECT_EQ(path.FindFirst("Default"), B_ERROR);
-    EXPECT_EQ(path.FindFirst('#'), B_ERROR);
-    EXPECT_EQ(path.FindFirst(static_cast<const char*>(nullptr)), B_BAD_VALUE);
-}
-
 TEST(String, TruncateAndRemoveStayWithinTheText) {
     BString text("0123456789");
     text.Truncate(20);
