@@ -51,6 +51,12 @@ TEST_F(Help, GuideNamesEveryMenuItemButtonAndTheFileFormat) {
                               "Ctrl",
                               "Enter",
                               "<kbd>Ctrl</kbd>+<kbd>Tab</kbd>",
+                              "Undo",
+                              "Redo",
+                              "<kbd>Ctrl</kbd>+<kbd>Z</kbd>",
+                              "Import vCard ...",
+                              "Export vCard ...",
+                              "Quit",
                               "No port is chosen",
                               "The modem is busy with another call"})
         EXPECT_NE(guide.find(words), std::string::npos) << words;
