@@ -201,5 +201,3 @@ BENCHMARK(BM_Save)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

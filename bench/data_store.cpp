@@ -190,5 +190,3 @@ BENCHMARK(BM_Memory_MillionLoaded)->Iterations(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Memory_MillionCreated)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -21,6 +21,15 @@
 
 namespace {
 
+// The list needs a Qt application; the benchmarks of this program share one, made on first use
+// and kept, as the platform keeps its own.
+void EnsureQtApplication() {
+    static int argc = 1;
+    static char name[] = "bench_list_draw";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+}
+
 // Draws like the program's rows: a background, then a text per column.
 class Row : public CLVListItem {
 public:
@@ -41,6 +50,7 @@ private:
 // The program's list in a shown window.
 struct Shown {
     Shown() {
+        EnsureQtApplication();
         window = new BWindow(BRect(100, 100, 550, 560), "bench", B_TITLED_WINDOW,
                              B_NOT_RESIZABLE | B_NOT_ZOOMABLE);
         list = new ColumnListView(BRect(10, 30, 425, 380), &container, "List", B_FOLLOW_ALL,
@@ -117,12 +127,3 @@ void BM_ListMemoryPerRow(benchmark::State& state) {
 BENCHMARK(BM_ListMemoryPerRow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -61,5 +61,3 @@ BENCHMARK(BM_SortByName_StableStrcmp)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

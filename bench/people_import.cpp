@@ -34,6 +34,8 @@ std::string tempRoot() {
         char pattern[] = "/tmp/vindara-bench-people-XXXXXX";
         return std::string(mkdtemp(pattern));
     }();
+    // Registered once root is made, so it runs while root still stands.
+    [[maybe_unused]] static const int removed = std::atexit([] { fs::remove_all(root); });
     return root;
 }
 
@@ -110,12 +112,3 @@ void BM_ImportPeopleFolder(benchmark::State& state) {
 BENCHMARK(BM_ImportPeopleFolder)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::remove_all(tempRoot());
-    return 0;
-}

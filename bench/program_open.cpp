@@ -5,6 +5,7 @@
 // The benchmark starts this same executable again with --child: that process is the program
 // (the application object, its command line naming the book) plus a watcher of its paints,
 // which writes what it saw to a pipe and ends.
+#include "BenchMain.h"
 #include "data_corpus.h"
 
 #include <benchmark/benchmark.h>
@@ -95,6 +96,10 @@ int RunChild(const char* programFile, const char* book, int fd) {
     return 1;
 }
 
+const BenchChild child("--child", [](int argc, char** argv) {
+    return argc == 5 ? RunChild(argv[2], argv[3], atoi(argv[4])) : 2;
+});
+
 // A program folder with the built skins and the book as a saved phone book.
 struct Installation {
     std::string programFile, sortedBook, shuffledBook;
@@ -164,13 +169,3 @@ BENCHMARK(BM_OpenMillion_FirstRows)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (argc == 5 && strcmp(argv[1], "--child") == 0)
-        return RunChild(argv[2], argv[3], atoi(argv[4]));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
