@@ -177,6 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "The file you tried to imports is not\na valid Vindara File :((("),
         Notice(
+            "VCardImportOfAFileThatHoldsNoCard",
+            [](EveryAlert& t) {
+                t.Start();
+                t.ToApplication(MSG_VCARD_IMPORT,
+                                t.TypedFile("cards.vcf", "no cards here\n", "text/plain"));
+            },
+            "Nothing was imported."),
+        Notice(
             "ImportOfAFileThatIsGone",
             [](EveryAlert& t) {
                 t.Start();
