@@ -1,6 +1,6 @@
 // The DOS conversions: CR-LF line ends in and out, bytes otherwise copied as they are.
 #include "store_helpers.h"
-#include "temp_folder.h"
+#include "TempFolder.h"
 
 #include <dos_beos.h>
 

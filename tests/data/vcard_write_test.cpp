@@ -2,7 +2,7 @@
 // exact round trips of any phone book, another reader's view of our files, and cards brought
 // up to date without losing what this program does not show.
 #include "store_helpers.h"
-#include "temp_folder.h"
+#include "TempFolder.h"
 
 #include <vcard.h>
 #include <vcard_book.h>

@@ -167,7 +167,7 @@ TEST_F(TranslationUtils, ReadsPngWithItsTransparency) {
     QImage image(5, 4, QImage::Format_ARGB32);
     image.fill(qRgba(10, 200, 30, 255));
     image.setPixel(4, 3, qRgba(0, 0, 0, 0));
-    std::string path = Path("button.png");
+    std::string path = File("button.png");
     ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
     std::unique_ptr<BBitmap> bitmap(BTranslationUtils::GetBitmap(path.c_str()));
     ASSERT_NE(bitmap, nullptr);
@@ -181,9 +181,9 @@ TEST_F(TranslationUtils, ReadsPngWithItsTransparency) {
 TEST_F(TranslationUtils, ReadsJpegEvenUnderAnotherName) {
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(qRgb(200, 40, 40));
-    std::string jpeg = Path("about.jpg");
+    std::string jpeg = File("about.jpg");
     ASSERT_TRUE(image.save(QString::fromStdString(jpeg), "JPEG", 95));
-    std::string misnamed = Path("about.png");
+    std::string misnamed = File("about.png");
     std::filesystem::copy_file(jpeg, misnamed);
     for (const std::string& path : {jpeg, misnamed}) {
         std::unique_ptr<BBitmap> bitmap(BTranslationUtils::GetBitmap(path.c_str()));
@@ -197,7 +197,7 @@ TEST_F(TranslationUtils, ReadsJpegEvenUnderAnotherName) {
 }
 
 TEST_F(TranslationUtils, GivesNothingForWhatIsNotAPicture) {
-    EXPECT_EQ(BTranslationUtils::GetBitmap(Path("missing.jpg").c_str()), nullptr);
+    EXPECT_EQ(BTranslationUtils::GetBitmap(File("missing.jpg").c_str()), nullptr);
     EXPECT_EQ(BTranslationUtils::GetBitmap(MakeFile("text.jpg", "hello").c_str()), nullptr);
     EXPECT_EQ(BTranslationUtils::GetBitmap(MakeFile("empty.png").c_str()), nullptr);
     EXPECT_EQ(BTranslationUtils::GetBitmap(folder.c_str()), nullptr);

@@ -35,12 +35,12 @@ TEST_F(Directory, GivesEveryEntryOnceWithItsFullPathAndNoDotEntries) {
     MakeFile("Default/Color");
     MakeFolder("Ocean");
     MakeFile("stray file");
-    ASSERT_EQ(symlink("nowhere", Path("link").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", File("link").c_str()), 0);
     BDirectory directory(folder.c_str());
     ASSERT_EQ(directory.InitCheck(), B_OK);
     EXPECT_EQ(sorted(walk(directory)),
-              (std::vector<std::string>{Path("Default"), Path("Ocean"), Path("link"),
-                                        Path("stray file")}));
+              (std::vector<std::string>{File("Default"), File("Ocean"), File("link"),
+                                        File("stray file")}));
     BEntry entry;
     EXPECT_EQ(directory.GetNextEntry(&entry), B_ENTRY_NOT_FOUND);
     EXPECT_EQ(directory.GetNextEntry(&entry), B_ENTRY_NOT_FOUND);
@@ -48,8 +48,8 @@ TEST_F(Directory, GivesEveryEntryOnceWithItsFullPathAndNoDotEntries) {
 
 TEST_F(Directory, AFolderNamedWithATrailingSlashGivesPlainPaths) {
     MakeFolder("Skins/Default");
-    BDirectory directory((Path("Skins") + "/").c_str());
-    EXPECT_EQ(walk(directory), std::vector<std::string>{Path("Skins/Default")});
+    BDirectory directory((File("Skins") + "/").c_str());
+    EXPECT_EQ(walk(directory), std::vector<std::string>{File("Skins/Default")});
 }
 
 TEST_F(Directory, AnEmptyMissingOrNonFolderEndsAtOnce) {
@@ -58,7 +58,7 @@ TEST_F(Directory, AnEmptyMissingOrNonFolderEndsAtOnce) {
     EXPECT_EQ(empty.InitCheck(), B_OK);
     EXPECT_EQ(empty.GetNextEntry(&entry), B_ENTRY_NOT_FOUND);
 
-    BDirectory missing(Path("missing").c_str());
+    BDirectory missing(File("missing").c_str());
     EXPECT_EQ(missing.InitCheck(), B_ENTRY_NOT_FOUND);
     EXPECT_EQ(missing.GetNextEntry(&entry), B_ENTRY_NOT_FOUND);
 
@@ -94,5 +94,5 @@ TEST_F(Directory, BootHomePeopleIsInTheHomeFolder) {
     SetHomeFolderForTesting(folder.c_str());
     MakeFile("people/Ann Smith");
     BDirectory directory("/boot/home/people");
-    EXPECT_EQ(walk(directory), std::vector<std::string>{Path("people/Ann Smith")});
+    EXPECT_EQ(walk(directory), std::vector<std::string>{File("people/Ann Smith")});
 }

@@ -22,13 +22,13 @@ TEST_F(Entry, AnExistingFileGivesItsPathAndRef) {
 }
 
 TEST_F(Entry, AFileNotYetCreatedIsAnEntryThatDoesNotExist) {
-    BEntry entry(Path("new.pbk").c_str());
+    BEntry entry(File("new.pbk").c_str());
     EXPECT_EQ(entry.InitCheck(), B_OK);
     EXPECT_FALSE(entry.Exists());
 }
 
 TEST_F(Entry, AMissingFolderOrAnEmptyPathIsNoEntry) {
-    BEntry missing(Path("no/such/file").c_str());
+    BEntry missing(File("no/such/file").c_str());
     EXPECT_EQ(missing.InitCheck(), B_ENTRY_NOT_FOUND);
     EXPECT_FALSE(missing.Exists());
     BPath path;
@@ -55,9 +55,9 @@ TEST_F(Entry, AnEntryRefNamesTheSameEntry) {
 
 TEST_F(Entry, WithoutTraversalALinkIsTheEntryItself) {
     std::string target = MakeFile("target.pbk");
-    std::string link = Path("link.pbk");
+    std::string link = File("link.pbk");
     ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
-    std::string dangling = Path("dangling");
+    std::string dangling = File("dangling");
     ASSERT_EQ(symlink("nowhere", dangling.c_str()), 0);
 
     BPath path;
@@ -71,15 +71,15 @@ TEST_F(Entry, WithoutTraversalALinkIsTheEntryItself) {
 
 TEST_F(Entry, TraversalFollowsRelativeLinkChains) {
     std::string target = MakeFile("sub/real");
-    ASSERT_EQ(symlink("sub/real", Path("one").c_str()), 0);
-    ASSERT_EQ(symlink("one", Path("two").c_str()), 0);
+    ASSERT_EQ(symlink("sub/real", File("one").c_str()), 0);
+    ASSERT_EQ(symlink("one", File("two").c_str()), 0);
     BPath path;
-    BEntry(Path("two").c_str(), true).GetPath(&path);
+    BEntry(File("two").c_str(), true).GetPath(&path);
     EXPECT_EQ(std::string(path.Path()), target);
     // A loop ends instead of spinning.
-    ASSERT_EQ(symlink("loop-b", Path("loop-a").c_str()), 0);
-    ASSERT_EQ(symlink("loop-a", Path("loop-b").c_str()), 0);
-    EXPECT_EQ(BEntry(Path("loop-a").c_str(), true).InitCheck(), B_OK);
+    ASSERT_EQ(symlink("loop-b", File("loop-a").c_str()), 0);
+    ASSERT_EQ(symlink("loop-a", File("loop-b").c_str()), 0);
+    EXPECT_EQ(BEntry(File("loop-a").c_str(), true).InitCheck(), B_OK);
 }
 
 TEST_F(Entry, BootHomeIsTheHomeFolder) {

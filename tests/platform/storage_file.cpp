@@ -3,9 +3,9 @@
 
 #include "storage_fixture.h"
 
-using File = StorageTest;
+using Files = StorageTest;
 
-TEST_F(File, ReadsAFileToItsEnd) {
+TEST_F(Files, ReadsAFileToItsEnd) {
     std::string path = MakeFile("Bicon", "archived bytes");
     BFile file(path.c_str(), B_READ_ONLY);
     ASSERT_EQ(file.InitCheck(), B_OK);
@@ -20,8 +20,8 @@ TEST_F(File, ReadsAFileToItsEnd) {
     EXPECT_EQ(file.Write("x", 1), B_NOT_ALLOWED);
 }
 
-TEST_F(File, CreatesAndErasesOnRequest) {
-    std::string path = Path("new");
+TEST_F(Files, CreatesAndErasesOnRequest) {
+    std::string path = File("new");
     EXPECT_EQ(BFile(path.c_str(), B_WRITE_ONLY).InitCheck(), B_ENTRY_NOT_FOUND);
     {
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE);
@@ -33,21 +33,21 @@ TEST_F(File, CreatesAndErasesOnRequest) {
         ASSERT_EQ(file.InitCheck(), B_OK);
         EXPECT_EQ(file.Write("2nd", 3), 3);
     }
-    EXPECT_EQ(Contents(path), "2nd");
+    EXPECT_EQ(Read(path), "2nd");
 }
 
-TEST_F(File, IsANodeWithAttributes) {
+TEST_F(Files, IsANodeWithAttributes) {
     std::string path = MakeFile("Ann");
-    SetXattr(path, "user.META:name", "Ann");
+    SetAttribute(path, "user.META:name", "Ann");
     BFile file(path.c_str(), B_READ_ONLY);
     char name[8] = {};
     EXPECT_EQ(file.ReadAttr("META:name", B_STRING_TYPE, 0, name, sizeof name - 1), 3);
     EXPECT_STREQ(name, "Ann");
 }
 
-TEST_F(File, RefusesFoldersMissingFilesAndUnknownModes) {
+TEST_F(Files, RefusesFoldersMissingFilesAndUnknownModes) {
     EXPECT_EQ(BFile(folder.c_str(), B_READ_ONLY).InitCheck(), B_BAD_VALUE);
-    EXPECT_EQ(BFile(Path("missing").c_str(), B_READ_ONLY).InitCheck(), B_ENTRY_NOT_FOUND);
+    EXPECT_EQ(BFile(File("missing").c_str(), B_READ_ONLY).InitCheck(), B_ENTRY_NOT_FOUND);
     EXPECT_EQ(BFile(MakeFile("x").c_str(), 0x3).InitCheck(), B_BAD_VALUE);
     EXPECT_EQ(BFile(MakeFile("y").c_str(), B_READ_ONLY | 0x8000).InitCheck(), B_BAD_VALUE);
     BFile unset;

@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(Node, ReadsTextAttributesThatOtherToolsWrote) {
-    SetXattr(file, "user.META:name", "Ann Smith");
-    SetXattr(file, "user.META:hphone", std::string("555-1234\0", 9));
+    SetAttribute(file, "user.META:name", "Ann Smith");
+    SetAttribute(file, "user.META:hphone", std::string("555-1234\0", 9));
     BNode node(file.c_str());
     ASSERT_EQ(node.InitCheck(), B_OK);
     attr_info info;
@@ -46,7 +46,7 @@ TEST_F(Node, WritesRawBytesAndKeepsTheTypeCode) {
     BNode node(file.c_str());
     int32 value = 0x01020304;
     ASSERT_EQ(node.WriteAttr("count", B_INT32_TYPE, 0, &value, 4), 4);
-    EXPECT_EQ(Xattr(file, "user.count"), std::string("\x04\x03\x02\x01", 4));
+    EXPECT_EQ(Attribute(file, "user.count"), std::string("\x04\x03\x02\x01", 4));
     attr_info info;
     ASSERT_EQ(node.GetAttrInfo("count", &info), B_OK);
     EXPECT_EQ(info.type, B_INT32_TYPE);
@@ -60,12 +60,12 @@ TEST_F(Node, WritesRawBytesAndKeepsTheTypeCode) {
     ASSERT_EQ(node.WriteAttr("count", B_STRING_TYPE, 0, "four", 5), 5);
     ASSERT_EQ(node.GetAttrInfo("count", &info), B_OK);
     EXPECT_EQ(info.type, B_STRING_TYPE);
-    EXPECT_EQ(Xattr(file, "user.count"), std::string("four\0", 5));
-    EXPECT_EQ(Xattr(file, "user.vindara.type:count"), "<none>");
+    EXPECT_EQ(Attribute(file, "user.count"), std::string("four\0", 5));
+    EXPECT_EQ(Attribute(file, "user.vindara.type:count"), "<none>");
 }
 
 TEST_F(Node, ReadsNoMoreThanTheBufferHolds) {
-    SetXattr(file, "user.META:name", "Ann Smith");
+    SetAttribute(file, "user.META:name", "Ann Smith");
     BNode node(file.c_str());
     char buffer[8];
     memset(buffer, '#', sizeof buffer);
@@ -100,8 +100,8 @@ TEST_F(Node, RemoveTakesTheValueAndItsType) {
     int32 value = 7;
     node.WriteAttr("count", B_INT32_TYPE, 0, &value, 4);
     ASSERT_EQ(node.RemoveAttr("count"), B_OK);
-    EXPECT_EQ(Xattr(file, "user.count"), "<none>");
-    EXPECT_EQ(Xattr(file, "user.vindara.type:count"), "<none>");
+    EXPECT_EQ(Attribute(file, "user.count"), "<none>");
+    EXPECT_EQ(Attribute(file, "user.vindara.type:count"), "<none>");
     EXPECT_EQ(node.RemoveAttr("count"), B_ENTRY_NOT_FOUND);
 }
 
@@ -131,7 +131,7 @@ TEST_F(Node, RefusesBadNamesPositionsAndSizes) {
     std::string tooBig(BNode::kMaxAttrSize + 1, 'x');
     EXPECT_EQ(node.WriteAttr("a", B_STRING_TYPE, 0, tooBig.data(), tooBig.size()), B_BAD_VALUE);
     EXPECT_EQ(node.WriteAttr("a", B_STRING_TYPE, BNode::kMaxAttrSize, &byte, 1), B_BAD_VALUE);
-    EXPECT_EQ(Xattr(file, "user.a"), "<none>");
+    EXPECT_EQ(Attribute(file, "user.a"), "<none>");
 }
 
 TEST_F(Node, AValueTheFileSystemCannotHoldIsAFailureNotASuccess) {
@@ -142,7 +142,7 @@ TEST_F(Node, AValueTheFileSystemCannotHoldIsAFailureNotASuccess) {
         EXPECT_EQ(written, ssize_t(big.size()));
         EXPECT_EQ(readAll(node, "big"), big);
     } else {
-        EXPECT_EQ(Xattr(file, "user.big"), "<none>");
+        EXPECT_EQ(Attribute(file, "user.big"), "<none>");
     }
 }
 
@@ -150,16 +150,16 @@ TEST_F(Node, OpensFilesFoldersAndLinksButNotWhatIsMissing) {
     EXPECT_EQ(BNode(folder.c_str()).InitCheck(), B_OK);
     BNode folderNode(folder.c_str());
     EXPECT_EQ(folderNode.WriteAttr("tag", B_STRING_TYPE, 0, "x", 1), 1);
-    EXPECT_EQ(Xattr(folder, "user.tag"), "x");
+    EXPECT_EQ(Attribute(folder, "user.tag"), "x");
 
-    std::string link = Path("link");
+    std::string link = File("link");
     ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
     BNode throughLink(link.c_str());
     ASSERT_EQ(throughLink.InitCheck(), B_OK);
     throughLink.WriteAttr("via", B_STRING_TYPE, 0, "link", 4);
-    EXPECT_EQ(Xattr(file, "user.via"), "link");
+    EXPECT_EQ(Attribute(file, "user.via"), "link");
 
-    BNode missing(Path("missing").c_str());
+    BNode missing(File("missing").c_str());
     EXPECT_EQ(missing.InitCheck(), B_ENTRY_NOT_FOUND);
     attr_info info;
     EXPECT_EQ(missing.GetAttrInfo("x", &info), B_NO_INIT);
@@ -169,7 +169,7 @@ TEST_F(Node, OpensFilesFoldersAndLinksButNotWhatIsMissing) {
 }
 
 TEST_F(Node, ACopyReadsTheSameNodeAndMadeFromARefOrEntryToo) {
-    SetXattr(file, "user.META:name", "Ann");
+    SetAttribute(file, "user.META:name", "Ann");
     BNode original(file.c_str());
     BNode copy(original);
     EXPECT_EQ(readAll(copy, "META:name"), "Ann");
@@ -182,7 +182,7 @@ TEST_F(Node, ACopyReadsTheSameNodeAndMadeFromARefOrEntryToo) {
 
 TEST_F(Node, BootHomeIsTheHomeFolder) {
     SetHomeFolderForTesting(folder.c_str());
-    SetXattr(file, "user.META:name", "Ann");
+    SetAttribute(file, "user.META:name", "Ann");
     BNode node("/boot/home/Ann Smith");
     EXPECT_EQ(readAll(node, "META:name"), "Ann");
 }

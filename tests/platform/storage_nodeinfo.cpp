@@ -34,7 +34,7 @@ std::unique_ptr<BBitmap> filledBitmap(int32 size, color_space space, uint8 seed)
 
 std::unique_ptr<BBitmap> storedIcon(const std::string& path, icon_size which) {
     std::string flat =
-        StorageTest::Xattr(path, std::string("user.") + BNodeInfo::IconAttribute(which));
+        StorageTest::Attribute(path, std::string("user.") + BNodeInfo::IconAttribute(which));
     return std::unique_ptr<BBitmap>(BitmapFromFlat(flat));
 }
 
@@ -48,21 +48,21 @@ TEST_F(NodeInfo, SetTypeStoresTheFreedesktopAttributeThatGetTypeReads) {
     BNodeInfo info(&node);
     ASSERT_EQ(info.InitCheck(), B_OK);
     ASSERT_EQ(info.SetType("text/Vindara"), B_OK);
-    EXPECT_EQ(Xattr(file, "user.mime_type"), "text/Vindara");
+    EXPECT_EQ(Attribute(file, "user.mime_type"), "text/Vindara");
     EXPECT_EQ(typeOf(file), "text/Vindara");
 }
 
 TEST_F(NodeInfo, ReadsTypesThatOtherProgramsStored) {
     std::string person = MakeFile("Ann");
-    SetXattr(person, "user.mime_type", "application/x-person");
+    SetAttribute(person, "user.mime_type", "application/x-person");
     EXPECT_EQ(typeOf(person), "application/x-person");
     // With the terminating NUL that some writers include, the type is the same.
     std::string withNul = MakeFile("Bob");
-    SetXattr(withNul, "user.mime_type", std::string("application/x-person\0", 21));
+    SetAttribute(withNul, "user.mime_type", std::string("application/x-person\0", 21));
     EXPECT_EQ(typeOf(withNul), "application/x-person");
     // The stored type wins over the name.
     std::string named = MakeFile("picture.png");
-    SetXattr(named, "user.mime_type", "text/Vindara");
+    SetAttribute(named, "user.mime_type", "text/Vindara");
     EXPECT_EQ(typeOf(named), "text/Vindara");
 }
 
@@ -75,13 +75,13 @@ TEST_F(NodeInfo, WithoutAStoredTypeTheNameDecides) {
     EXPECT_EQ(result, B_ENTRY_NOT_FOUND);
     // An empty stored type is no type.
     std::string empty = MakeFile("empty.txt");
-    SetXattr(empty, "user.mime_type", "");
+    SetAttribute(empty, "user.mime_type", "");
     EXPECT_EQ(typeOf(empty), "text/plain");
 }
 
 TEST_F(NodeInfo, AStoredTypeTooLongForTheBufferIsRefused) {
     std::string file = MakeFile("long.txt");
-    SetXattr(file, "user.mime_type", "text/" + std::string(300, 'x'));
+    SetAttribute(file, "user.mime_type", "text/" + std::string(300, 'x'));
     BNode node(file.c_str());
     BNodeInfo info(&node);
     char type[B_MIME_TYPE_LENGTH + 8];
@@ -97,13 +97,13 @@ TEST_F(NodeInfo, NoTypeRemovesTheStoredOne) {
     BNodeInfo info(&node);
     info.SetType("text/Vindara");
     ASSERT_EQ(info.SetType(nullptr), B_OK);
-    EXPECT_EQ(Xattr(file, "user.mime_type"), "<none>");
+    EXPECT_EQ(Attribute(file, "user.mime_type"), "<none>");
     EXPECT_EQ(typeOf(file), "text/plain");
     EXPECT_EQ(info.SetType(""), B_OK);
 }
 
 TEST_F(NodeInfo, NeedsANodeThatIsThere) {
-    BNode missing(Path("missing").c_str());
+    BNode missing(File("missing").c_str());
     BNodeInfo info(&missing);
     EXPECT_EQ(info.InitCheck(), B_BAD_VALUE);
     char type[B_MIME_TYPE_LENGTH];
@@ -118,9 +118,9 @@ TEST_F(NodeInfo, APhoneBookWithoutItsAttributeIsKnownByItsName) {
     std::string data = MakeFolder("share");
     MakeFolder("share/mime/packages");
     std::string package = std::string(VINDARA_SOURCE_DIR) + "/resources/vindara-mime.xml";
-    std::filesystem::copy_file(package, Path("share/mime/packages/vindara-mime.xml"));
+    std::filesystem::copy_file(package, File("share/mime/packages/vindara-mime.xml"));
     QProcess update; // its output advises on XDG_DATA_DIRS, which the child sets
-    update.start("update-mime-database", {QString::fromStdString(Path("share/mime"))});
+    update.start("update-mime-database", {QString::fromStdString(File("share/mime"))});
     ASSERT_TRUE(update.waitForFinished(30000));
     ASSERT_EQ(update.exitCode(), 0);
     std::string book = MakeFile("friends.pbk", "Ann\n555\nh\n\n.\n");
@@ -192,6 +192,6 @@ TEST_F(NodeInfo, NoIconRemovesItAndAWrongSizeIsRefused) {
     EXPECT_EQ(info.SetIcon(large.get(), icon_size(48)), B_BAD_VALUE);
 
     ASSERT_EQ(info.SetIcon(nullptr, B_LARGE_ICON), B_OK);
-    EXPECT_EQ(Xattr(file, "user.BEOS:L:STD_ICON"), "<none>");
-    EXPECT_EQ(Xattr(file, "user.vindara.type:BEOS:L:STD_ICON"), "<none>");
+    EXPECT_EQ(Attribute(file, "user.BEOS:L:STD_ICON"), "<none>");
+    EXPECT_EQ(Attribute(file, "user.vindara.type:BEOS:L:STD_ICON"), "<none>");
 }

@@ -89,10 +89,11 @@ using HomeFolderPaths = StorageTest;
 
 TEST_F(HomeFolderPaths, BootHomeIsTheUsersHomeFolder) {
     SetHomeFolderForTesting(folder.c_str());
-    EXPECT_EQ(std::string(BPath("/boot/home/people").Path()), folder + "/people");
-    EXPECT_EQ(std::string(BPath("/boot/home").Path()), folder);
-    EXPECT_EQ(std::string(BPath("/boot/home/").Path()), folder);
-    EXPECT_EQ(std::string(BPath("/boot/home", "people/Ann").Path()), folder + "/people/Ann");
+    EXPECT_EQ(std::string(BPath("/boot/home/people").Path()), folder.string() + "/people");
+    EXPECT_EQ(std::string(BPath("/boot/home").Path()), folder.string());
+    EXPECT_EQ(std::string(BPath("/boot/home/").Path()), folder.string());
+    EXPECT_EQ(std::string(BPath("/boot/home", "people/Ann").Path()),
+              folder.string() + "/people/Ann");
     // Only the whole component counts, and only at the start.
     EXPECT_STREQ(BPath("/boot/homework").Path(), "/boot/homework");
     EXPECT_STREQ(BPath("/x/boot/home").Path(), "/x/boot/home");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "TempFolder.h"
 #include "unarchive.h"
 
 namespace {
@@ -29,21 +30,7 @@ std::string flatArchiveOf(const BBitmap& bitmap) {
 
 } // namespace
 
-class LoadFlatBitmap : public testing::Test {
-protected:
-    std::string folder;
-    void SetUp() override {
-        char name[] = "/tmp/vindara-unarchive-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::string MakeFile(const std::string& name, const std::string& bytes) const {
-        std::string path = folder + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-};
+class LoadFlatBitmap : public TempFolder {};
 
 TEST_F(LoadFlatBitmap, ReadsTheBitmapArchivedInAFile) {
     auto original = patternBitmap(BRect(0, 0, 15, 15), B_CMAP8);
@@ -75,7 +62,7 @@ TEST_F(LoadFlatBitmap, GivesNoBitmapForAnythingElse) {
     };
     for (auto& [name, bytes] : files)
         EXPECT_EQ(load_flat_bitmap(MakeFile(name, bytes).c_str()), nullptr) << name;
-    EXPECT_EQ(load_flat_bitmap((folder + "/missing").c_str()), nullptr);
+    EXPECT_EQ(load_flat_bitmap(File("missing").c_str()), nullptr);
     EXPECT_EQ(load_flat_bitmap(folder.c_str()), nullptr);
     EXPECT_EQ(load_flat_bitmap(nullptr), nullptr);
     EXPECT_EQ(load_flat_bitmap(""), nullptr);
