@@ -17,6 +17,7 @@
 #include <Screen.h>
 
 #include "MainWindow.h"
+#include "Recovery.h"
 #include "alerts.h"
 #include "commands.h"
 #include "confloadsave.h"
@@ -82,6 +83,17 @@ VindaraApp::VindaraApp() : BApplication(kAppSignature) {
     LoadSettings();
     mainWindow = new MainWindow(frame);
     mainWindow->Show();
+    Recovery::Start(this);
+    PostMessage(MSG_RECOVERY_OFFER); // once the window is up, before any document opens
+}
+
+VindaraApp::~VindaraApp() {
+    Recovery::Stop();
+}
+
+void VindaraApp::QuitOnSignal(int signal) {
+    Recovery::KeepNow();
+    BApplication::QuitOnSignal(signal);
 }
 
 void VindaraApp::MessageReceived(BMessage* message) {
@@ -100,6 +112,12 @@ void VindaraApp::MessageReceived(BMessage* message) {
         if (message->FindRef("refs", &ref) == B_OK) LoadDocument(ref);
         break;
     }
+    case MSG_RECOVERY_TICK:
+        Recovery::Keep();
+        break;
+    case MSG_RECOVERY_OFFER:
+        Recovery::OfferLeftWork(mainWindow);
+        break;
     case MSG_VCARD_IMPORT:
         ImportVCards(message);
         break;

@@ -13,8 +13,12 @@ BRect MainWindowFrame(BRect screen);
 class VindaraApp : public BApplication {
 public:
     VindaraApp();
+    ~VindaraApp() override;
     void MessageReceived(BMessage* message) override;
     void RefsReceived(BMessage* message) override;
+    // A logout, a kill or Ctrl+C: unsaved work goes into the recovery copy, then the program
+    // ends as a quit does, without a question (main writes the settings).
+    void QuitOnSignal(int signal) override;
 
     MainWindow* mainWindow;
 

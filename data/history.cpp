@@ -12,6 +12,7 @@ History::Copy History::CopyOf(const Person& p) {
 int32_t History::Create(Data& store, Person& p) {
     int32_t index = store.Create(p);
     open.added.push_back(store.people[index]->id);
+    changes++;
     return index;
 }
 
@@ -19,12 +20,14 @@ int32_t History::Modif(Data& store, Person* p, int32_t index) {
     open.removed.push_back(CopyOf(*store.people[index]));
     int32_t now = store.Modif(p, index);
     open.added.push_back(store.people[now]->id); // an edited contact keeps its number
+    changes++;
     return now;
 }
 
 void History::Delete(Data& store, int32_t index) {
     open.removed.push_back(CopyOf(*store.people[index]));
     store.Delete(index);
+    changes++;
 }
 
 void History::Commit() {
@@ -36,6 +39,7 @@ void History::Commit() {
 }
 
 void History::Clear() {
+    changes++;
     open = {};
     undo.clear();
     redo.clear();
@@ -81,9 +85,11 @@ bool History::Apply(Data& store, std::deque<Step>& from, std::deque<Step>& to, i
 }
 
 bool History::Undo(Data& store, int32_t* select) {
+    changes++;
     return Apply(store, undo, redo, select);
 }
 
 bool History::Redo(Data& store, int32_t* select) {
+    changes++;
     return Apply(store, redo, undo, select);
 }

@@ -33,6 +33,9 @@ public:
     bool Undo(Data& store, int32_t* select);
     bool Redo(Data& store, int32_t* select);
     void Clear();
+    // Counts every change of the store made through the history, undo, redo and Clear
+    // included, so that a reader can tell whether the contacts changed since it last looked.
+    uint64_t Changes() const { return changes; }
 
     // How many steps are kept; older ones are forgotten.
     static constexpr size_t kSteps = 100;
@@ -51,6 +54,7 @@ private:
     static Copy CopyOf(const Person& p);
     static bool Apply(Data& store, std::deque<Step>& from, std::deque<Step>& to, int32_t* select);
 
+    uint64_t changes = 0;
     Step open;
     std::deque<Step> undo, redo;
 };

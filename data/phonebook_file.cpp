@@ -11,7 +11,14 @@
 
 namespace {
 
-void WriteRecord(FileSink& out, const Person& p) {
+// The text of a phone book kept in memory (the recovery copy's snapshot).
+struct TextSink {
+    std::string& text;
+    void Append(const char* bytes, size_t n) { text.append(bytes, n); }
+    void Append(char c) { text.push_back(c); }
+};
+
+template <typename Out> void WriteRecord(Out& out, const Person& p) {
     out.Append(p.name, strlen(p.name));
     out.Append('\n');
     out.Append(p.tel, strlen(p.tel));
@@ -84,6 +91,20 @@ template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
 }
 
 } // namespace
+
+std::string PhoneBookFile::Text(const Data& store) {
+    size_t size = 0;
+    for (int32_t i = 0; i < store.count; i++) {
+        const Person& p = *store.people[i];
+        size += strlen(p.name) + strlen(p.tel) + strlen(p.note) + 8;
+    }
+    std::string text;
+    text.reserve(size);
+    TextSink out{text};
+    for (int32_t i = 0; i < store.count; i++)
+        WriteRecord(out, *store.people[i]);
+    return text;
+}
 
 bool PhoneBookFile::Save(Data& store, const char* file) {
     std::string target = file; // file may be this store's own path

@@ -12,6 +12,8 @@ public:
     // Writes every contact of the store to file, replacing it safely (file_io.h); the store's
     // path becomes file once the file is opened. False when it was not written whole.
     static bool Save(Data& store, const char* file);
+    // The bytes Save would write, in memory; the store is not changed.
+    static std::string Text(const Data& store);
     // Replaces the store's contacts by the file's; false, with the store left as it was, when
     // the file cannot be read (why, when given, then says why), and false, with the store
     // emptied and without a file, when it is malformed or holds bytes but no whole contact.

@@ -18,6 +18,7 @@
 #include "MyColumnListView.h"
 #include "NoteWindow.h"
 #include "PeopleImport.h"
+#include "Recovery.h"
 #include "alerts.h"
 #include "commands.h"
 #include "confloadsave.h"
@@ -146,6 +147,7 @@ bool MainWindow::QuitRequested() {
             if (!SavePhoneBook()) return false;
             break;
         case kDontSave:
+            Recovery::Forget(); // a deliberate choice: the work is not kept either
             break;
         }
     }
@@ -240,6 +242,7 @@ bool MainWindow::MayReplaceUnsaved() {
     case kSave:
         return SavePhoneBook();
     case kDontSave:
+        Recovery::Forget();
         return true;
     default:
         return false;

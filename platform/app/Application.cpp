@@ -1,7 +1,11 @@
 #include <Application.h>
 
 #include <QApplication>
+#include <QSocketNotifier>
+#include <cerrno>
 #include <climits>
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -65,16 +69,67 @@ std::string absoluteBytes(const std::string& word) {
     return std::string(here.data()) + "/" + word;
 }
 
+int signalPipe[2] = {-1, -1};
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void onEndingSignal(int signal) {
+    unsigned char byte = static_cast<unsigned char>(signal);
+    int saved = errno;
+    if (write(signalPipe[1], &byte, 1) < 0) {
+        // The pipe is full: an earlier signal is still waiting to be handled, which suffices.
+    }
+    errno = saved;
+}
+
 } // namespace
+
+// The signals that end a session are turned into a call on the GUI thread: the handler only
+// writes the signal's number into a pipe, which a socket notifier watches.
+class BApplication::SignalWatch {
+public:
+    explicit SignalWatch(BApplication* app) {
+        if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier, &QSocketNotifier::activated, [app] {
+            unsigned char byte = 0;
+            int last = 0;
+            while (read(signalPipe[0], &byte, 1) == 1)
+                last = byte;
+            if (last) app->QuitOnSignal(last);
+        });
+        struct sigaction action {};
+        action.sa_handler = onEndingSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : kEndingSignals)
+            sigaction(signal, &action, nullptr);
+    }
+    ~SignalWatch() {
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        for (int signal : kEndingSignals)
+            sigaction(signal, &action, nullptr);
+        delete notifier;
+    }
+
+private:
+    QSocketNotifier* notifier = nullptr;
+};
 
 BApplication::BApplication(const char* signature)
     : BLooper("application"), signature(signature ? signature : "") {
     ensureQtApplication();
     be_app = this;
+    signalWatch = new SignalWatch(this);
 }
 
 BApplication::~BApplication() {
+    delete signalWatch;
     if (be_app == this) be_app = nullptr;
+}
+
+void BApplication::QuitOnSignal(int) {
+    Quit();
 }
 
 thread_id BApplication::Run() {

@@ -18,6 +18,11 @@ public:
     thread_id Run();
     // Ends Run; the object itself lives on until its owner deletes it.
     void Quit() override;
+    // Called on the GUI thread as soon as the process is asked to end by SIGTERM, SIGINT or
+    // SIGHUP (a logout, a kill, Ctrl+C), also while an alert waits for its answer: the place to
+    // keep what must not be lost, without asking anything. The default ends Run, which then
+    // returns as after a quit; alerts still open return as if cancelled.
+    virtual void QuitOnSignal(int signal);
     // Asks every window whether it may close, and closes them all when they agree.
     bool QuitRequested() override;
     virtual void RefsReceived(BMessage* message);
@@ -37,6 +42,8 @@ public:
     static void SetCommandLineForTesting(std::vector<std::string> words);
 
 private:
+    class SignalWatch;
+    SignalWatch* signalWatch;
     std::string signature;
 };
 

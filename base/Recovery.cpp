@@ -1,0 +1,132 @@
+#include "Recovery.h"
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include <Alert.h>
+#include <InterfaceDefs.h>
+#include <Looper.h>
+#include <Message.h>
+#include <MessageRunner.h>
+
+#include "commands.h"
+#include "data.h"
+#include "file_io.h"
+#include "history.h"
+#include "recovery.h"
+
+namespace {
+
+constexpr bigtime_t kTick = 2000000; // two seconds: at most this much work is lost
+
+struct State {
+    std::unique_ptr<RecoveryCopy> copy;
+    std::unique_ptr<BMessageRunner> ticks;
+    uint64_t written = 0; // History::Changes() when the copy was last written
+    bool any = false;     // a copy was written and not removed since
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::string Question(const RecoveryCopy::Orphan& orphan) {
+    char when[64] = "";
+    struct tm local;
+    if (localtime_r(&orphan.written, &local)) strftime(when, sizeof when, "%c", &local);
+    std::string book = orphan.book.empty() ? "a phone book that had no file yet" : orphan.book;
+    return "Vindara ended without saving your changes to\n" + book + "\nThey were kept on " + when +
+           ".\nDo you want to restore them?";
+}
+
+} // namespace
+
+void Recovery::Start(BLooper* ticks) {
+    State& s = state();
+    s.copy = std::make_unique<RecoveryCopy>(UserDataFolder(true));
+    s.written = history.Changes();
+    s.any = false;
+    BMessage tick(MSG_RECOVERY_TICK);
+    s.ticks = std::make_unique<BMessageRunner>(ticks, &tick, kTick);
+}
+
+void Recovery::Stop() {
+    State& s = state();
+    s.ticks.reset();
+    Keep(); // a saved book leaves no copy behind
+    s.copy.reset();
+}
+
+void Recovery::Keep() {
+    State& s = state();
+    if (!s.copy) return;
+    if (Saved) {
+        if (s.any) s.copy->Remove();
+        s.any = false;
+        s.written = history.Changes();
+        return;
+    }
+    if (s.written == history.Changes()) return; // nothing new since the copy (or the start)
+    s.copy->Write(*database);
+    s.written = history.Changes();
+    s.any = true;
+}
+
+void Recovery::KeepNow() {
+    State& s = state();
+    if (!s.copy) return;
+    if (Saved) {
+        Keep();
+        return;
+    }
+    s.copy->Write(*database, true);
+    s.written = history.Changes();
+    s.any = true;
+}
+
+void Recovery::Forget() {
+    State& s = state();
+    if (!s.copy) return;
+    s.copy->Remove();
+    s.any = false;
+    s.written = history.Changes();
+}
+
+void Recovery::Flush() {
+    if (state().copy) state().copy->Flush();
+}
+
+const char* Recovery::ContactsFile() {
+    State& s = state();
+    return s.copy ? s.copy->ContactsFile().c_str() : "";
+}
+
+void Recovery::OfferLeftWork(BLooper* rebuild) {
+    State& s = state();
+    if (!s.copy) return;
+    std::vector<RecoveryCopy::Orphan> left = RecoveryCopy::FindOrphans(UserDataFolder(false));
+    if (left.empty()) return;
+    const RecoveryCopy::Orphan& newest = left.front();
+    // "Later" comes first and takes Escape: an answer that loses nothing.
+    BAlert* alert = new BAlert("", Question(newest).c_str(), "Later", "Discard", "Restore",
+                               B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
+    alert->SetShortcut(0, B_ESCAPE);
+    alert->SetDefaultButton(2);
+    switch (alert->Go()) {
+    case 1:
+        RecoveryCopy::Discard(newest);
+        break;
+    case 2:
+        if (!RecoveryCopy::Restore(newest, *database)) break;
+        history.Clear();
+        Saved = false;
+        KeepNow(); // this run's copy holds the work before the old one goes
+        RecoveryCopy::Discard(newest);
+        rebuild->PostMessage(MSG_REFRESH);
+        break;
+    default:
+        break;
+    }
+}

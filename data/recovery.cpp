@@ -1,0 +1,169 @@
+#include "recovery.h"
+
+#include "data.h"
+#include "file_io.h"
+#include "phonebook_file.h"
+
+#include <algorithm>
+#include <atomic>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kPrefix[] = "recovery-";
+
+std::string UniqueId() {
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    return std::to_string(getpid()) + "-" + std::to_string(random() % 1000000) + "-" +
+           std::to_string(counter++);
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    return ReplaceFile(path.c_str(), [&](FileSink& out) {
+               out.Append(text.data(), text.size());
+           }) == ReplaceResult::Written;
+}
+
+} // namespace
+
+RecoveryCopy::RecoveryCopy(std::string where) : folder(std::move(where)) {
+    for (size_t at = 1; at != std::string::npos; at = folder.find('/', at + 1))
+        mkdir(folder.substr(0, at).c_str(), 0700);
+    mkdir(folder.c_str(), 0700);
+    std::string base = folder + "/" + kPrefix + UniqueId();
+    contacts = base + ".pbk";
+    book = base + ".book";
+    lock = base + ".lock";
+    lockFd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd >= 0) flock(lockFd, LOCK_EX | LOCK_NB);
+    writer = std::thread([this] { Run(); });
+}
+
+RecoveryCopy::~RecoveryCopy() {
+    {
+        std::lock_guard guard(mutex);
+        stop = true;
+    }
+    wake.notify_all();
+    writer.join();
+    // Without a copy the lock file has nothing to guard; with one, it marks an orphan now.
+    if (!exists) unlink(lock.c_str());
+    if (lockFd >= 0) close(lockFd);
+}
+
+void RecoveryCopy::Write(const Data& store, bool wait) {
+    Snapshot snapshot{PhoneBookFile::Text(store), store.path};
+    if (wait) {
+        std::unique_lock guard(mutex);
+        pending = false;
+        idle.wait(guard, [this] { return !busy; });
+        busy = true;
+        guard.unlock();
+        WriteNow(snapshot);
+        guard.lock();
+        busy = false;
+        idle.notify_all();
+        return;
+    }
+    {
+        std::lock_guard guard(mutex);
+        next = std::move(snapshot);
+        pending = true;
+    }
+    wake.notify_all();
+}
+
+void RecoveryCopy::Remove() {
+    std::unique_lock guard(mutex);
+    pending = false;
+    idle.wait(guard, [this] { return !busy; });
+    unlink(contacts.c_str());
+    unlink(book.c_str());
+    exists = false;
+}
+
+bool RecoveryCopy::Exists() const {
+    std::lock_guard guard(mutex);
+    return exists || pending;
+}
+
+void RecoveryCopy::Flush() {
+    std::unique_lock guard(mutex);
+    idle.wait(guard, [this] { return !busy && !pending; });
+}
+
+void RecoveryCopy::WriteNow(const Snapshot& snapshot) {
+    // The book first: contacts without it would be restored to no file, never to the wrong one.
+    bool written = WriteText(book, snapshot.book) && WriteText(contacts, snapshot.text);
+    std::lock_guard guard(mutex);
+    exists = exists || written;
+}
+
+void RecoveryCopy::Run() {
+    std::unique_lock guard(mutex);
+    for (;;) {
+        wake.wait(guard, [this] { return pending || stop; });
+        if (pending) {
+            Snapshot snapshot = std::move(next);
+            pending = false;
+            busy = true;
+            guard.unlock();
+            WriteNow(snapshot);
+            guard.lock();
+            busy = false;
+            idle.notify_all();
+            continue;
+        }
+        if (stop) return;
+    }
+}
+
+std::vector<RecoveryCopy::Orphan> RecoveryCopy::FindOrphans(const std::string& folder) {
+    std::vector<Orphan> found;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return found;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.rfind(kPrefix, 0) != 0 || name.size() < 4 ||
+            name.compare(name.size() - 4, 4, ".pbk") != 0)
+            continue;
+        std::string base = folder + "/" + name.substr(0, name.size() - 4);
+        Orphan orphan{base + ".pbk", "", base + ".lock", 0};
+        int fd = open(orphan.lock.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd); // its program still runs
+            continue;
+        }
+        if (fd >= 0) close(fd);
+        std::string bookPath;
+        ReadOutsideFile((base + ".book").c_str(), kSmallTextLimit, bookPath);
+        orphan.book = bookPath;
+        struct stat st;
+        if (stat(orphan.contacts.c_str(), &st) == 0) orphan.written = st.st_mtime;
+        found.push_back(orphan);
+    }
+    closedir(dir);
+    std::sort(found.begin(), found.end(),
+              [](const Orphan& a, const Orphan& b) { return a.written > b.written; });
+    return found;
+}
+
+bool RecoveryCopy::Restore(const Orphan& orphan, Data& store) {
+    std::string why;
+    if (!store.Load(orphan.contacts.c_str(), &why) && !why.empty()) return false;
+    store.path = orphan.book;
+    return true;
+}
+
+void RecoveryCopy::Discard(const Orphan& orphan) {
+    std::string base = orphan.contacts.substr(0, orphan.contacts.size() - 4);
+    unlink(orphan.contacts.c_str());
+    unlink((base + ".book").c_str());
+    unlink(orphan.lock.c_str());
+}

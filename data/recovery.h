@@ -1,0 +1,67 @@
+// Recovery copies of unsaved work, in the user's data folder ($XDG_DATA_HOME/vindara), so that
+// a crash, a kill or a logout loses at most the last few seconds. Each running copy of the
+// program owns one copy, three files named after it: "recovery-ID.pbk" (the contacts, in the
+// phone book's own format), "recovery-ID.book" (the path of the book they belong to, empty for
+// a book without a file) and "recovery-ID.lock", which the owner holds locked while it runs.
+// A copy whose lock nobody holds was left by a copy of the program that ended without saving:
+// an orphan, which the next start offers to restore. Both files are replaced atomically, the
+// contacts last, so a copy is always whole. Writing happens on a thread of its own: the
+// caller only takes the snapshot.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct Data;
+
+class RecoveryCopy {
+public:
+    // Claims a copy of this process's own in folder (made if missing).
+    explicit RecoveryCopy(std::string folder);
+    ~RecoveryCopy(); // finishes a write under way and releases the lock; the files stay
+    RecoveryCopy(const RecoveryCopy&) = delete;
+    RecoveryCopy& operator=(const RecoveryCopy&) = delete;
+
+    // Keeps the store's contacts and the book they belong to (the store's path). The snapshot
+    // is taken now; the files are written on the writer thread, or before returning when wait
+    // is true. A later call supersedes a write that has not started yet.
+    void Write(const Data& store, bool wait = false);
+    // Removes this process's copy (after a save, or when the person chose not to save).
+    void Remove();
+    bool Exists() const;
+    // Waits until every write asked for is on disk.
+    void Flush();
+
+    const std::string& ContactsFile() const { return contacts; }
+
+    struct Orphan {
+        std::string contacts, book, lock;
+        time_t written;
+    };
+    // Copies left by programs that are gone, the newest first.
+    static std::vector<Orphan> FindOrphans(const std::string& folder);
+    // Replaces the store's contacts by the orphan's and makes its book the store's file.
+    // False, with the store untouched, when the copy cannot be read.
+    static bool Restore(const Orphan& orphan, Data& store);
+    static void Discard(const Orphan& orphan);
+
+private:
+    struct Snapshot {
+        std::string text, book;
+    };
+    void WriteNow(const Snapshot& snapshot);
+    void Run();
+
+    std::string folder, contacts, book, lock;
+    int lockFd = -1;
+    mutable std::mutex mutex;
+    std::condition_variable wake, idle;
+    bool pending = false, busy = false, stop = false, exists = false;
+    Snapshot next;
+    std::thread writer;
+};

@@ -1,0 +1,89 @@
+// Recovery copies: what a running copy keeps, what one that is gone leaves (an orphan), and
+// restoring or discarding that.
+#include "store_helpers.h"
+#include "temp_folder.h"
+
+#include <phonebook_file.h>
+#include <recovery.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Recovery = TempFolder;
+
+TEST_F(Recovery, ACopyOfARunningProgramIsNoOrphanOneLeftBehindIs) {
+    Data d;
+    Add(d, {"Ann", "1", 'h', "two\nlines"});
+    Add(d, {"Bob", "2", 'w'});
+    d.path = "/home/someone/caf\xE9 book.pbk";
+    {
+        RecoveryCopy copy(File("data"));
+        copy.Write(d);
+        copy.Flush();
+        EXPECT_TRUE(copy.Exists());
+        EXPECT_EQ(Read(copy.ContactsFile()), PhoneBookFile::Text(d));
+        EXPECT_TRUE(RecoveryCopy::FindOrphans(File("data")).empty()); // it still runs
+    }
+    std::vector<RecoveryCopy::Orphan> left = RecoveryCopy::FindOrphans(File("data"));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].book, d.path);
+
+    Data restored;
+    Add(restored, {"Replaced", "0"});
+    ASSERT_TRUE(RecoveryCopy::Restore(left[0], restored));
+    EXPECT_EQ(Contents(restored), Contents(d));
+    EXPECT_EQ(restored.path, d.path);
+    RecoveryCopy::Discard(left[0]);
+    EXPECT_TRUE(std::filesystem::is_empty(File("data")));
+}
+
+TEST_F(Recovery, ARemovedCopyLeavesNothing) {
+    Data d;
+    Add(d, {"Ann", "1"});
+    {
+        RecoveryCopy copy(File("data"));
+        copy.Write(d);
+        copy.Write(d, true);
+        copy.Remove();
+        EXPECT_FALSE(copy.Exists());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(File("data")));
+}
+
+// A program killed outright (SIGKILL, a power cut) leaves its last copy whole, as an orphan.
+TEST_F(Recovery, AKilledProgramLeavesItsLastCopyWhole) {
+    Data d;
+    for (int i = 0; i < 5000; i++)
+        Add(d, {"Contact " + std::to_string(i), "555"});
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        RecoveryCopy copy(File("data"));
+        copy.Write(d, true);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(1);
+        for (int i = 0;; i++) { // keeps writing, as a person keeps working
+            Add(d, {"More " + std::to_string(i), "1"});
+            copy.Write(d);
+        }
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_TRUE(RecoveryCopy::FindOrphans(File("data")).empty()); // its program still runs
+    usleep(20000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    std::vector<RecoveryCopy::Orphan> left = RecoveryCopy::FindOrphans(File("data"));
+    ASSERT_EQ(left.size(), 1u);
+    Data restored;
+    ASSERT_TRUE(RecoveryCopy::Restore(left[0], restored));
+    ASSERT_GE(restored.count, 5000);
+    EXPECT_EQ(PhoneBookFile::Text(restored), Read(left[0].contacts)); // whole, every record
+}
+
+} // namespace
