@@ -10,6 +10,11 @@
 #include "confloadsave.h"
 #include "dial.h"
 
+// The installed program's files, from the folder of the installed program (set by the build).
+#ifndef VINDARA_DATA_FROM_BIN
+#define VINDARA_DATA_FROM_BIN "../share/vindara"
+#endif
+
 namespace {
 
 bool isFolder(const std::string& path) {
@@ -23,7 +28,7 @@ BPath programFolder(const BPath& program) {
     BPath folder;
     program.GetParent(&folder);
     std::string beside = folder.Path();
-    std::string installed = beside + "/../share/vindara";
+    std::string installed = beside + "/" VINDARA_DATA_FROM_BIN;
     if (!isFolder(beside + "/Skins") && isFolder(installed + "/Skins"))
         folder.SetTo(installed.c_str());
     return folder;

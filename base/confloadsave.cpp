@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,14 +10,13 @@
 #include <FindDirectory.h>
 #include <Node.h>
 
+#include "file_io.h"
+
 BPath VindaraPath;
 BString SkinPath;
 BString COM;
 
 namespace {
-
-// Two lines of paths: a file far bigger is not a settings file.
-constexpr off_t kMaxConfigSize = 64 * 1024;
 
 void setDefaults() {
     SkinPath = (std::string(VindaraPath.Path()) + "/Skins/Default").c_str();
@@ -51,22 +49,6 @@ std::string linkTarget(std::string path) {
 bool replaceable(const std::string& path) {
     std::string target = linkTarget(path);
     return !target.empty() && access(folderOf(target).c_str(), W_OK) == 0;
-}
-
-// The whole file, when it is a regular file of sane size; never waits on a pipe or a device.
-bool readSettingsFile(const std::string& path, std::string& text) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info;
-    bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxConfigSize;
-    text.clear();
-    char buffer[4096];
-    ssize_t got = 0;
-    while (regular && (got = read(fd, buffer, sizeof buffer)) > 0 &&
-           text.size() <= size_t(kMaxConfigSize))
-        text.append(buffer, size_t(got));
-    close(fd);
-    return regular && got >= 0;
 }
 
 std::string trimmed(const std::string& line) {
@@ -152,7 +134,7 @@ void ConfLoad() {
     std::string user = UserConfig();
     std::string readFrom = settingsToRead(beside, user);
     std::string text;
-    if (readFrom.empty() || !readSettingsFile(readFrom, text)) {
+    if (readFrom.empty() || !ReadOutsideFile(readFrom.c_str(), kSmallTextLimit, text)) {
         setDefaults();
         return;
     }

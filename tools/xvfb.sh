@@ -6,7 +6,7 @@ start_xvfb() {
   log=$(mktemp)
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>"$log" &
   xvfb_pid=$!
   # The display number arrives on the pipe once the server is ready; nothing if it died.
   read -r -t 30 number <"$fifo" || true

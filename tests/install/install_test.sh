@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The per-user installer and the dependency script, run for real in a temporary home folder:
-#   install_test.sh SOURCE_DIR PROGRAM_FOLDER CASE
+#   install_test.sh SOURCE_DIR PROGRAM_FOLDER CASE [BUILD_DIR]
 set -euo pipefail
 source_dir=$1
 program=$2
 case_name=$3
+build_dir=${4:-}
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -130,6 +131,43 @@ screenshots_fail_loudly_without_a_display)
     fi
     grep -q "no screens found" "$root/err" || fail "Xvfb's error was hidden: $(cat "$root/err")"
     expect_gone "$root/shot.png"
+    ;;
+cmake_install_is_complete_and_runs_from_a_moved_prefix)
+    cmake --install "$build_dir" --prefix "$root/prefix" >/dev/null
+    for file in bin/vindara bin/vindara-skinmaker share/vindara/Skins/Default/Color \
+        share/vindara/Doc/Readme.html share/vindara/about.jpg share/applications/vindara.desktop \
+        share/metainfo/vindara.metainfo.xml share/mime/packages/vindara.xml \
+        share/icons/hicolor/16x16/apps/vindara.png share/icons/hicolor/128x128/apps/vindara.png \
+        share/man/man1/vindara.1 share/doc/vindara/copyright; do
+        expect_file "$root/prefix/$file"
+    done
+    desktop-file-validate "$root/prefix/share/applications/vindara.desktop" || fail "desktop entry"
+    appstreamcli validate --no-net "$root/prefix/share/metainfo/vindara.metainfo.xml" >"$root/out" ||
+        { cat "$root/out" >&2; fail "metainfo"; }
+    warnings=$(man --warnings -l "$root/prefix/share/man/man1/vindara.1" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "manual page: $warnings"
+    # The prefix moves; the program still finds its files, shows its window and quits on Ctrl+Q.
+    mv "$root/prefix" "$root/moved"
+    . "$source_dir/tools/xvfb.sh"
+    start_xvfb
+    QT_QPA_PLATFORM=xcb "$root/moved/bin/vindara" >"$root/out" 2>&1 &
+    app=$!
+    # The window may be made anew while it first appears: each try asks for it again.
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^Vindara$' 2>/dev/null | head -n1) || true
+        [ -n "$window" ] && xdotool key --window "$window" ctrl+q 2>/dev/null || true
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$app" 2>/dev/null; then
+        kill "$app" "$xvfb_pid"
+        fail "no window that quits on Ctrl+Q: $(cat "$root/out")"
+    fi
+    wait "$app" || fail "the program failed: $(cat "$root/out")"
+    kill "$xvfb_pid"
+    # The skin folder it settled on (line 1) is the moved prefix's.
+    [ "$(head -n1 "$XDG_CONFIG_HOME/vindara/Config")" = "$root/moved/share/vindara/Skins/Default" ] ||
+        fail "the program looked elsewhere: $(cat "$XDG_CONFIG_HOME/vindara/Config")"
     ;;
 *)
     fail "unknown case $case_name"

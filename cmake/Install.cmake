@@ -1,0 +1,27 @@
+# What `cmake --install` puts under the prefix (GNUInstallDirs). The program finds its files in
+# DATADIR/vindara by a path relative to its own folder, so the installed tree can be moved.
+file(RELATIVE_PATH VINDARA_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/vindara)
+target_compile_definitions(vindara_program PRIVATE VINDARA_DATA_FROM_BIN="${VINDARA_DATA_FROM_BIN}")
+
+set(VINDARA_SHARE ${CMAKE_INSTALL_DATADIR}/vindara)
+
+install(TARGETS vindara vindara-skinmaker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The program's own files: the shipped skins, the user guide and the about picture.
+install(DIRECTORY ${VINDARA_DIR}/Skins ${VINDARA_DIR}/Doc DESTINATION ${VINDARA_SHARE})
+install(FILES ${VINDARA_DIR}/about.jpg DESTINATION ${VINDARA_SHARE})
+
+# The desktop: menu entry, AppStream metainfo, the phone book type, icons, manual page.
+install(FILES resources/vindara.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/vindara.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES resources/vindara-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME vindara.xml)
+foreach(size ${VINDARA_ICON_SIZES})
+  install(FILES ${VINDARA_ICON_DIR}/vindara-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME vindara.png)
+endforeach()
+install(FILES resources/vindara.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence; "copyright" is the name Debian looks for.
+install(FILES LICENSE resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vindara)
