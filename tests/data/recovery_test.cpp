@@ -1,7 +1,7 @@
 // Recovery copies: what a running copy keeps, what one that is gone leaves (an orphan), and
 // restoring or discarding that.
 #include "store_helpers.h"
-#include "temp_folder.h"
+#include "TempFolder.h"
 
 #include <phonebook_file.h>
 #include <recovery.h>
