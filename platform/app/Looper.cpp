@@ -21,10 +21,13 @@ BLooper::BLooper(const char* name) : BHandler(name), queue(std::make_unique<Loop
 BLooper::~BLooper() {
     auto& loopers = allLoopers();
     loopers.erase(std::remove(loopers.begin(), loopers.end(), this), loopers.end());
-    for (BHandler* h : handlers) h->looper = nullptr;
+    for (BHandler* h : handlers)
+        h->looper = nullptr;
 }
 
-const std::vector<BLooper*>& BLooper::Loopers() { return allLoopers(); }
+const std::vector<BLooper*>& BLooper::Loopers() {
+    return allLoopers();
+}
 
 status_t BLooper::PostMessage(uint32 what) {
     BMessage message(what);
@@ -66,7 +69,9 @@ void BLooper::DispatchMessage(BMessage* message, BHandler* target) {
     target->MessageReceived(message);
 }
 
-bool BLooper::QuitRequested() { return true; }
+bool BLooper::QuitRequested() {
+    return true;
+}
 
 void BLooper::Quit() {
     if (dispatching)

@@ -237,7 +237,8 @@ ssize_t BMessage::FlattenedSize() const {
     size_t size = 12;
     for (const Field& f : fields) {
         size += 12 + f.name.size();
-        for (const std::string& e : f.entries) size += 4 + e.size();
+        for (const std::string& e : f.entries)
+            size += 4 + e.size();
     }
     return ssize_t(size);
 }

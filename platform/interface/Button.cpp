@@ -13,4 +13,3 @@ BButton::BButton(BRect frame, const char* name, const char* label, BMessage* mes
     button->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::TabFocus : Qt::NoFocus);
     QObject::connect(button, &QPushButton::clicked, [this] { Invoke(); });
 }
-

@@ -31,4 +31,3 @@ void BRadioButton::SetValue(int32 newValue) {
         button->setAutoExclusive(true);
     }
 }
-

@@ -32,8 +32,6 @@ struct BRect {
         left += dx, right += dx, top += dy, bottom += dy;
     }
     constexpr void OffsetTo(float x, float y) { OffsetBy(x - left, y - top); }
-    constexpr void InsetBy(float dx, float dy) {
-        left += dx, right -= dx, top += dy, bottom -= dy;
-    }
+    constexpr void InsetBy(float dx, float dy) { left += dx, right -= dx, top += dy, bottom -= dy; }
     constexpr bool operator==(const BRect&) const = default;
 };

@@ -62,4 +62,3 @@ void BTextControl::SetText(const char* newText) {
     field->setCursorPosition(0);
     shown = field->text().toUtf8().toStdString();
 }
-

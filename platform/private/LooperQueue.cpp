@@ -10,7 +10,8 @@ const QEvent::Type kWakeEvent = QEvent::Type(QEvent::User + 1);
 }
 
 LooperQueue::~LooperQueue() {
-    for (Entry& e : entries) delete e.message;
+    for (Entry& e : entries)
+        delete e.message;
 }
 
 void LooperQueue::Push(BMessage* message, BHandler* target) {

@@ -40,4 +40,3 @@ status_t BDirectory::GetNextEntry(BEntry* entry, bool traverse) {
         return entry->SetTo(child.c_str(), traverse);
     }
 }
-

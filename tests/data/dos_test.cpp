@@ -1,6 +1,6 @@
 // The DOS conversions: CR-LF line ends in and out, bytes otherwise copied as they are.
-#include "store_helpers.h"
 #include "TempFolder.h"
+#include "store_helpers.h"
 
 #include <dos_beos.h>
 

@@ -1,7 +1,7 @@
 // The phone book file: its exact bytes, reading every kind of bad input, the safe replace of
 // the old file, and files that cannot be opened.
-#include "store_helpers.h"
 #include "TempFolder.h"
+#include "store_helpers.h"
 
 #include <random>
 #include <signal.h>

@@ -1,7 +1,7 @@
 // Files from outside: what the readers refuse, and saves that keep what the old file was (its
 // other names, access lists, owner) or fail cleanly; a save killed at any moment.
-#include "store_helpers.h"
 #include "TempFolder.h"
+#include "store_helpers.h"
 
 #include <file_io.h>
 

@@ -1,7 +1,7 @@
 // Holding the store's records: what was built from them before a change (the list's rows) can
 // still read every record that the change took out, until the holder lets go.
-#include "store_helpers.h"
 #include "TempFolder.h"
+#include "store_helpers.h"
 
 #include <gtest/gtest.h>
 

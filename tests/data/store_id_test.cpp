@@ -1,7 +1,7 @@
 // The contacts' serial numbers: how a window that remembers a contact finds it again after the
 // store has moved, changed, removed or replaced records meanwhile.
-#include "store_helpers.h"
 #include "TempFolder.h"
+#include "store_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading vCards as phones, mail programs and the standard's examples write them, and what
 // each card becomes in the phone book.
-#include "store_helpers.h"
 #include "TempFolder.h"
+#include "store_helpers.h"
 
 #include <vcard.h>
 #include <vcard_book.h>

@@ -1,8 +1,8 @@
 // Writing vCards: the exact text of an exported contact, folding and escaping, stable UIDs,
 // exact round trips of any phone book, another reader's view of our files, and cards brought
 // up to date without losing what this program does not show.
-#include "store_helpers.h"
 #include "TempFolder.h"
+#include "store_helpers.h"
 
 #include <vcard.h>
 #include <vcard_book.h>

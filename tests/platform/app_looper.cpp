@@ -58,9 +58,11 @@ TEST_F(Looper, PostingFromOtherThreadsIsSafe) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; t++)
         threads.emplace_back([looper] {
-            for (int i = 0; i < 250; i++) looper->PostMessage(7);
+            for (int i = 0; i < 250; i++)
+                looper->PostMessage(7);
         });
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     ProcessEvents();
     EXPECT_EQ(log.size(), 1000u);
     looper->Quit();

@@ -130,13 +130,15 @@ TEST(Message, UnflattenSurvivesRandomCorruption) {
     std::mt19937 random(7);
     for (int round = 0; round < 20000; round++) {
         std::string bytes = flat;
-        for (int k = 0; k < 3; k++) bytes[random() % bytes.size()] = char(random());
+        for (int k = 0; k < 3; k++)
+            bytes[random() % bytes.size()] = char(random());
         bytes.resize(random() % (bytes.size() + 1));
         BMessage m;
         if (m.Unflatten(bytes.data(), bytes.size()) == B_OK) {
             // Whatever was accepted can be read back safely.
             const char* text;
-            for (int32 i = 0; m.FindString("Name", i, &text) == B_OK; i++) ASSERT_NE(text, nullptr);
+            for (int32 i = 0; m.FindString("Name", i, &text) == B_OK; i++)
+                ASSERT_NE(text, nullptr);
         }
     }
 }
