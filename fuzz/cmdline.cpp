@@ -1,11 +1,14 @@
 // The command line: the words the desktop or a shell starts the program with, the program's
-// name first. Every word after it names a document, relative to the current folder, that the
-// running program opens (a phone book replaces the store, anything else is refused).
+// name first. The program's parser sorts them into a command, its operands and settings, or
+// documents and links for the window; the window then opens each document, relative to the
+// current folder (a phone book replaces the store, anything else is refused). Commands are
+// parsed but not run here: they write files and dial where their words say.
 //
 // Input: the words, each ended by a zero byte (a command line cannot hold one). The seeds
 // name the files of support/Documents.h.
 #include "data.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +20,7 @@
 
 #include "Documents.h"
 #include "Program.h"
+#include "commandline.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -36,11 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Run starts the event loop after posting what the command line asks for; the loop ends
     // as soon as it has started, and what is left of the messages is handled here.
+    CommandLine line = ParseCommandLine(std::vector<std::string>(words.begin() + 1, words.end()));
+    if (!line.error.empty() && (line.command || !line.documents.empty())) abort();
+    for (const std::string& document : line.documents)
+        if (std::find(words.begin() + 1, words.end(), document) == words.end()) abort();
+    if (line.command || !line.error.empty()) return 0;
+
     // Relative words name files of the document folder; the fuzzer's own folder comes back
     // after, since it reads its corpus from there.
     static const std::string fuzzerFolder = std::filesystem::current_path().string();
     if (chdir(fuzzing::DocumentFolder().c_str()) != 0) abort();
-    BApplication::SetCommandLineForTesting(words);
+    BApplication::SetDocuments(line.documents);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     be_app->Run();
     BApplication::SetCommandLineForTesting({});

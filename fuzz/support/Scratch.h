@@ -3,8 +3,10 @@
 // disk's pace.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fuzzing {
 
@@ -13,9 +15,16 @@ inline std::string ScratchFolder() {
     return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
 }
 
-// A scratch file of this process, named after what it holds.
+// A scratch file of this process, named after what it holds; removed when the run ends.
 inline std::string ScratchFile(const char* what) {
-    return ScratchFolder() + "/vindara-fuzz-" + what + "-" + std::to_string(getpid());
+    static std::vector<std::string> made;
+    if (made.empty())
+        atexit([] {
+            for (const std::string& path : made)
+                unlink(path.c_str());
+        });
+    made.push_back(ScratchFolder() + "/vindara-fuzz-" + what + "-" + std::to_string(getpid()));
+    return made.back();
 }
 
 } // namespace fuzzing
