@@ -1,5 +1,6 @@
 #include "vcard_documents.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include "data.h"
 #include "documents.h"
 #include "file_io.h"
+#include "history.h"
 #include "vcard_book.h"
 
 namespace {
@@ -38,6 +40,11 @@ bool IsVCardFile(const char* path) {
 }
 
 int ImportVCardFiles(const std::vector<std::string>& paths) {
+    // New contacts get numbers above every number in the store: that is how the history
+    // learns which ones the import added, so that one Undo takes the whole import back.
+    uint32_t newest = 0;
+    for (int32 i = 0; i < database->count; i++)
+        newest = std::max(newest, database->people[i]->id);
     VCardImport total;
     std::vector<std::string> problems;
     int vcards = 0;
@@ -53,6 +60,9 @@ int ImportVCardFiles(const std::vector<std::string>& paths) {
             AddUp(total, one);
         }
     }
+    for (int32 i = 0; i < database->count && total.added > 0; i++)
+        if (database->people[i]->id > newest) history.NoteAdded(database->people[i]->id);
+    history.Commit();
     if (total.added > 0) Saved = false;
     std::string text;
     if (vcards > 0) {

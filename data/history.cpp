@@ -30,6 +30,11 @@ void History::Delete(Data& store, int32_t index) {
     changes++;
 }
 
+void History::NoteAdded(uint32_t id) {
+    open.added.push_back(id);
+    changes++;
+}
+
 void History::Commit() {
     if (open.removed.empty() && open.added.empty()) return;
     undo.push_back(std::move(open));

@@ -21,6 +21,8 @@ public:
     int32_t Create(Data& store, Person& p);
     int32_t Modif(Data& store, Person* p, int32_t index);
     void Delete(Data& store, int32_t index);
+    // A contact that an operation of the store's own (a bulk insert) put in.
+    void NoteAdded(uint32_t id);
     // Ends the step the operations since the last Commit make up; a step with no change is
     // dropped. A new step makes the steps undone before it unreachable.
     void Commit();

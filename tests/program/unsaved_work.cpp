@@ -216,6 +216,23 @@ TEST_F(UnsavedWork, UndoTakesBackAWholePeopleImportAndAWholeDrop) {
     ExpectRowsShowStore(List());
 }
 
+TEST_F(UnsavedWork, UndoTakesBackAWholeVCardImport) {
+    FillStore({{"Moe", "2", 'h', ""}});
+    std::string cards = HomePath("friends.vcf");
+    WriteFile(cards, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nTEL:1\r\nEND:VCARD\r\n"
+                     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zed\r\nTEL:9\r\nEND:VCARD\r\n");
+    BMessage import(MSG_VCARD_IMPORT);
+    entry_ref ref(cards.c_str());
+    import.AddRef("refs", &ref);
+    app->PostMessage(&import);
+    ProcessEvents();
+    ASSERT_EQ(StoreNames(), (std::vector<std::string>{"Ann", "Moe", "Zed"}));
+    Send(MSG_UNDO);
+    EXPECT_EQ(StoreNames(), std::vector<std::string>{"Moe"});
+    Send(MSG_REDO);
+    EXPECT_EQ(StoreNames(), (std::vector<std::string>{"Ann", "Moe", "Zed"}));
+}
+
 // Undo belongs to the book it was made in: after New or a load there is nothing to take back.
 TEST_F(UnsavedWork, ANewOrLoadedBookHasNothingToUndo) {
     FillStore({{"Ann", "1", 'h', ""}, {"Bob", "2", 'h', ""}});
