@@ -110,9 +110,9 @@ protected:
     bool event(QEvent* event) override {
         if (dropKeys && isKey(event)) return true;
         bool handled = QDialog::event(event);
-        if (event->type() == QEvent::Paint) {
-            painted = true;
-            // Quit once the picture has gone out, after this paint returns.
+        // Once the picture has gone out, after this paint returns, or once the alert is closed.
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Hide) {
+            painted = painted || event->type() == QEvent::Paint;
             if (firstPaint)
                 QMetaObject::invokeMethod(firstPaint, &QEventLoop::quit, Qt::QueuedConnection);
         }
