@@ -116,8 +116,8 @@ private:
     QSocketNotifier* notifier = nullptr;
 };
 
-BApplication::BApplication(const char* signature)
-    : BLooper("application"), signature(signature ? signature : "") {
+// The desktop knows the program by its .desktop entry, so the signature is not kept.
+BApplication::BApplication(const char* /*signature*/) : BLooper("application") {
     ensureQtApplication();
     be_app = this;
     signalWatch = new SignalWatch(this);

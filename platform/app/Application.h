@@ -44,7 +44,6 @@ public:
 private:
     class SignalWatch;
     SignalWatch* signalWatch;
-    std::string signature;
 };
 
 extern BApplication* be_app;

@@ -83,11 +83,6 @@ BString& BString::operator<<(int32 value) {
     return Append(std::to_string(value).c_str());
 }
 
-BString& BString::Truncate(int32 length) {
-    if (length >= 0 && size_t(length) < text.size()) text.resize(size_t(length));
-    return *this;
-}
-
 BString& BString::Remove(int32 from, int32 length) {
     if (from >= 0 && length > 0 && size_t(from) < text.size())
         text.erase(size_t(from), std::min(size_t(length), text.size() - size_t(from)));

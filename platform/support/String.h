@@ -36,8 +36,6 @@ public:
     bool operator!=(const BString& other) const { return !(*this == other); }
     bool operator!=(const char* other) const { return !(*this == other); }
 
-    // Keeps the first `length` bytes.
-    BString& Truncate(int32 length);
     // Removes `length` bytes from byte `from` on; what lies beyond the end is ignored.
     BString& Remove(int32 from, int32 length);
 

@@ -65,18 +65,12 @@ TEST(String, SetsAndComparesWholeTexts) {
     EXPECT_STREQ(BString(nullptr).String(), "");
 }
 
-TEST(String, TruncateAndRemoveStayWithinTheText) {
+TEST(String, RemoveStaysWithinTheText) {
     BString text("0123456789");
-    text.Truncate(20);
-    EXPECT_STREQ(text.String(), "0123456789");
-    text.Truncate(-1);
-    EXPECT_STREQ(text.String(), "0123456789");
     text.Remove(2, 3);
     EXPECT_STREQ(text.String(), "0156789");
     text.Remove(5, 100);
     EXPECT_STREQ(text.String(), "01567");
     text.Remove(10, 1).Remove(-1, 2).Remove(0, 0);
     EXPECT_STREQ(text.String(), "01567");
-    text.Truncate(0);
-    EXPECT_STREQ(text.String(), "");
 }
