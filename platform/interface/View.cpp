@@ -413,24 +413,6 @@ void BView::abandonRecording() {
     recording.reset();
 }
 
-// ---- The active painter ----
-
-ViewPainter::ViewPainter(BView* view, QPainter* painter)
-    : view(view), painter(painter), previous(view->painter) {
-    painter->save();
-    view->painter = painter;
-    view->applyClipping();
-}
-
-ViewPainter::~ViewPainter() {
-    painter->restore();
-    view->painter = previous;
-}
-
-QPainter* ViewPainter::Active(const BView* view) {
-    return view->painter;
-}
-
 // ---- Drag and drop ----
 
 namespace {
