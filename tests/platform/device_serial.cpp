@@ -5,9 +5,15 @@
 
 #include <QSerialPortInfo>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "PseudoTerminal.h"
 
@@ -125,6 +131,59 @@ TEST(SerialPort, PortHeldByAnotherIsBusyUntilClosed) {
     EXPECT_EQ(second.Open(pty.Path().c_str()), B_OK) << second.ErrorText();
     EXPECT_EQ(second.Write("AT\r", 3), 3);
     EXPECT_EQ(pty.Read(3), "AT\r");
+}
+
+// Run in a process of its own by the test below: holds the port named by VINDARA_HOLD_PORT,
+// says so on its output, and lets go when its input ends, as another program on the modem would.
+TEST(SerialPort, DISABLED_HolderInAnotherProcess) {
+    const char* name = std::getenv("VINDARA_HOLD_PORT");
+    ASSERT_NE(name, nullptr);
+    BSerialPort port;
+    ASSERT_EQ(port.Open(name), B_OK) << port.ErrorText();
+    std::printf("holding\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+}
+
+TEST(SerialPort, PortHeldByAnotherProgramIsBusyUntilItLetsGo) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.IsOpen());
+    std::string command = "VINDARA_HOLD_PORT='" + pty.Path() +
+                          "' QT_QPA_PLATFORM=offscreen /proc/" + std::to_string(getpid()) +
+                          "/exe --gtest_also_run_disabled_tests"
+                          " --gtest_filter=SerialPort.DISABLED_HolderInAnotherProcess";
+    int toHolder[2], fromHolder[2];
+    ASSERT_EQ(pipe2(toHolder, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(fromHolder, O_CLOEXEC), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        dup2(toHolder[0], 0);
+        dup2(fromHolder[1], 1);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toHolder[0]);
+    close(fromHolder[1]);
+    std::string said;
+    char c;
+    while (said.find("holding\n") == std::string::npos && read(fromHolder[0], &c, 1) == 1)
+        said += c;
+    ASSERT_NE(said.find("holding\n"), std::string::npos) << said;
+
+    BSerialPort port;
+    EXPECT_EQ(port.Open(pty.Path().c_str()), B_BUSY) << port.ErrorText();
+    EXPECT_STREQ(port.ErrorText(), "The port is in use by another program or call");
+
+    close(toHolder[1]); // the other program ends
+    while (read(fromHolder[0], &c, 1) == 1) {
+    }
+    close(fromHolder[0]);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_EQ(port.Open(pty.Path().c_str()), B_OK) << port.ErrorText();
 }
 
 TEST(SerialPort, WriteAfterTheDeviceVanishedIsAnError) {
