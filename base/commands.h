@@ -32,4 +32,6 @@ enum : uint32 {
     MSG_RECOVERY_TICK = 0x7263766b,  // 'rcvk' time to keep the recovery copy
     MSG_RECOVERY_OFFER = 0x7263766f, // 'rcvo' offer the work an earlier run left
     MSG_REDO = 0x7265646f,           // 'redo' Edit > Redo (Ctrl+Shift+Z)
+    MSG_FIND = 0x66696e64,           // 'find' Ctrl+F, or "/" in the list: find as you type
+    MSG_FIND_CHANGED = 0x666e6463,   // 'fndc' the find field's text changed
 };

@@ -13,6 +13,7 @@
 #include <Message.h>
 #include <Path.h>
 #include <SerialPort.h>
+#include <TextControl.h>
 
 #include "ContactColumns.h"
 #include "Item.h"
@@ -76,6 +77,7 @@ BMenuItem* choiceItem(const char* label, uint32 what, const char* field, const c
 MainView::MainView(BRect frame) : BView(frame, "MainView", B_FOLLOW_ALL, B_WILL_DRAW) {
     BuildMenuBar();
     BuildList();
+    BuildFindField();
 }
 
 // The rows follow the skin (their note marks are its files); a notice waits until both are done.
@@ -155,9 +157,92 @@ void MainView::BuildList() {
     AddContactColumns(list);
     list->SetSortFunction(Item::MyCompare);
     AddChild(container);
+    listContainer = container;
 }
 
-void MainView::DeleteRows() {
+// Under the list, hidden until a find starts; the list then gives up the room it takes.
+void MainView::BuildFindField() {
+    BRect below = listContainer->Frame();
+    findField = new BTextControl(BRect(below.left, below.bottom - 22, below.right, below.bottom),
+                                 "Find", "Find:", "", nullptr);
+    findField->SetDivider(38);
+    findField->SetModificationMessage(new BMessage(MSG_FIND_CHANGED));
+    AddChild(findField);
+    findField->Hide();
+}
+
+void MainView::StartFind() {
+    if (!finding) {
+        finding = true;
+        BRect frame = listContainer->Frame();
+        float fieldHeight = findField->Frame().Height() + 4;
+        listContainer->ResizeTo(frame.Width(), frame.Height() - fieldHeight);
+        findField->MoveTo(BPoint(frame.left, frame.bottom - findField->Frame().Height()));
+        findField->Show();
+        if (!search.IsIndexed()) search.Index(*database);
+    }
+    findField->MakeFocus(true);
+}
+
+void MainView::FindChanged() {
+    if (!finding) return;
+    int32 selected = list->StoreIndex(list->CurrentSelection(0));
+    if (!search.IsIndexed() || search.Count() != database->count) search.Index(*database);
+    search.Find(findField->Text(), matches);
+    RemoveRows();
+    AddRows();
+    SelectContact(selected);
+}
+
+void MainView::EndFind() {
+    if (!finding) return;
+    int32 selected = list->StoreIndex(list->CurrentSelection(0));
+    finding = false;
+    findField->SetText("");
+    findField->Hide();
+    BRect frame = listContainer->Frame();
+    listContainer->ResizeTo(frame.Width(), findField->Frame().bottom - frame.top);
+    search.Clear();
+    matches.clear();
+    RemoveRows();
+    AddRows();
+    SelectContact(selected);
+    list->MakeFocus(true);
+}
+
+void MainView::KeyDown(const char* bytes, int32 numBytes) {
+    char key = numBytes > 0 ? bytes[0] : '\0';
+    if (finding && key == B_ESCAPE)
+        EndFind();
+    else if (finding && (key == B_DOWN_ARROW || key == B_ENTER))
+        list->MakeFocus(true);
+    else
+        BView::KeyDown(bytes, numBytes);
+}
+
+// Selects the contact's row and scrolls it into view; the first row when it has none.
+void MainView::SelectContact(int32 index) {
+    int32 row = list->RowOf(index);
+    if (row < 0) row = list->CountItems() > 0 ? 0 : -1;
+    if (row < 0) return;
+    list->Select(row, false);
+    list->ScrollToSelection();
+}
+
+void MainView::AddRows() {
+    if (!finding) {
+        list->ShowEveryContact();
+        for (int32 i = 0; i < database->count; i++)
+            list->AddItem(new Item(*database->people[i], *marks));
+        return;
+    }
+    std::erase_if(matches, [](int32_t i) { return i >= database->count; });
+    for (int32_t i : matches)
+        list->AddItem(new Item(*database->people[i], *marks));
+    list->ShowContacts({matches.begin(), matches.end()});
+}
+
+void MainView::RemoveRows() {
     int32 count = list->CountItems();
     std::vector<CLVListItem*> rows;
     rows.reserve(size_t(count));
@@ -166,6 +251,13 @@ void MainView::DeleteRows() {
     list->MakeEmpty();
     for (CLVListItem* row : rows)
         delete row;
+}
+
+void MainView::DeleteRows() {
+    RemoveRows();
+    list->ShowEveryContact();
+    search.Clear();
+    matches.clear();
     heldRecords.reset(); // records the store let go of meanwhile go now
 }
 
@@ -180,9 +272,14 @@ void MainView::Refresh() {
     delete note;
     delete noNote;
     heldRecords = database->HoldRecords();
-    for (int32 i = 0; i < database->count; i++)
-        list->AddItem(new Item(*database->people[i], *marks));
-    if (database->count > 0) list->Select(0, false);
+    // The store may have changed: a find open narrows to what it holds now.
+    search.Clear();
+    if (finding) {
+        search.Index(*database);
+        search.Find(findField->Text(), matches);
+    }
+    AddRows();
+    if (list->CountItems() > 0) list->Select(0, false);
     list->ScrollToSelection(); // the selected row is never out of sight after a rebuild
     list->MakeFocus(true);
 }

@@ -9,8 +9,10 @@
 
 #include "Item.h"
 #include "Skin.h"
+#include "contact_search.h"
 
 class BMenu;
+class BTextControl;
 class BPath;
 class BMenuBar;
 class MyColumnListView;
@@ -27,6 +29,22 @@ public:
     // Empties the list and destroys its rows.
     void DeleteRows();
 
+    // Find as you type: StartFind shows the find field under the list and puts the typing
+    // there; each change of its text (FindChanged) narrows the rows to the contacts that hold
+    // it, keeping the selected contact selected when it is still shown; EndFind (Escape)
+    // shows every contact again, the selected one still selected and in view. While a find
+    // is open, a rebuild keeps the rows narrowed.
+    void StartFind();
+    void FindChanged();
+    void EndFind();
+    bool Finding() const { return finding; }
+    // The store changed under the rows (a delete): the next narrowing reads it anew.
+    void ContactsChanged() { search.Clear(); }
+    BTextControl* FindField() const { return findField; }
+
+    // Escape in the find field ends the find; Enter or the down arrow go to the rows.
+    void KeyDown(const char* bytes, int32 numBytes) override;
+
     MyColumnListView* List() const { return list; }
     BMenuBar* MenuBar() const { return menuBar; }
     BPictureButton* Button(int32 index) const { return skin.Button(index); }
@@ -38,8 +56,19 @@ private:
     static void AddSkinItems(BMenu* menu, const BPath& folder);
     BMenu* BuildDialMenu();
     void BuildList();
+    void BuildFindField();
+    // Adds a row for every contact, or for the find's matches while a find is open.
+    void AddRows();
+    // Empties the list, keeping the records and marks the next rows show.
+    void RemoveRows();
+    void SelectContact(int32 index);
 
     MyColumnListView* list = nullptr;
+    BView* listContainer = nullptr;
+    BTextControl* findField = nullptr;
+    bool finding = false;
+    ContactSearch search;
+    std::vector<int32_t> matches;
     BMenuBar* menuBar = nullptr;
     Skin skin{this};
     // What the rows show, kept readable while they live: the store's records and the marks.

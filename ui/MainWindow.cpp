@@ -46,6 +46,7 @@ MainWindow::MainWindow(BRect frame)
     AddShortcut('O', B_COMMAND_KEY, new BMessage(MSG_LOAD));
     AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_AS));
     AddShortcut(B_F1_KEY, 0, new BMessage(MSG_HELP));
+    AddShortcut('F', B_COMMAND_KEY, new BMessage(MSG_FIND));
 }
 
 void MainWindow::MessageReceived(BMessage* message) {
@@ -84,6 +85,12 @@ void MainWindow::MessageReceived(BMessage* message) {
         break;
     case MSG_VCARD_EXPORT:
         ShowVCardExportPanel();
+        break;
+    case MSG_FIND:
+        mainView->StartFind();
+        break;
+    case MSG_FIND_CHANGED:
+        mainView->FindChanged();
         break;
     case MSG_SKIN:
         ChangeSkin(message);
@@ -162,8 +169,10 @@ BRect MainWindow::ChildFrame(BRect rect, float dx, float dy) const {
     return rect;
 }
 
+// The store index of the contact in the first selected row; -1 when none is selected.
 int32 MainWindow::FirstSelected() const {
-    return mainView->List()->CurrentSelection(0);
+    MyColumnListView* list = mainView->List();
+    return list->StoreIndex(list->CurrentSelection(0));
 }
 
 void MainWindow::OpenAdd() {
@@ -204,17 +213,19 @@ void MainWindow::DeleteSelected() {
     int32 first = list->CurrentSelection(0);
     // The next row moves up into a deleted row's place, so i stays where it is then.
     for (int32 i = first < 0 ? 0 : first; i < list->CountItems();) {
-        if (list->IsItemSelected(i) && i < database->count) {
-            history.Delete(*database, i);
+        int32 index = list->StoreIndex(i);
+        if (list->IsItemSelected(i) && index >= 0) {
+            history.Delete(*database, index);
             Saved = false;
-            delete list->RemoveItem(i);
+            delete list->RemoveContactRow(i);
         } else {
             i++;
         }
     }
     history.Commit(); // every row of one Delete is one step
+    mainView->ContactsChanged();
     if (first < 0 || list->CountItems() == 0) return;
-    list->Select(first == database->count ? first - 1 : first, false);
+    list->Select(first == list->CountItems() ? first - 1 : first, false);
 }
 
 // Takes a step back (or forward again) and shows the contact it brought back, or the place of
@@ -224,10 +235,7 @@ void MainWindow::UndoOrRedo(bool undo) {
     if (!(undo ? history.Undo(*database, &select) : history.Redo(*database, &select))) return;
     Saved = false;
     mainView->Refresh();
-    if (select < 0) return;
-    MyColumnListView* list = mainView->List();
-    list->Select(select, false);
-    list->ScrollToSelection();
+    if (select >= 0) SelectContact(select);
 }
 
 void MainWindow::EmptyPhoneBook() {
@@ -312,12 +320,31 @@ void MainWindow::RefreshRows() {
     mainView->Refresh();
 }
 
+// "index" is a store index; without one, the first row.
 void MainWindow::SelectIndex(BMessage* message) {
     int32 index = 0;
-    if (message->FindInt32("index", &index) != B_OK) index = 0;
+    if (message->FindInt32("index", &index) == B_OK) {
+        SelectContact(index);
+        return;
+    }
     MyColumnListView* list = mainView->List();
-    if (index < 0 || index >= list->CountItems()) return;
-    list->Select(index, false);
+    if (list->CountItems() == 0) return;
+    list->Select(0, false);
+    list->ScrollToSelection();
+}
+
+// Selects the contact's row and scrolls it into view. A contact that a find hides ends the
+// find, so that the contact just added or changed shows; an index of no contact changes
+// nothing.
+void MainWindow::SelectContact(int32 index) {
+    MyColumnListView* list = mainView->List();
+    int32 row = list->RowOf(index);
+    if (row < 0 && mainView->Finding() && index >= 0 && index < database->count) {
+        mainView->EndFind();
+        row = list->RowOf(index);
+    }
+    if (row < 0) return;
+    list->Select(row, false);
     list->ScrollToSelection();
 }
 

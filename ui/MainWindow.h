@@ -45,6 +45,7 @@ private:
     // The store indexes of the selected rows, in row order.
     std::vector<int32> SelectedIndexes() const;
     void SelectIndex(BMessage* message);
+    void SelectContact(int32 index);
     void ChangeSkin(BMessage* message);
     void ChangePort(BMessage* message);
     void OpenHelp();

@@ -2,6 +2,7 @@
 
 #include "data.h"
 
+#include <algorithm>
 #include <string>
 
 #include <AppDefs.h>
@@ -30,6 +31,10 @@ MyColumnListView::MyColumnListView(BRect frame, CLVContainerView** containerView
 
 void MyColumnListView::KeyDown(const char* bytes, int32 numBytes) {
     char key = bytes && numBytes > 0 ? bytes[0] : '\0';
+    if (key == '/') {
+        Window()->PostMessage(MSG_FIND);
+        return;
+    }
     if (key >= 'a' && key <= 'z') key = char(key - 32);
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) PostIndexOf(key);
     // The Delete key does what the Delete button does.
@@ -37,16 +42,54 @@ void MyColumnListView::KeyDown(const char* bytes, int32 numBytes) {
     ColumnListView::KeyDown(bytes, numBytes);
 }
 
-// Without a match the message goes without "index", which selects the first row.
-void MyColumnListView::PostIndexOf(char initial) {
+// Without a match the message goes without "index", which selects the first row. Only the
+// contacts shown count.
+void MyColumnListView::PostIndexOf(char initial) const {
     BMessage select(MSG_INDEX);
-    for (int32 i = 0; i < database->count; i++) {
-        if (database->people[i]->name[0] == initial) {
+    for (int32 row = 0; row < CountItems(); row++) {
+        int32 i = StoreIndex(row);
+        if (i >= 0 && database->people[i]->name[0] == initial) {
             select.AddInt32("index", i);
             break;
         }
     }
     be_app->PostMessage(&select);
+}
+
+void MyColumnListView::ShowEveryContact() {
+    everyContact = true;
+    rowIndexes.clear();
+    rowIndexes.shrink_to_fit();
+}
+
+void MyColumnListView::ShowContacts(std::vector<int32> indexes) {
+    everyContact = false;
+    rowIndexes = std::move(indexes);
+}
+
+int32 MyColumnListView::StoreIndex(int32 row) const {
+    if (row < 0 || row >= CountItems()) return -1;
+    if (everyContact) return row < database->count ? row : -1;
+    return size_t(row) < rowIndexes.size() ? rowIndexes[size_t(row)] : -1;
+}
+
+int32 MyColumnListView::RowOf(int32 index) const {
+    if (index < 0) return -1;
+    if (everyContact) return index < CountItems() ? index : -1;
+    auto it = std::lower_bound(rowIndexes.begin(), rowIndexes.end(), index);
+    if (it == rowIndexes.end() || *it != index) return -1;
+    int32 row = int32(it - rowIndexes.begin());
+    return row < CountItems() ? row : -1;
+}
+
+BListItem* MyColumnListView::RemoveContactRow(int32 row) {
+    if (!everyContact && size_t(row) < rowIndexes.size()) {
+        int32 deleted = rowIndexes[size_t(row)];
+        rowIndexes.erase(rowIndexes.begin() + row);
+        for (size_t r = size_t(row); r < rowIndexes.size(); r++)
+            if (rowIndexes[r] > deleted) rowIndexes[r]--;
+    }
+    return RemoveItem(row);
 }
 
 // ---- Dragging contacts ----
@@ -70,8 +113,8 @@ bool MyColumnListView::InitiateDrag(BPoint point, int32, bool) {
 std::vector<int32> MyColumnListView::SelectedIndexes() const {
     std::vector<int32> indexes;
     int32 first = CurrentSelection(0);
-    for (int32 row = first < 0 ? 0 : first; row < CountItems() && row < database->count; row++)
-        if (IsItemSelected(row)) indexes.push_back(row);
+    for (int32 row = first < 0 ? 0 : first; row < CountItems(); row++)
+        if (IsItemSelected(row) && StoreIndex(row) >= 0) indexes.push_back(StoreIndex(row));
     return indexes;
 }
 
@@ -79,9 +122,10 @@ std::vector<int32> MyColumnListView::SelectedIndexes() const {
 BMessage MyColumnListView::DragContacts() const {
     BMessage message(MSG_DRAG_ADD);
     int32 first = CurrentSelection(0);
-    for (int32 row = first < 0 ? 0 : first; row < CountItems() && row < database->count; row++) {
-        if (!IsItemSelected(row)) continue;
-        const Person* person = database->people[row];
+    for (int32 row = first < 0 ? 0 : first; row < CountItems(); row++) {
+        int32 index = StoreIndex(row);
+        if (!IsItemSelected(row) || index < 0) continue;
+        const Person* person = database->people[index];
         const char location[2] = {person->location, '\0'};
         message.AddString("Name", person->name);
         message.AddString("Note", person->note);

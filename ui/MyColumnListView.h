@@ -19,15 +19,31 @@ public:
                      border_style border, const BFont* labelFont);
 
     // Posts 'indx' for letters (case folded to upper) and digits, then does the list's own
-    // key handling for every key.
+    // key handling for every key. "/" asks the window to find as the person types.
     void KeyDown(const char* bytes, int32 numBytes) override;
     // Drags the selected rows' contacts under the skin's note mark.
     bool InitiateDrag(BPoint point, int32 index, bool wasSelected) override;
     // The store indexes of the selected rows, in row order.
     std::vector<int32> SelectedIndexes() const;
 
+    // Which contact each row shows: every contact in store order (row i is contact i), or,
+    // while a find narrows the list, the contacts at these store indexes (ascending).
+    void ShowEveryContact();
+    void ShowContacts(std::vector<int32> indexes);
+    bool ShowsEveryContact() const { return everyContact; }
+    // The store index of the contact at row; -1 for no row.
+    int32 StoreIndex(int32 row) const;
+    // The row of the contact at index; -1 when it has none.
+    int32 RowOf(int32 index) const;
+    // Takes out row, whose contact was just deleted from the store (the rows of the contacts
+    // after it now show the store index one lower), and returns its item.
+    BListItem* RemoveContactRow(int32 row);
+
 private:
-    static void PostIndexOf(char initial);
+    void PostIndexOf(char initial) const;
     BMessage DragContacts() const;
     static BBitmap* DragImage();
+
+    bool everyContact = true;
+    std::vector<int32> rowIndexes; // while narrowed: the store index of each row
 };

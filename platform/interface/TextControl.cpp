@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <Message.h>
+
 namespace {
 
 // The control's widget: a label and a field laid out by the control whenever it is resized.
@@ -32,6 +34,9 @@ BTextControl::BTextControl(BRect frame, const char* name, const char* label, con
     box->setFocusProxy(field);
     field->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::ClickFocus);
     box->onResize = [this] { layOut(); };
+    QObject::connect(field, &QLineEdit::textEdited, field, [this] {
+        if (modification) Invoke(modification.get());
+    });
     int height = std::max(field->sizeHint().height(), labelWidget->sizeHint().height());
     ResizeTo(frame.Width(), float(std::max(height - 1, int(frame.Height()))));
     layOut();
@@ -61,4 +66,8 @@ void BTextControl::SetText(const char* newText) {
     field->setText(QString::fromUtf8(given.c_str()));
     field->setCursorPosition(0);
     shown = field->text().toUtf8().toStdString();
+}
+
+void BTextControl::SetModificationMessage(BMessage* message) {
+    modification.reset(message);
 }

@@ -3,6 +3,7 @@
 // the focus puts the typing cursor in the field. A text set by the program shows its start.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <Control.h>
@@ -12,7 +13,8 @@ class QLineEdit;
 
 class BTextControl : public BControl {
 public:
-    // The message is kept for the program's sake; the field sends nothing while typing.
+    // The message is kept for the program's sake; while typing the field sends only the
+    // modification message, if one is set.
     BTextControl(BRect frame, const char* name, const char* label, const char* text,
                  BMessage* message, uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
                  uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
@@ -24,6 +26,8 @@ public:
     // them (a text need not be valid UTF-8), else what the field holds as UTF-8.
     const char* Text() const;
     void SetText(const char* text);
+    // Posted to the target (a copy) whenever the person changes the text; taken over.
+    void SetModificationMessage(BMessage* message);
 
 private:
     void layOut();
@@ -34,4 +38,5 @@ private:
     mutable std::string text;
     std::string given; // what SetText was given
     std::string shown; // what the field made of it, as UTF-8
+    std::unique_ptr<BMessage> modification;
 };

@@ -216,6 +216,18 @@ void BView::ResizeTo(float width, float height) {
     placeWidget();
 }
 
+void BView::Hide() {
+    widget->hide();
+}
+
+void BView::Show() {
+    widget->show();
+}
+
+bool BView::IsHidden() const {
+    return widget->isHidden();
+}
+
 void BView::placeWidget() {
     widget->setGeometry(toQRect(frame));
 }

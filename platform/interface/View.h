@@ -61,6 +61,11 @@ public:
     BRect Bounds() const;
     void MoveTo(BPoint where);
     void ResizeTo(float width, float height);
+    // Takes the view and its children off the screen, or puts them back; a hidden view gets
+    // no mouse or key events.
+    void Hide();
+    void Show();
+    bool IsHidden() const;
     uint32 ResizingMode() const { return resizingMode; }
     uint32 Flags() const { return flags; }
     BPoint ConvertToScreen(BPoint point) const;

@@ -1,0 +1,198 @@
+#include "contact_search.h"
+
+#include "data.h"
+#include "phone_uri.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Base letters of U+00C0 .. U+017F; '*' marks a letter that folds to two ('ae', 'oe', 'ss' ...)
+// and '-' one that is not a letter and stays.
+constexpr char kLatin[] = "aaaaaa*ceeeeiiii"
+                          "dnooooo-ouuuuy**"
+                          "aaaaaa*ceeeeiiii"
+                          "dnooooo-ouuuuy*y"
+                          "aaaaaacccccccddd"
+                          "ddeeeeeeeeeegggg"
+                          "gggghhhhiiiiiiii"
+                          "ii**jjkkklllllll"
+                          "lllnnnnnnnnnoooo"
+                          "oo**rrrrrrssssss"
+                          "ssttttttuuuuuuuu"
+                          "uuuuwwyyyzzzzzzs";
+
+const char* TwoLetters(unsigned code) {
+    switch (code) {
+    case 0xC6:
+    case 0xE6:
+        return "ae";
+    case 0xDE:
+    case 0xFE:
+        return "th";
+    case 0xDF:
+        return "ss";
+    case 0x132:
+    case 0x133:
+        return "ij";
+    case 0x152:
+    case 0x153:
+        return "oe";
+    default:
+        return nullptr;
+    }
+}
+
+// Writes the folded text at out, which has room for text.size() bytes (folding never makes a
+// text longer), and returns the end.
+char* FoldInto(char* out, std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        unsigned char c = *p;
+        if (c < 0x80) {
+            if (c >= 'A' && c <= 'Z')
+                *out++ = char(c + 32);
+            else
+                *out++ = (c < 0x20 || c == 0x7F) ? ' ' : char(c);
+            p++;
+            continue;
+        }
+        // Two-byte UTF-8 in U+00C0 .. U+017F: C3 80 .. C5 BF.
+        if (c >= 0xC3 && c <= 0xC5 && p + 1 < end && (p[1] & 0xC0) == 0x80) {
+            unsigned code = ((c & 0x1F) << 6) | (p[1] & 0x3F);
+            char base = kLatin[code - 0xC0];
+            if (base == '*') {
+                const char* two = TwoLetters(code);
+                *out++ = two[0];
+                *out++ = two[1];
+                p += 2;
+                continue;
+            }
+            if (base != '-') {
+                *out++ = base;
+                p += 2;
+                continue;
+            }
+        }
+        *out++ = char(c);
+        p++;
+    }
+    return out;
+}
+
+bool IsPhoneLike(std::string_view text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (!strchr(" +-().,/", c))
+            return false;
+    }
+    return digit;
+}
+
+} // namespace
+
+std::string FoldForSearch(std::string_view text) {
+    std::string out(text.size(), '\0');
+    out.resize(size_t(FoldInto(out.data(), text) - out.data()));
+    return out;
+}
+
+void ContactSearch::Index(const Data& store) {
+    Clear();
+    starts.resize(size_t(store.count) + 1);
+    digitsAt.resize(size_t(store.count));
+    folded.resize(size_t(store.count) * 64);
+    size_t used = 0;
+    for (int32_t i = 0; i < store.count; i++) {
+        const Person& p = *store.people[i];
+        std::string_view name = p.name, tel = p.tel, note = p.note;
+        size_t most = name.size() + 2 * tel.size() + note.size() + 4;
+        if (folded.size() - used < most)
+            folded.resize(std::max(folded.size() * 3 / 2, used + most));
+        char* base = folded.data();
+        char* out = base + used;
+        starts[size_t(i)] = uint32_t(used);
+        out = FoldInto(out, name);
+        *out++ = '\x1f';
+        out = FoldInto(out, tel);
+        *out++ = '\x1f';
+        digitsAt[size_t(i)] = uint32_t(out - base);
+        for (char c : tel)
+            if (c >= '0' && c <= '9') *out++ = c;
+        *out++ = '\x1f';
+        out = FoldInto(out, note);
+        *out++ = '\n';
+        used = size_t(out - base);
+    }
+    starts[size_t(store.count)] = uint32_t(used);
+    folded.resize(used);
+    indexed = true;
+}
+
+void ContactSearch::Clear() {
+    folded.clear();
+    folded.shrink_to_fit();
+    starts.clear();
+    digitsAt.clear();
+    indexed = false;
+}
+
+// Every contact with an occurrence of text; with digitsOnly, only occurrences in its digits.
+void ContactSearch::FindFolded(std::string_view text, bool digitsOnly,
+                               std::vector<int32_t>& out) const {
+    const char* base = folded.data();
+    const char* end = base + folded.size();
+    const char* from = base;
+    size_t contact = 0;
+    while (from < end) {
+        const void* hit = memmem(from, size_t(end - from), text.data(), text.size());
+        if (!hit) break;
+        uint32_t at = uint32_t(static_cast<const char*>(hit) - base);
+        // Hits come in order: the contact is found by walking on from the last one, or by a
+        // binary search when the hit is far ahead.
+        if (starts[contact + 1] <= at) {
+            if (contact + 8 < starts.size() - 1 && starts[contact + 8] <= at)
+                contact =
+                    size_t(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
+            else
+                while (starts[contact + 1] <= at)
+                    contact++;
+        }
+        // The digits run from digitsAt to the next separator.
+        bool counts =
+            !digitsOnly || (at >= digitsAt[contact] &&
+                            !memchr(base + digitsAt[contact], '\x1f', at - digitsAt[contact]));
+        if (counts) {
+            out.push_back(int32_t(contact));
+            from = base + starts[contact + 1];
+        } else {
+            from = static_cast<const char*>(hit) + 1;
+        }
+    }
+}
+
+void ContactSearch::Find(std::string_view text, std::vector<int32_t>& matches) const {
+    matches.clear();
+    std::string query = FoldForSearch(text);
+    if (query.empty()) {
+        matches.resize(starts.empty() ? 0 : starts.size() - 1);
+        for (size_t i = 0; i < matches.size(); i++)
+            matches[i] = int32_t(i);
+        return;
+    }
+    FindFolded(query, false, matches);
+    if (!IsPhoneLike(text)) return;
+    std::string digits = DigitsOf(text);
+    if (digits == query) return; // the plain search has looked at the digits already
+    std::vector<int32_t> byDigits;
+    FindFolded(digits, true, byDigits);
+    std::vector<int32_t> both;
+    both.reserve(matches.size() + byDigits.size());
+    std::set_union(matches.begin(), matches.end(), byDigits.begin(), byDigits.end(),
+                   std::back_inserter(both));
+    matches.swap(both);
+}

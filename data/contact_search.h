@@ -1,0 +1,39 @@
+// Finding contacts as the person types: which contacts' name, number or note hold a text,
+// ignoring case and accents; digits typed also find numbers written with spaces and
+// punctuation ("12345" finds "+33 1 23 45"). One folded copy of every contact's texts is made
+// when a search starts, so that each keystroke is a scan of one buffer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Data;
+
+// Text as searches compare it: ASCII and Latin letters in lower case without their accents
+// ("É" -> "e", "ß" -> "ss"); line ends and other control bytes become spaces; other bytes stay.
+std::string FoldForSearch(std::string_view text);
+
+class ContactSearch {
+public:
+    // Folds the texts of every contact of store; until the next Index, Find answers for them.
+    void Index(const Data& store);
+    bool IsIndexed() const { return indexed; }
+    // How many contacts were indexed.
+    int32_t Count() const { return starts.empty() ? 0 : int32_t(starts.size() - 1); }
+    // Forgets the folded texts (the store changed).
+    void Clear();
+
+    // Sets matches to the store indexes, ascending, of the indexed contacts that hold text;
+    // every contact for an empty text.
+    void Find(std::string_view text, std::vector<int32_t>& matches) const;
+
+private:
+    void FindFolded(std::string_view folded, bool digitsOnly, std::vector<int32_t>& out) const;
+
+    std::string folded;             // per contact: name 0x1F number 0x1F digits 0x1F note '\n'
+    std::vector<uint32_t> starts;   // where each contact's part begins; one more at the end
+    std::vector<uint32_t> digitsAt; // where each contact's digits begin
+    bool indexed = false;
+};

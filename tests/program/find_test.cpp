@@ -1,0 +1,219 @@
+// Find as you type: Ctrl+F or "/" opens the find field, each keystroke narrows the rows (name,
+// number or note; case and accents ignored; digits regardless of punctuation), Escape shows
+// every contact again with the selection kept in view, and while narrowed every command acts
+// on the contacts shown.
+#include "ProgramFixture.h"
+
+#include <FilePanel.h>
+#include <Message.h>
+#include <SerialPort.h>
+#include <TextControl.h>
+#include <View.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
+#include "EditWindow.h"
+#include "EventLoop.h"
+#include "Item.h"
+#include "MainView.h"
+#include "MainWindow.h"
+#include "MyColumnListView.h"
+#include "NoteWindow.h"
+#include "PseudoTerminal.h"
+#include "commands.h"
+#include "confloadsave.h"
+#include "contact_search.h"
+#include "data.h"
+#include "vcard.h"
+
+namespace {
+
+class Find : public RunningProgram {
+protected:
+    void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Main()->Widget()->activateWindow();
+        ProcessEvents();
+        QTest::keyClick(widget, key, modifiers);
+        ProcessEvents();
+    }
+    QLineEdit* Field() { return View()->FindField()->Widget()->findChild<QLineEdit*>(); }
+    // Ctrl+F, then the text typed key by key.
+    void Type(const std::string& text) {
+        if (!View()->Finding()) Press(Main()->Widget(), Qt::Key_F, Qt::ControlModifier);
+        for (QChar c : QString::fromStdString(text)) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(Field(), &press);
+            ProcessEvents();
+        }
+    }
+    std::vector<std::string> RowNames() {
+        std::vector<std::string> names;
+        for (int32 i = 0; i < List()->CountItems(); i++)
+            names.push_back(static_cast<Item*>(List()->ItemAt(i))->Text(1));
+        return names;
+    }
+    std::string SelectedName() {
+        int32 row = List()->CurrentSelection(0);
+        return row < 0 ? "" : static_cast<Item*>(List()->ItemAt(row))->Text(1);
+    }
+    bool RowInView(int32 row) {
+        BRect frame = List()->ItemFrame(row);
+        return frame.top >= 0 && frame.bottom <= List()->Bounds().bottom;
+    }
+    void ClearField() {
+        QTest::keyClick(Field(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Field(), Qt::Key_Backspace);
+        ProcessEvents();
+    }
+
+    const std::vector<Contact> kBook = {
+        {"Ánna Smith", "555 0100", 'h', ""},     {"Bob Stone", "555 0199", 'w', "Banana bread"},
+        {"Jeanne Doe", "07 11 22", 'h', "work"}, {"Zoë Keller", "+33 1 23 45", 'w', "ÉCOLE"},
+        {"chris", "no number", 'h', ""},
+    };
+};
+
+TEST_F(Find, EachKeystrokeNarrowsByNameNumberOrNoteIgnoringCaseAndAccents) {
+    FillStore(kBook);
+    struct Case {
+        const char* typed;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"an", {"Bob Stone", "Jeanne Doe", "Ánna Smith"}},
+        {"ANNA", {"Ánna Smith"}},
+        {"zoe", {"Zoë Keller"}},
+        {"école", {"Zoë Keller"}},
+        {"12345", {"Zoë Keller"}},
+        {"1 23", {"Zoë Keller"}},
+        {"0711", {"Jeanne Doe"}},
+        {"555 01", {"Bob Stone", "Ánna Smith"}},
+        {"qqq", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(c.typed);
+        EXPECT_EQ(RowNames(), c.rows);
+        ClearField();
+        EXPECT_EQ(RowNames().size(), kBook.size()) << "an empty field shows every contact";
+    }
+}
+
+TEST_F(Find, SlashInTheListOpensTheFieldAndEscapeKeepsTheSelectionInView) {
+    std::vector<Contact> many;
+    for (int i = 0; i < 300; i++)
+        many.push_back({"Person " + std::to_string(1000 + i), std::to_string(i), 'h', ""});
+    FillStore(many);
+    Press(List()->Widget(), Qt::Key_Slash);
+    ASSERT_TRUE(View()->Finding());
+    EXPECT_FALSE(View()->FindField()->IsHidden());
+    EXPECT_TRUE(Field()->hasFocus());
+    EXPECT_EQ(Field()->text(), "");
+    Type("12");
+    // "Person 1012", "Person 1120" .. "Person 1129", "Person 1212": and the numbers 12, 112 ..
+    ASSERT_GT(List()->CountItems(), 5);
+    int32 last = List()->CountItems() - 1;
+    List()->Select(last, false);
+    std::string chosen = SelectedName();
+    Press(Field(), Qt::Key_Escape);
+    EXPECT_FALSE(View()->Finding());
+    EXPECT_TRUE(View()->FindField()->IsHidden());
+    EXPECT_EQ(List()->CountItems(), 300);
+    EXPECT_EQ(SelectedName(), chosen);
+    EXPECT_TRUE(RowInView(List()->CurrentSelection(0)));
+    EXPECT_EQ(List()->StoreIndex(List()->CurrentSelection(0)), List()->CurrentSelection(0));
+}
+
+TEST_F(Find, CommandsActOnTheContactsShown) {
+    FillStore(kBook);
+    PseudoTerminal modem;
+    ASSERT_TRUE(modem.IsOpen());
+    Type("oe"); // Jeanne Doe and Zoë Keller: store indexes 1 and 2
+    ASSERT_EQ(RowNames(), (std::vector<std::string>{"Jeanne Doe", "Zoë Keller"}));
+    List()->Select(0); // row 0 of the whole book is Bob Stone
+    ASSERT_EQ(SelectedName(), "Jeanne Doe");
+
+    Send(MSG_NOTE);
+    NoteWindow* note = Newest<NoteWindow>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(std::string(note->Title()), "Note for Jeanne Doe");
+
+    Send(MSG_EDIT);
+    EditWindow* edit = Newest<EditWindow>();
+    ASSERT_NE(edit, nullptr);
+    auto* name = dynamic_cast<BTextControl*>(edit->FindView("Name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name->Text(), "Jeanne Doe");
+
+    COM = modem.Path().c_str();
+    alerts.clear();
+    Send(MSG_DIAL);
+    EXPECT_EQ(modem.Read(11), "ATDT071122\r");
+    ASSERT_TRUE(WaitUntil([&] { return !alerts.empty(); }));
+    EXPECT_EQ(modem.Read(5), "ATH0\r");
+
+    // The letter key looks among the rows shown: Zoë is row 1 here, contact 2 of the store.
+    Press(List()->Widget(), Qt::Key_Z);
+    EXPECT_EQ(SelectedName(), "Zoë Keller");
+    EXPECT_EQ(List()->CurrentSelection(0), 1);
+
+    // Export of several selected rows writes those contacts.
+    List()->Select(0);
+    List()->Select(1, true);
+    BFilePanel::ClearShownForTesting();
+    Send(MSG_VCARD_EXPORT);
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({HomePath("shown.vcf")}));
+    ProcessEvents();
+    std::vector<std::string> exported;
+    for (const vcard::Card& card : vcard::ReadAll(ReadFile(HomePath("shown.vcf"))))
+        exported.push_back(card.Find("FN")->Text());
+    EXPECT_EQ(exported, (std::vector<std::string>{"Jeanne Doe", "Zoë Keller"}));
+
+    // Delete takes the selected contacts out of the store, and the rows stay in step.
+    Send(MSG_DELETE);
+    EXPECT_EQ(RowNames(), std::vector<std::string>{});
+    std::vector<std::string> names;
+    for (int32 i = 0; i < database->count; i++)
+        names.push_back(database->people[i]->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Bob Stone", "chris", "Ánna Smith"}));
+    ClearField(); // the find reads the changed store
+    EXPECT_EQ(RowNames(), names);
+    Type("o");
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Bob Stone", "chris"}));
+    List()->Select(1);
+    Send(MSG_DELETE);
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"Bob Stone"});
+    EXPECT_EQ(database->count, 2);
+    EXPECT_EQ(List()->StoreIndex(0), 0);
+}
+
+TEST_F(Find, AContactSelectedThatTheFindHidesEndsTheFind) {
+    FillStore(kBook);
+    Type("bob");
+    ASSERT_EQ(RowNames(), std::vector<std::string>{"Bob Stone"});
+    BMessage select(MSG_INDEX);
+    select.AddInt32("index", 2); // Zoë, as an add or edit window asks after a change
+    Send(select);
+    EXPECT_FALSE(View()->Finding());
+    EXPECT_EQ(SelectedName(), "Zoë Keller");
+}
+
+TEST(FindFolding, LettersLoseCaseAndAccentsAndControlBytesBecomeSpaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ÀÉÎÕÜ àéîõü Çç Ññ", "aeiou aeiou cc nn"},
+        {"Straße Æther Œuvre", "strasse aether oeuvre"},
+        {"Łódź Škoda Ÿ", "lodz skoda y"},
+        {"a\nb\tc\x7f", "a b c "},
+        {"×÷ \xFF\xC3", "×÷ \xFF\xC3"},
+        {"Ωμέγα", "Ωμέγα"},
+    };
+    for (auto [text, folded] : cases)
+        EXPECT_EQ(FoldForSearch(text), folded) << text;
+}
+
+} // namespace
