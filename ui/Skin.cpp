@@ -1,6 +1,7 @@
 #include "Skin.h"
 
 #include <cctype>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -92,6 +93,12 @@ std::string Skin::Apply() {
     }
     bool colorRead = missing.size() < 6 || missing.compare(missing.size() - 6, 6, "/Color") != 0;
     BuildLabelOnlyButtons(colorRead);
+    // A file that is there but cannot be taken (a pipe, a folder, far too large) says why.
+    std::string why;
+    std::error_code error;
+    if (std::filesystem::exists(missing, error) &&
+        !CheckOutsideFile(missing.c_str(), colorRead ? kPictureLimit : kSmallTextLimit, &why))
+        missing += " (" + why + ")";
     return "The Default Skin is not complete:\n" + missing +
            "\nVindara shows its buttons without pictures.";
 }

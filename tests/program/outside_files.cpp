@@ -123,6 +123,36 @@ TEST_F(OutsideFiles, ASaveAfterAFailedLoadNeverWritesOverTheFile) {
     }
 }
 
+// A name that is not UTF-8 (here Latin-1) is bytes all the way: opened, shown as loaded, and
+// saved back under exactly that name.
+TEST_F(OutsideFiles, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes) {
+    const Door doors[] = {{"document", B_REFS_RECEIVED, false}, {"drop", B_SIMPLE_DATA, true}};
+    for (const Door& door : doors) {
+        std::string path = HomePath("caf\xE9 " + std::string(door.what) + ".pbk");
+        WriteFile(path, "Ann\n1\nh\n\n\n");
+        BNode node(path.c_str());
+        BNodeInfo(&node).SetType("text/Vindara");
+        Saved = true;
+        alerts.clear();
+        BMessage message(door.code);
+        entry_ref ref(path.c_str());
+        message.AddRef("refs", &ref);
+        if (door.toMainWindow)
+            Send(message);
+        else
+            app->PostMessage(&message);
+        ProcessEvents();
+        EXPECT_TRUE(alerts.empty()) << door.what;
+        EXPECT_EQ(database->path, path) << door.what;
+        ASSERT_EQ(database->count, 1) << door.what;
+        List()->Select(0, false);
+        Send(MSG_DELETE);
+        Send(MSG_SAVE);
+        EXPECT_EQ(ReadFile(path), "") << door.what;
+        EXPECT_TRUE(Saved) << door.what;
+    }
+}
+
 } // namespace
 
 // Start-up must not wait on a pipe in place of the settings or of a skin's picture or colour.
@@ -137,6 +167,9 @@ TEST_F(OutsideFilesAtStart, PipesInPlaceOfSettingsAndSkinFilesDoNotHangTheStart)
     }
     Start(); // returns: nothing waited for a writer on the pipes
     EXPECT_EQ(SkinPath.String(), ProgramPath("Skins/Default"));
-    ASSERT_FALSE(alerts.empty());
-    EXPECT_NE(alerts[0].text.find("Color"), std::string::npos) << alerts[0].text;
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(
+        alerts[0].text.find(ProgramPath("Skins/Default/Color") + " (it is not a regular file)"),
+        std::string::npos)
+        << alerts[0].text;
 }

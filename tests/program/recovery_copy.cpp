@@ -143,6 +143,9 @@ TEST_F(LeftWork, ARealProgramEndsCleanlyOnSigtermEvenWhileItAsks) {
     pid_t child = fork();
     if (child == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Under the sanitizers: the font library keeps a cache it never frees, which says
+        // nothing of how the program ends (that is what this test looks at).
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execl(ProgramPath("vindara").c_str(), "vindara", static_cast<char*>(nullptr));
         _exit(127);
     }
