@@ -13,18 +13,23 @@
 
 namespace {
 
+// The names one after the other in one text, each ended by a NUL, as a load leaves them.
 struct Names {
-    std::vector<std::string> texts;
-    std::vector<Person> records;
+    std::string text;
+    std::vector<FileRecord> records;
     explicit Names(bool sorted) {
+        std::vector<std::string> names;
         for (corpus::Record& r : corpus::Make(corpus::kContacts))
-            texts.push_back(std::move(r.name));
-        if (sorted) std::stable_sort(texts.begin(), texts.end());
-        static char empty[] = "";
-        for (std::string& t : texts)
-            records.push_back(
-                Person{.name = t.data(), .tel = empty, .location = 'h', .note = empty});
+            names.push_back(std::move(r.name));
+        if (sorted) std::stable_sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            uint32_t at = uint32_t(text.size());
+            records.push_back({at, at, FileRecord::kNoNote, 'h'});
+            text += name;
+            text += '\0';
+        }
     }
+    const char* Name(uint32_t i) const { return text.data() + records[i].name; }
 };
 
 const Names& Of(benchmark::State& state) {
@@ -37,7 +42,7 @@ void BM_SortByName_Radix(benchmark::State& state) {
     std::vector<uint32_t> order;
     std::vector<uint8_t> equal;
     for (auto _ : state) {
-        SortByName(names.records, order, equal);
+        benchmark::DoNotOptimize(SortByName(names.text.data(), names.records, order, equal));
         benchmark::DoNotOptimize(order.data());
     }
 }
@@ -48,7 +53,7 @@ void BM_SortByName_StableStrcmp(benchmark::State& state) {
     for (auto _ : state) {
         std::iota(order.begin(), order.end(), 0u);
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-            return strcmp(names.records[a].name, names.records[b].name) < 0;
+            return strcmp(names.Name(a), names.Name(b)) < 0;
         });
         benchmark::DoNotOptimize(order.data());
     }

@@ -278,19 +278,17 @@ bool Data::Load(const char* file, std::string* why) {
     return PhoneBookFile::Load(*this, file, why);
 }
 
-// The records of a load, in the order given, become the store's. They stay where they are
-// in file order: a walk of the store fetches them ahead (see PhoneBookFile::Save).
-void Data::Adopt(std::shared_ptr<LoadedBook> book, const std::vector<uint32_t>& order,
-                 const std::vector<uint8_t>& equal) {
-    GrowCapacityFor(static_cast<int64_t>(order.size()));
-    if (order.empty()) return;
-    for (Person& record : book->records)
-        record.id = ++lastId;
-    Person* records = book->records.data();
-    for (size_t i = 0; i < order.size(); i++)
-        people[i] = records + order[i];
+// The records of a load, in name order, become the store's.
+void Data::Adopt(std::shared_ptr<LoadedBook> book, const std::vector<uint8_t>& equal) {
+    int32_t n = static_cast<int32_t>(book->records.size());
+    GrowCapacityFor(n);
+    if (n == 0) return;
+    for (int32_t i = 0; i < n; i++) {
+        people[i] = &book->records[size_t(i)];
+        people[i]->id = ++lastId;
+    }
     memcpy(same, equal.data(), equal.size());
-    count = static_cast<int32_t>(order.size());
+    count = n;
     loaded = std::move(book);
     loadedLive = count;
 }

@@ -84,8 +84,7 @@ private:
     int32_t MoveUp(int32_t t);
     bool OnlyOutOfPlace(int32_t t) const;
     int32_t ExchangeSort(int32_t t);
-    void Adopt(std::shared_ptr<LoadedBook> book, const std::vector<uint32_t>& order,
-               const std::vector<uint8_t>& equal);
+    void Adopt(std::shared_ptr<LoadedBook> book, const std::vector<uint8_t>& equal);
 };
 
 extern Data* database; // the one phone book of the program

@@ -1,6 +1,8 @@
-// Names are sorted eight bytes at a time: a stable radix sort on each name's next eight bytes
-// (big-endian, zero past the end), then the same on every run of names that agreed so far.
-// Deep runs of long equal beginnings fall back to a comparison sort.
+// Names are sorted eight bytes at a time, level by level: a stable radix sort on each name's
+// first eight bytes (big-endian, zero past the end), then the same on the next eight bytes
+// within every run of names that agreed so far, and so on. Deep runs of long equal beginnings
+// fall back to a comparison sort. The next eight bytes of many names are read in file order,
+// which walks memory forwards, rather than in key order, which jumps all over it.
 #include "name_sort.h"
 
 #include <algorithm>
@@ -55,61 +57,104 @@ void RadixSort(Key* keys, size_t n, std::vector<Key>& spare) {
     if (from != keys) std::copy(from, from + n, keys);
 }
 
+// Keys [begin, end) that agree on the bytes sorted so far, and whose names go on.
+struct Run {
+    size_t begin, end;
+};
+
 struct Sorter {
-    const std::vector<Person>& records;
+    const char* text;
+    const std::vector<FileRecord>& records;
     std::vector<uint8_t>& equal;
     std::vector<Key> spare;
 
-    const char* Rest(const Key& k, size_t offset) const { return records[k.index].name + offset; }
+    const char* Name(const Key& k) const { return text + records[k.index].name; }
+    const char* Rest(const Key& k, size_t offset) const { return Name(k) + offset; }
 
-    // Past the first level the keys' records lie anywhere in memory: fetch ahead, the record
-    // first and its name once the record has arrived.
-    void Prefixes(Key* keys, size_t begin, size_t end, size_t offset) {
+    void Sort(std::vector<Key>& keys) {
+        std::vector<Run> runs;
+        for (size_t i = 0; i < keys.size(); i++)
+            keys[i] = {PrefixAt(Name(keys[i]), 0), keys[i].index};
+        SortRun(keys.data(), {0, keys.size()}, runs);
+        for (int level = 1; !runs.empty(); level++) {
+            size_t offset = 8 * static_cast<size_t>(level);
+            std::vector<Run> next;
+            if (level >= kRadixLevels) {
+                for (const Run& run : runs)
+                    CompareSort(keys.data(), run, offset);
+                break;
+            }
+            Prefixes(keys, runs, offset);
+            for (const Run& run : runs)
+                SortRun(keys.data(), run, next);
+            runs.swap(next);
+        }
+    }
+
+    // Sets the prefix at offset of every key in runs.
+    void Prefixes(std::vector<Key>& keys, const std::vector<Run>& runs, size_t offset) {
+        size_t active = 0;
+        for (const Run& run : runs)
+            active += run.end - run.begin;
+        if (active * 8 < keys.size()) {
+            for (const Run& run : runs)
+                PrefixesInKeyOrder(keys.data(), run, offset);
+            return;
+        }
+        constexpr uint32_t kIdle = UINT32_MAX;
+        std::vector<uint32_t> at(keys.size(), kIdle);
+        for (const Run& run : runs)
+            for (size_t i = run.begin; i < run.end; i++)
+                at[keys[i].index] = static_cast<uint32_t>(i);
+        for (size_t r = 0; r < at.size(); r++)
+            if (at[r] != kIdle) keys[at[r]].prefix = PrefixAt(text + records[r].name, offset);
+    }
+
+    // For few keys: fetch ahead, the record first and its name once the record has arrived.
+    void PrefixesInKeyOrder(Key* keys, const Run& run, size_t offset) {
         constexpr size_t ahead = 8;
-        for (size_t i = begin; i < end; i++) {
-            if (i + 2 * ahead < end) __builtin_prefetch(&records[keys[i + 2 * ahead].index]);
-            if (i + ahead < end) __builtin_prefetch(Rest(keys[i + ahead], offset));
-            keys[i].prefix = PrefixAt(records[keys[i].index].name, offset);
+        for (size_t i = run.begin; i < run.end; i++) {
+            if (i + 2 * ahead < run.end) __builtin_prefetch(&records[keys[i + 2 * ahead].index]);
+            if (i + ahead < run.end) __builtin_prefetch(Rest(keys[i + ahead], offset));
+            keys[i].prefix = PrefixAt(Name(keys[i]), offset);
         }
     }
 
-    // Sorts keys[begin, end), whose names agree on their first 8 * level bytes.
-    void Sort(Key* keys, size_t begin, size_t end, int level) {
-        size_t offset = 8 * static_cast<size_t>(level);
-        size_t n = end - begin;
-        if (n < 2) return;
-        if (level >= kRadixLevels) return CompareSort(keys, begin, end, offset);
-        Prefixes(keys, begin, end, offset);
+    // Sorts the run's keys by their prefixes; adds the runs of equal prefixes whose names go
+    // on to next, and marks the names that ended as equal to their predecessors.
+    void SortRun(Key* keys, const Run& run, std::vector<Run>& next) {
+        size_t n = run.end - run.begin;
         if (n >= kRadixMinimum)
-            RadixSort(keys + begin, n, spare);
+            RadixSort(keys + run.begin, n, spare);
         else
-            std::stable_sort(keys + begin, keys + end,
+            std::stable_sort(keys + run.begin, keys + run.end,
                              [](const Key& a, const Key& b) { return a.prefix < b.prefix; });
-        for (size_t run = begin; run < end;) {
-            size_t stop = run + 1;
-            while (stop < end && keys[stop].prefix == keys[run].prefix)
+        for (size_t begin = run.begin; begin < run.end;) {
+            size_t stop = begin + 1;
+            while (stop < run.end && keys[stop].prefix == keys[begin].prefix)
                 stop++;
-            if (keys[run].prefix & 0xFF) // the names go on past these eight bytes
-                Sort(keys, run, stop, level + 1);
-            else
-                std::fill(equal.begin() + run + 1, equal.begin() + stop, 1);
-            run = stop;
+            if (!(keys[begin].prefix & 0xFF)) // the names end within these eight bytes
+                std::fill(equal.begin() + begin + 1, equal.begin() + stop, 1);
+            else if (stop - begin > 1)
+                next.push_back({begin, stop});
+            begin = stop;
         }
     }
 
-    void CompareSort(Key* keys, size_t begin, size_t end, size_t offset) {
-        std::stable_sort(keys + begin, keys + end, [&](const Key& a, const Key& b) {
+    void CompareSort(Key* keys, const Run& run, size_t offset) {
+        std::stable_sort(keys + run.begin, keys + run.end, [&](const Key& a, const Key& b) {
             return strcmp(Rest(a, offset), Rest(b, offset)) < 0;
         });
-        for (size_t i = begin + 1; i < end; i++)
+        for (size_t i = run.begin + 1; i < run.end; i++)
             equal[i] = strcmp(Rest(keys[i - 1], offset), Rest(keys[i], offset)) == 0;
     }
 };
 
 // Already sorted is the usual case: a saved phone book is written in order.
-bool SortedAlready(const std::vector<Person>& records, std::vector<uint8_t>& equal) {
+bool SortedAlready(const char* text, const std::vector<FileRecord>& records,
+                   std::vector<uint8_t>& equal) {
     for (size_t i = 1; i < records.size(); i++) {
-        int c = strcmp(records[i - 1].name, records[i].name);
+        int c = strcmp(text + records[i - 1].name, text + records[i].name);
         if (c > 0) return false;
         equal[i] = c == 0;
     }
@@ -119,25 +164,22 @@ bool SortedAlready(const std::vector<Person>& records, std::vector<uint8_t>& equ
 } // namespace
 
 // The keys and their spare copy live only while sorting; order is made once they are gone.
-void SortByName(const std::vector<Person>& records, std::vector<uint32_t>& order,
-                std::vector<uint8_t>& equal) {
+bool SortByName(const char* text, const std::vector<FileRecord>& records,
+                std::vector<uint32_t>& order, std::vector<uint8_t>& equal) {
     size_t n = records.size();
     equal.assign(n, 0);
-    if (SortedAlready(records, equal)) {
-        order.resize(n);
-        for (size_t i = 0; i < n; i++)
-            order[i] = static_cast<uint32_t>(i);
-        return;
-    }
+    order.clear();
+    if (SortedAlready(text, records, equal)) return true;
     equal.assign(n, 0);
     std::vector<Key> keys(n);
     for (size_t i = 0; i < n; i++)
         keys[i] = {0, static_cast<uint32_t>(i)};
     {
-        Sorter sorter{records, equal, {}};
-        sorter.Sort(keys.data(), 0, n, 0);
+        Sorter sorter{text, records, equal, {}};
+        sorter.Sort(keys);
     }
     order.resize(n);
     for (size_t i = 0; i < n; i++)
         order[i] = keys[i].index;
+    return false;
 }

@@ -41,11 +41,18 @@ std::string_view CText(char* begin, char* end) {
 }
 
 // A name or number as the store will keep it, so that the records sort as they will stand,
-// ended in place where the line's LF stood.
-std::string_view SafeLine(char* begin, char* end) {
-    std::string_view text = SafeLineInPlace(begin, CText(begin, end).size());
+// made in place and ended where the line's LF stood (the line holds one byte at least, so an
+// empty text has room for the single space that stands for it). A plain file (no CR, no NUL
+// anywhere) has nothing to change.
+std::string_view SafeLine(char* begin, char* end, bool plain) {
     *end = '\0';
-    return text;
+    if (plain) return {begin, size_t(end - begin)};
+    size_t n = CText(begin, end).size();
+    SafeLineInPlace(begin, n);
+    if (n > 0) return {begin, n};
+    begin[0] = ' ';
+    begin[1] = '\0';
+    return {begin, 1};
 }
 
 enum class ReadEnd { Complete, Invalid };
@@ -56,6 +63,7 @@ enum class ReadEnd { Complete, Invalid };
 // end of the file inside a line or inside a bracketed note: that last, incomplete record is
 // dropped and everything before it is kept, as at any other end of the file.
 template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
+    const bool plain = !memchr(p, '\r', end - p) && !memchr(p, '\0', end - p);
     // One line, LF consumed; false at the end of the file inside it or before it.
     auto line = [&](char*& begin, char*& stop) {
         if (p == end) return false;
@@ -79,12 +87,13 @@ template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
         if (*p++ == '[') {
             char* close = static_cast<char*>(memchr(p, ']', end - p));
             if (!close) return ReadEnd::Complete;
-            note = CText(p, close);
+            note = plain ? std::string_view(p, close - p) : CText(p, close);
             *close = '\0';
             p = close + 1;
             if (p != end) p++; // the LF that ends the note line
         }
-        add(RecordTexts{SafeLine(nameBegin, nameEnd), SafeLine(telBegin, telEnd), note, *locBegin});
+        add(RecordTexts{SafeLine(nameBegin, nameEnd, plain), SafeLine(telBegin, telEnd, plain),
+                        note, *locBegin});
         if (p != end) p++; // the separator line
     }
     return ReadEnd::Complete;
@@ -130,23 +139,31 @@ bool PhoneBookFile::Save(Data& store, const char* file) {
 // The whole file is read first, so that a file that cannot be read leaves the store as it
 // was. An invalid file, and a file with bytes but not one complete contact, empty the store and
 // leave it without a file, so that a plain save cannot write the empty store over it. The
-// records keep their texts where they stand in the file's bytes, and are inserted in one go: a
-// stable sort by name gives the order that inserting them one by one would give, and the
-// capacity is grown to what that would leave.
+// records are then inserted in one go: a stable sort by name gives the order that inserting
+// them one by one would give, and the capacity is grown to what that would leave. The records
+// lie in memory in that order, so that walking the store (a save, the rows) reads memory in
+// order: a file in order already (as this program writes it) keeps its texts where they are,
+// ended in place; from any other the texts are copied out in order and its bytes released.
 bool PhoneBookFile::Load(Data& store, const char* file, std::string* why) {
+    static_assert(kPhoneBookLimit < FileRecord::kNoNote, "offsets into the file fit 32 bits");
     std::string target = file;
-    auto book = std::make_shared<LoadedBook>();
-    std::string& text = book->text;
+    std::string text;
     if (!ReadOutsideFile(target.c_str(), kPhoneBookLimit, text, why)) return false;
     if (why) why->clear();
     store.path = target;
     store.Free();
 
     // Every record but the last takes five lines at least.
-    std::vector<Person>& records = book->records;
+    std::vector<FileRecord> records;
     records.reserve(size_t(std::count(text.begin(), text.end(), '\n')) / 5 + 1);
-    ReadEnd end = ReadRecords(text.data(), text.data() + text.size(),
-                              [&](const RecordTexts& t) { records.push_back(LoadedRecord(t)); });
+    std::vector<uint32_t> sizes; // of each record's texts as the store keeps them
+    sizes.reserve(records.capacity());
+    auto at = [&](std::string_view s) { return uint32_t(s.data() - text.data()); };
+    ReadEnd end = ReadRecords(text.data(), text.data() + text.size(), [&](const RecordTexts& t) {
+        uint32_t note = t.note.empty() ? FileRecord::kNoNote : at(t.note);
+        records.push_back({at(t.name), at(t.tel), note, t.location});
+        sizes.push_back(uint32_t(t.name.size() + t.tel.size() + t.note.size() + 4));
+    });
     if (end == ReadEnd::Invalid || (records.empty() && !text.empty())) {
         store.path.clear();
         store.GrowCapacityFor(static_cast<int64_t>(records.size()));
@@ -154,7 +171,13 @@ bool PhoneBookFile::Load(Data& store, const char* file, std::string* why) {
     }
     std::vector<uint32_t> order;
     std::vector<uint8_t> equal;
-    SortByName(records, order, equal);
-    store.Adopt(std::move(book), order, equal);
+    std::shared_ptr<LoadedBook> book;
+    if (SortByName(text.data(), records, order, equal)) {
+        std::vector<uint32_t>().swap(sizes);
+        book = BookInPlace(text, records);
+    } else {
+        book = BookLaidOut(text, records, order, sizes);
+    }
+    store.Adopt(std::move(book), equal);
     return true;
 }

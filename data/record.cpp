@@ -77,11 +77,64 @@ Person* BuildRecord(void* block, const RecordTexts& t) {
     return p;
 }
 
-Person LoadedRecord(const RecordTexts& t) {
+std::shared_ptr<LoadedBook> BookInPlace(std::string& file, std::vector<FileRecord>& records) {
     static char empty[] = "";
-    return Person{.name = const_cast<char*>(t.name.data()),
-                  .tel = const_cast<char*>(t.tel.data()),
-                  .location = SafeLocation(t.location),
-                  .id = 0,
-                  .note = t.note.empty() ? empty : const_cast<char*>(t.note.data())};
+    auto book = std::make_shared<LoadedBook>();
+    book->file.swap(file);
+    char* in = book->file.data();
+    book->records.resize(records.size());
+    for (size_t i = 0; i < records.size(); i++) {
+        const FileRecord& r = records[i];
+        Person& person = book->records[i];
+        person.name = in + r.name;
+        person.tel = in + r.tel;
+        person.location = SafeLocation(r.location);
+        person.note = r.note == FileRecord::kNoNote ? empty : in + r.note;
+    }
+    std::vector<FileRecord>().swap(records);
+    return book;
+}
+
+std::shared_ptr<LoadedBook> BookLaidOut(std::string& file, std::vector<FileRecord>& records,
+                                        std::vector<uint32_t>& order,
+                                        std::vector<uint32_t>& sizes) {
+    // Where each record's texts go: sizes[r] becomes the offset of record r in the book.
+    size_t textBytes = 0;
+    for (uint32_t r : order) {
+        uint32_t size = sizes[r];
+        sizes[r] = static_cast<uint32_t>(textBytes);
+        textBytes += size;
+    }
+    std::vector<uint32_t>().swap(order);
+    auto book = std::make_shared<LoadedBook>();
+    book->text.reset(new char[textBytes]);
+    // Read in file order, written anywhere: writes do not wait for memory, reads would.
+    const char* in = file.data();
+    for (size_t r = 0; r < records.size(); r++) {
+        const FileRecord& record = records[r];
+        char* out = book->text.get() + sizes[r];
+        *out++ = SafeLocation(record.location);
+        out = stpcpy(out, in + record.name) + 1;
+        out = stpcpy(out, in + record.tel) + 1;
+        if (record.note == FileRecord::kNoNote)
+            *out = '\0';
+        else
+            stpcpy(out, in + record.note);
+    }
+    size_t n = records.size();
+    std::string().swap(file);
+    std::vector<FileRecord>().swap(records);
+    std::vector<uint32_t>().swap(sizes);
+    book->records.resize(n);
+    char* p = book->text.get();
+    for (Person& person : book->records) {
+        person.location = *p++;
+        person.name = p;
+        p += strlen(p) + 1;
+        person.tel = p;
+        p += strlen(p) + 1;
+        person.note = p;
+        p += strlen(p) + 1;
+    }
+    return book;
 }

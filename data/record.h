@@ -5,6 +5,8 @@
 #include "data.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,13 +26,29 @@ size_t RecordBlockSize(const RecordTexts& t);
 // Writes the record for t into block (RecordBlockSize(t) bytes, aligned for Person).
 Person* BuildRecord(void* block, const RecordTexts& t);
 
-// What a load keeps: the file's bytes as read, with every text ended in place, and the
-// records, in file order, that point into them.
+// Where a record's texts stand in a file's bytes as read, ended in place: offsets of the name,
+// the number and the note (kNoNote for none), and the location byte.
+struct FileRecord {
+    static constexpr uint32_t kNoNote = UINT32_MAX;
+    uint32_t name, tel, note;
+    char location;
+};
+
+// What a load keeps: its records in name order and the texts they point into, ended by NULs:
+// the file's bytes as read when the file had its records in that order already (as this
+// program writes it), else a copy of the texts in that order, each record as its location byte
+// and its name, number and note.
 struct LoadedBook {
-    std::string text;
+    std::string file;
+    std::unique_ptr<char[]> text;
     std::vector<Person> records;
 };
 
-// The record of a loaded contact whose texts already stand, safe and NUL-terminated, in the
-// book's text.
-Person LoadedRecord(const RecordTexts& t);
+// The book of a file whose records stand in name order; takes over file's bytes.
+std::shared_ptr<LoadedBook> BookInPlace(std::string& file, std::vector<FileRecord>& records);
+
+// The book of records in the order given: their texts (sizes[r] bytes for record r, its
+// location byte and three NULs included) are copied out of the file's bytes. Releases the file's
+// bytes and every vector given.
+std::shared_ptr<LoadedBook> BookLaidOut(std::string& file, std::vector<FileRecord>& records,
+                                        std::vector<uint32_t>& order, std::vector<uint32_t>& sizes);
