@@ -107,12 +107,15 @@ TEST_F(Dialing, APortThatIsGoneGivesWayToTheFirstOneTheMachineLists) {
     FillStore({{"Ann", "555 0100", 'h', ""}});
     // The modem is the machine's only port; the settings name one unplugged since.
     SetSerialPorts({modem.Path()});
+    modem.CloseSlave(); // so that the test sees each dial let go of the port
     for (const char* chosen : {"ttyUSB7", "", "/dev/gone/ttyS9"}) {
         SCOPED_TRACE(chosen);
         received.clear();
         COM = chosen;
         Send(MSG_DIAL);
         EXPECT_TRUE(WaitForModem("ATDT5550100\rATH0\r")) << received;
+        // The next dial would find the port still held by this one.
+        EXPECT_TRUE(modem.WaitSlaveClosed());
         EXPECT_STREQ(COM.String(), chosen); // the choice is kept for when that port is back
     }
 }
