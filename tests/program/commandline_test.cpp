@@ -10,6 +10,7 @@
 
 #include "ProgramFixture.h"
 #include "PseudoTerminal.h"
+#include "TempFolder.h"
 #include "commandline.h"
 #include "headless.h"
 
@@ -109,21 +110,14 @@ struct Outcome {
 
 // The built program, run with no display at all: DISPLAY and WAYLAND_DISPLAY unset and Qt told
 // to use X, so that anything opening a window would fail.
-class Headless : public testing::Test {
+class Headless : public TempFolder {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vindara-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     Outcome Vindara(const std::string& arguments) {
-        std::string command = "cd '" + folder +
+        std::string command = "cd '" + folder.string() +
                               "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "
                               "XDG_CONFIG_HOME='" +
-                              folder + "/config' '" VINDARA_BUILD_DIR "/vindara' " + arguments +
-                              " </dev/null 2>'" + folder + "/err'";
+                              File("config") + "' '" VINDARA_BUILD_DIR "/vindara' " + arguments +
+                              " </dev/null 2>'" + File("err") + "'";
         FILE* pipe = popen(command.c_str(), "r");
         Outcome run{-1, "", ""};
         if (!pipe) return run;
@@ -133,17 +127,14 @@ protected:
             run.out.append(buffer, n);
         int status = pclose(pipe);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = ProgramFixture::ReadFile(folder + "/err");
+        run.err = Read(File("err"));
         return run;
     }
-    std::string Path(const std::string& name) const { return folder + "/" + name; }
     static std::string Type(const std::string& path) {
         char value[256];
         ssize_t n = getxattr(path.c_str(), "user.mime_type", value, sizeof value);
         return n < 0 ? "<none>" : std::string(value, n);
     }
-
-    std::string folder;
 };
 
 const char* const kTwoCards = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zed\r\nTEL:2\r\nEND:VCARD\r\n"
@@ -161,21 +152,21 @@ TEST_F(Headless, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST_F(Headless, ImportCreatesATypedBookAndAddsNothingTheSecondTime) {
-    ProgramFixture::WriteFile(Path("in.vcf"), kTwoCards);
+    ProgramFixture::WriteFile(File("in.vcf"), kTwoCards);
     Outcome make = Vindara("--vcard-import in.vcf book.pbk");
     ASSERT_EQ(make.status, 0) << make.err;
     EXPECT_EQ(make.out, "book.pbk: 2 contacts added.\n");
-    EXPECT_EQ(ProgramFixture::ReadFile(Path("book.pbk")), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
-    EXPECT_EQ(Type(Path("book.pbk")), "text/Vindara");
+    EXPECT_EQ(ProgramFixture::ReadFile(File("book.pbk")), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
+    EXPECT_EQ(Type(File("book.pbk")), "text/Vindara");
 
     Outcome again = Vindara("--vcard-import in.vcf book.pbk");
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.out, "book.pbk: 0 contacts added, 2 skipped as already in the phone book.\n");
-    EXPECT_EQ(ProgramFixture::ReadFile(Path("book.pbk")), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
+    EXPECT_EQ(ProgramFixture::ReadFile(File("book.pbk")), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
 }
 
 TEST_F(Headless, ExportWritesEveryContactInTheVersionAsked) {
-    ProgramFixture::WriteFile(Path("book.pbk"), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
+    ProgramFixture::WriteFile(File("book.pbk"), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
     for (const char* version : {"3.0", "4.0"}) {
         SCOPED_TRACE(version);
         std::string flag = version == std::string("4.0") ? " --vcard-version 4.0" : "";
@@ -183,7 +174,7 @@ TEST_F(Headless, ExportWritesEveryContactInTheVersionAsked) {
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out,
                   "Exported 2 contacts to out.vcf as vCard " + std::string(version) + ".\n");
-        std::string text = ProgramFixture::ReadFile(Path("out.vcf"));
+        std::string text = ProgramFixture::ReadFile(File("out.vcf"));
         EXPECT_EQ(text.substr(0, 26), "BEGIN:VCARD\r\nVERSION:" + std::string(version) + "\r\n");
         EXPECT_NE(text.find("FN:Abe\r\n"), std::string::npos);
         EXPECT_NE(text.find("FN:Zed\r\n"), std::string::npos);
@@ -192,10 +183,10 @@ TEST_F(Headless, ExportWritesEveryContactInTheVersionAsked) {
 }
 
 TEST_F(Headless, FailuresSayWhyAndLeaveFilesAsTheyWere) {
-    ProgramFixture::WriteFile(Path("book.pbk"), "Abe\n1\nw\n\n\n");
-    ProgramFixture::WriteFile(Path("photo.jpg"), "\xFF\xD8\xFF\xE0 not a card");
-    ProgramFixture::WriteFile(Path("out.vcf"), "old");
-    std::filesystem::create_directory(Path("folder.vcf"));
+    ProgramFixture::WriteFile(File("book.pbk"), "Abe\n1\nw\n\n\n");
+    ProgramFixture::WriteFile(File("photo.jpg"), "\xFF\xD8\xFF\xE0 not a card");
+    ProgramFixture::WriteFile(File("out.vcf"), "old");
+    std::filesystem::create_directory(File("folder.vcf"));
     struct Case {
         std::string arguments;
         int status;
@@ -220,8 +211,8 @@ TEST_F(Headless, FailuresSayWhyAndLeaveFilesAsTheyWere) {
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
         EXPECT_NE(run.err.back(), ' ');
     }
-    EXPECT_EQ(ProgramFixture::ReadFile(Path("book.pbk")), "Abe\n1\nw\n\n\n");
-    EXPECT_EQ(ProgramFixture::ReadFile(Path("out.vcf")), "old");
+    EXPECT_EQ(ProgramFixture::ReadFile(File("book.pbk")), "Abe\n1\nw\n\n\n");
+    EXPECT_EQ(ProgramFixture::ReadFile(File("out.vcf")), "old");
 }
 
 using HeadlessDial = ProgramFixture;

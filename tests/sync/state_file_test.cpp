@@ -1,5 +1,6 @@
 // The file beside the phone book that holds the account and the last sync.
 #include "SyncState.h"
+#include "TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,16 +9,7 @@
 
 namespace {
 
-class StateFile : public testing::Test {
-protected:
-    std::string folder;
-    void SetUp() override {
-        char name[] = "/tmp/vindara-state-XXXXXX";
-        ASSERT_TRUE(mkdtemp(name));
-        folder = name;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-};
+class StateFile : public TempFolder {};
 
 } // namespace
 
@@ -36,8 +28,8 @@ TEST_F(StateFile, KeepsEveryByteOfEveryField) {
                        "BEGIN:VCARD\r\nFN:x\r\nEND:VCARD\r\n",
                        true});
     s.cards.push_back({"/alice/book/g.vcf", "", "", {}, "BEGIN:VCARD\r\nEND:VCARD\r\n", false});
-    std::string path = SyncState::PathFor(folder + "/book.pbk");
-    EXPECT_EQ(path, folder + "/book.pbk.sync");
+    std::string path = SyncState::PathFor(File("book.pbk"));
+    EXPECT_EQ(path, File("book.pbk.sync"));
     std::string error;
     ASSERT_TRUE(s.Save(path, &error)) << error;
     SyncState back;
@@ -75,7 +67,7 @@ TEST_F(StateFile, RefusesADamagedFileAndKeepsWhatItHad) {
         {"a negative interval", "vindara-sync 1\ninterval -5\n"},
     };
     for (const Case& c : cases) {
-        std::string path = folder + "/s";
+        std::string path = File("s");
         std::ofstream(path, std::ios::binary) << c.bytes;
         SyncState s;
         s.account.server = "kept";
@@ -86,13 +78,13 @@ TEST_F(StateFile, RefusesADamagedFileAndKeepsWhatItHad) {
     }
     SyncState s;
     std::string error;
-    EXPECT_FALSE(s.Load(folder + "/missing", &error));
+    EXPECT_FALSE(s.Load(File("missing"), &error));
     EXPECT_NE(error.find("no sync account"), std::string::npos);
 }
 
 TEST_F(StateFile, ReplacingKeepsTheOldFileWhenTheFolderIsGone) {
     SyncState s;
     std::string error;
-    EXPECT_FALSE(s.Save(folder + "/no/such/folder/book.pbk.sync", &error));
+    EXPECT_FALSE(s.Save(File("no/such/folder/book.pbk.sync"), &error));
     EXPECT_NE(error.find("could not be written"), std::string::npos);
 }
