@@ -79,6 +79,7 @@ BRect MainWindowFrame(BRect s) {
 }
 
 VindaraApp::VindaraApp() : BApplication(kAppSignature) {
+    history.Clear(); // nothing to undo in a program just started
     BRect frame = MainWindowFrame(BScreen(B_MAIN_SCREEN_ID).Frame());
     LoadSettings();
     mainWindow = new MainWindow(frame);

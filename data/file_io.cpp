@@ -224,10 +224,16 @@ ReplaceResult RewriteInPlace(const std::string& target, int oldFd,
     std::string backupName = "." + NameOf(target) + ".vindara-backup";
     if (access(backupFolder.c_str(), W_OK) != 0) {
         backupFolder = UserDataFolder(true);
-        backupName = "backup-" + std::to_string(getpid()) + "-" + NameOf(target);
+        backupName = "backup-" + NameOf(target);
     }
-    std::string backup = backupFolder + "/" + backupName;
-    Fd copy(open(backup.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    // A backup an earlier, killed save left may be the only whole copy: it is never replaced.
+    std::string backup;
+    Fd copy;
+    for (int attempt = 0; attempt < 100 && copy.fd < 0; attempt++) {
+        backup = backupFolder + "/" + backupName + (attempt ? "-" + std::to_string(attempt) : "");
+        copy.fd = open(backup.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (copy.fd < 0 && errno != EEXIST) break;
+    }
     if (copy.fd < 0) return ReplaceResult::NotOpened;
     if (!CopyBytes(oldFd, copy.fd) || fsync(copy.fd) != 0) {
         unlink(backup.c_str());

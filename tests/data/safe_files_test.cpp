@@ -133,6 +133,22 @@ TEST_F(SafeFiles, SaveKeepsEveryNameOfAHardLinkedBook) {
     EXPECT_EQ(Read(File("other name.pbk")), "");
 }
 
+// A backup that a killed in-place save left may be the only whole copy of the old book: a
+// later save never writes over it.
+TEST_F(SafeFiles, AnEarlierBackupIsNeverWrittenOver) {
+    std::string path = File("book.pbk");
+    Write(path, "Old\n1\nh\n\n\n");
+    ASSERT_EQ(link(path.c_str(), File("other.pbk").c_str()), 0);
+    Write(File(".book.pbk.vindara-backup"), "precious");
+    Data d;
+    Add(d, {"New", "2"});
+    ASSERT_TRUE(d.Save(path.c_str()));
+    EXPECT_EQ(Read(File("other.pbk")), "New\n2\nh\n\n\n");
+    EXPECT_EQ(Read(File(".book.pbk.vindara-backup")), "precious");
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{".book.pbk.vindara-backup", "book.pbk", "other.pbk"}));
+}
+
 TEST_F(SafeFiles, SaveKeepsAccessListsAndOtherAttributes) {
     std::string path = File("book.pbk");
     Write(path, "Old\n1\nh\n\n\n");
