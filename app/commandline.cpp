@@ -50,6 +50,35 @@ const SettingSpec* FindSetting(const std::string& word) {
     return nullptr;
 }
 
+// A local file given as a URL (as desktops may hand documents over, "file:///home/a%20b.pbk"):
+// its path, percent escapes decoded as bytes. Any other word stays as it is.
+std::string DocumentPath(const std::string& word) {
+    std::string rest;
+    if (word.rfind("file:///", 0) == 0)
+        rest = word.substr(7);
+    else if (word.rfind("file://localhost/", 0) == 0)
+        rest = word.substr(16);
+    else
+        return word;
+    auto hex = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    std::string path;
+    for (size_t i = 0; i < rest.size(); i++) {
+        if (rest[i] == '%' && i + 2 < rest.size() && hex(rest[i + 1]) >= 0 &&
+            hex(rest[i + 2]) >= 0) {
+            path += char(hex(rest[i + 1]) * 16 + hex(rest[i + 2]));
+            i += 2;
+        } else {
+            path += rest[i];
+        }
+    }
+    return path;
+}
+
 CommandLine Refused(std::string why) {
     CommandLine line;
     line.error = std::move(why);
@@ -67,7 +96,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
             if (!optionsEnded && IsPhoneUri(word))
                 line.links.push_back(word);
             else
-                line.documents.push_back(word);
+                line.documents.push_back(DocumentPath(word));
             continue;
         }
         if (word == "--") {

@@ -162,11 +162,12 @@ else
     echo "Note: $link is a file of your own and was left alone; start $dest/vindara"
 fi
 
-# The menu entry names the program by its full path, so it starts without ~/.local/bin on PATH.
+# The menu entry names the program by its full path, so it starts without ~/.local/bin on PATH;
+# %u hands over one document or link (tel:, callto:) per copy.
 entry_dir=$(mktemp -d)
 # In a quoted argument \ " ` $ take a backslash, which the entry's own escaping doubles.
 EXEC_LINE="Exec=\"$(printf '%s' "$dest/vindara" |
-    sed -e 's/%/%%/g' -e 's/\\/\\\\\\\\/g' -e 's/["`$]/\\\\&/g')\" %f"
+    sed -e 's/%/%%/g' -e 's/\\/\\\\\\\\/g' -e 's/["`$]/\\\\&/g')\" %u"
 export EXEC_LINE
 awk '/^Exec=/ { print ENVIRON["EXEC_LINE"]; next } { print }' "$from/share/vindara.desktop" \
     >"$entry_dir/vindara.desktop"

@@ -92,7 +92,7 @@ EOF
     entry="$XDG_DATA_HOME/applications/vindara.desktop"
     expect_file "$entry"
     desktop-file-validate "$entry" || fail "invalid desktop entry"
-    grep -qx "Exec=\"$dest/vindara\" %f" "$entry" || fail "Exec is $(grep ^Exec= "$entry")"
+    grep -qx "Exec=\"$dest/vindara\" %u" "$entry" || fail "Exec is $(grep ^Exec= "$entry")"
     for type in text/Vindara text/vcard text/x-vcard x-scheme-handler/tel x-scheme-handler/callto; do
         grep -q "^MimeType=.*$type;" "$entry" || fail "the entry does not list $type"
     done
@@ -168,6 +168,38 @@ cmake_install_is_complete_and_runs_from_a_moved_prefix)
     # The skin folder it settled on (line 1) is the moved prefix's.
     [ "$(head -n1 "$XDG_CONFIG_HOME/vindara/Config")" = "$root/moved/share/vindara/Skins/Default" ] ||
         fail "the program looked elsewhere: $(cat "$XDG_CONFIG_HOME/vindara/Config")"
+    ;;
+the_desktop_opens_phone_books_and_tel_links_in_vindara)
+    dest="$root/apps/Vindara"
+    install_vindara "$dest"
+    printf 'Ann\n555\nh\n\n\n' >"$root/friends.pbk"
+    . "$source_dir/tools/xvfb.sh"
+    start_xvfb
+    # What a double-click in a file manager and a click on a link do: GIO picks the program
+    # from the types and defaults the install registered, and starts it with the document.
+    # strace records what GIO starts; the program, once found, is ended by its process id.
+    for target in "$root/friends.pbk" tel:0123456; do
+        trace="$root/trace"
+        rm -f "$trace"
+        QT_QPA_PLATFORM=xcb strace -f -qq -s 4096 -e trace=execve -e signal=none -o "$trace" \
+            gio open "$target" &
+        tracer=$!
+        started=""
+        for _ in $(seq 100); do
+            started=$(grep -F "execve(\"$dest/vindara\", [\"$dest/vindara\", \"$target\"]" \
+                "$trace" 2>/dev/null | head -n1 | cut -d' ' -f1) || true
+            [ -n "$started" ] && break
+            sleep 0.1
+        done
+        if [ -z "$started" ]; then
+            kill "$xvfb_pid" "$tracer" # the program, if any, ends with its display
+            fail "Vindara was not started for $target: $(cat "$trace")"
+        fi
+        kill "$started"
+        wait "$tracer" || true
+    done
+    kill "$xvfb_pid"
+    install_vindara --uninstall "$dest"
     ;;
 *)
     fail "unknown case $case_name"

@@ -28,6 +28,14 @@ TEST(CommandLineParse, SortsWordsIntoCommandsDocumentsAndLinks) {
     const ParseCase cases[] = {
         {{}, "", {}, {}, {}, "", ""},
         {{"a.pbk", "b.pbk"}, "", {}, {"a.pbk", "b.pbk"}, {}, "", ""},
+        // Documents handed over as URLs by a desktop (the menu entry takes %u, for tel: links).
+        {{"file:///home/ann/My%20Book.pbk", "file://localhost/tmp/b%2.pbk", "file://host/x.pbk"},
+         "",
+         {},
+         {"/home/ann/My Book.pbk", "/tmp/b%2.pbk", "file://host/x.pbk"},
+         {},
+         "",
+         ""},
         {{"tel:+33-1-23-45-67", "x.pbk", "CALLTO://555"},
          "",
          {},
