@@ -29,6 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cp -a "$program_dir" "$work/Vindara"
+# The user's own settings, skins and recovery copies stay out of the pictures and untouched.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 rm -f "$work/Vindara/Config"
 
 # The sample phone book: five lines per contact; its file type makes the program accept it.

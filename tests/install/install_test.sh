@@ -201,6 +201,25 @@ the_desktop_opens_phone_books_and_tel_links_in_vindara)
     kill "$xvfb_pid"
     install_vindara --uninstall "$dest"
     ;;
+debian_package_holds_the_program_and_names_its_dependencies)
+    # Packed from this build's install rules, as tools/make-deb.sh packs a release build.
+    (cd "$build_dir" && cpack -G DEB -B "$root/deb" >"$root/out" 2>&1) || { cat "$root/out" >&2; fail "cpack"; }
+    deb=$(ls "$root"/deb/vindara_*_*.deb)
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in fonts-noto-color-emoji libqt6widgets6 libqt6serialport6 libc6; do
+        grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
+    done
+    [ "$(dpkg-deb -f "$deb" Package)" = vindara ] || fail "package name"
+    dpkg-deb -c "$deb" | awk '{print $6}' >"$root/contents"
+    for file in ./usr/bin/vindara ./usr/share/applications/vindara.desktop \
+        ./usr/share/mime/packages/vindara.xml ./usr/share/metainfo/vindara.metainfo.xml \
+        ./usr/share/man/man1/vindara.1 ./usr/share/doc/vindara/copyright \
+        ./usr/share/vindara/Skins/Default/Color ./usr/share/icons/hicolor/48x48/apps/vindara.png; do
+        grep -qx -- "$file" "$root/contents" || fail "the package lacks $file"
+    done
+    # Nothing of the tests or benchmarks goes into it.
+    if grep -E "_tests|bench_|arguments_probe" "$root/contents"; then fail "test programs packed"; fi
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
