@@ -84,6 +84,7 @@ VindaraApp::VindaraApp() : BApplication(kAppSignature) {
     LoadSettings();
     mainWindow = new MainWindow(frame);
     mainWindow->Show();
+    AcceptFromOtherCopies(kAppSignature, {MSG_DIAL_NUMBER});
     Recovery::Start(this);
     PostMessage(MSG_RECOVERY_OFFER); // once the window is up, before any document opens
 }
@@ -124,6 +125,9 @@ void VindaraApp::MessageReceived(BMessage* message) {
         break;
     case MSG_VCARD_EXPORT:
         ExportVCards(message);
+        break;
+    case MSG_DIAL_NUMBER: // a tel: link given to a later copy
+        mainWindow->PostMessage(message);
         break;
     case MSG_REFRESH:
         mainWindow->PostMessage(MSG_REFRESH);

@@ -34,4 +34,6 @@ enum : uint32 {
     MSG_REDO = 0x7265646f,           // 'redo' Edit > Redo (Ctrl+Shift+Z)
     MSG_FIND = 0x66696e64,           // 'find' Ctrl+F, or "/" in the list: find as you type
     MSG_FIND_CHANGED = 0x666e6463,   // 'fndc' the find field's text changed
+    MSG_ASK_NUMBER = 0x6461736b,     // 'dask' Dial > Dial Number ...
+    MSG_DIAL_NUMBER = 0x646e756d,    // 'dnum' dial "number": a tel: link, the Dial Number window
 };

@@ -120,8 +120,8 @@ int32 Dial(void* record) {
     return hungUp ? B_OK : B_ERROR;
 }
 
-thread_id StartDial(const char* tel, const char* port) {
-    auto* args = new DialArgs{tel ? tel : "", port ? port : ""};
+thread_id StartDial(const char* tel, const char* port, const char* contact) {
+    auto* args = new DialArgs{tel ? tel : "", port ? port : "", contact ? contact : "", {}};
     thread_id thread = spawn_thread(Dial, "", 0, args);
     if (thread < 0) {
         delete args;

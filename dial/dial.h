@@ -35,5 +35,6 @@ extern const char* const kNoPort;
 int32 Dial(void* args);
 
 // Starts a dial thread on copies of tel and port, at the lowest priority; returns at once with
-// the thread's id, or a negative error when no thread could be started.
-thread_id StartDial(const char* tel, const char* port);
+// the thread's id, or a negative error when no thread could be started. The alert names the
+// contact, when one is given.
+thread_id StartDial(const char* tel, const char* port, const char* contact = "");

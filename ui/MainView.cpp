@@ -144,6 +144,7 @@ BMenu* MainView::BuildDialMenu() {
         if (serial.GetDeviceName(i, port, sizeof port) != B_OK) continue;
         menu->AddItem(choiceItem(port, MSG_COM, "com", port, COM == port));
     }
+    menu->AddCommandItem(new BMenuItem("Dial Number ...", new BMessage(MSG_ASK_NUMBER)));
     return menu;
 }
 

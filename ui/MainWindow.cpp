@@ -13,6 +13,7 @@
 #include "AboutWindow.h"
 #include "AddWindow.h"
 #include "ContactDrop.h"
+#include "DialNumberWindow.h"
 #include "EditWindow.h"
 #include "MainView.h"
 #include "MyColumnListView.h"
@@ -27,6 +28,7 @@
 #include "documents.h"
 #include "history.h"
 #include "identity.h"
+#include "phone_uri.h"
 #include "vcard_documents.h"
 
 namespace {
@@ -88,6 +90,12 @@ void MainWindow::MessageReceived(BMessage* message) {
         break;
     case MSG_FIND:
         mainView->StartFind();
+        break;
+    case MSG_ASK_NUMBER:
+        (new DialNumberWindow(ChildFrame(BRect(0, 0, 300, 88), 75, 75), this))->Show();
+        break;
+    case MSG_DIAL_NUMBER:
+        DialNumber(message);
         break;
     case MSG_FIND_CHANGED:
         mainView->FindChanged();
@@ -205,6 +213,24 @@ void MainWindow::DialSelected() {
     int32 row = FirstSelected();
     if (row < 0 || row >= database->count) return;
     StartDial(database->people[row]->tel, PortToDial(COM.String()).c_str());
+}
+
+// A number from a tel: or callto: link or the Dial Number window, dialled as the Dial button
+// dials a contact's; the alert names the contact whose number it is, when the book has one.
+void MainWindow::DialNumber(BMessage* message) {
+    const char* text = nullptr;
+    if (message->FindString("number", &text) != B_OK) return;
+    std::string number = NumberOfPhoneUri(text);
+    std::string digits = DigitsOf(number);
+    if (number.find_first_not_of(" \t") == std::string::npos) return;
+    std::string contact;
+    for (int32 i = 0; i < database->count && !digits.empty(); i++) {
+        if (DigitsOf(database->people[i]->tel) == digits) {
+            contact = database->people[i]->name;
+            break;
+        }
+    }
+    StartDial(number.c_str(), PortToDial(COM.String()).c_str(), contact.c_str());
 }
 
 void MainWindow::DeleteSelected() {

@@ -34,6 +34,7 @@ private:
     void OpenNote();
     void OpenAbout();
     void DialSelected();
+    void DialNumber(BMessage* message);
     void DeleteSelected();
     void UndoOrRedo(bool undo);
     void NewPhoneBook();

@@ -14,6 +14,10 @@
 #include <AppDefs.h>
 #include <Message.h>
 
+#include "OtherCopies.h"
+
+#include <QLocalServer>
+
 BApplication* be_app = nullptr;
 
 namespace {
@@ -124,8 +128,19 @@ BApplication::BApplication(const char* /*signature*/) : BLooper("application") {
 }
 
 BApplication::~BApplication() {
+    delete otherCopies; // the socket goes with it
     delete signalWatch;
     if (be_app == this) be_app = nullptr;
+}
+
+bool BApplication::SendToRunningCopy(const char* signature, const BMessage& message) {
+    return othercopies::Send(othercopies::SocketPath(signature), message);
+}
+
+void BApplication::AcceptFromOtherCopies(const char* signature, std::vector<uint32> codes) {
+    if (otherCopies) return;
+    otherCopies = othercopies::Listen(othercopies::SocketPath(signature), std::move(codes),
+                                      [this](BMessage& message) { PostMessage(&message); });
 }
 
 void BApplication::QuitOnSignal(int) {

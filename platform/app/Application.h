@@ -31,6 +31,15 @@ public:
     // The path of the program file; "" when it cannot be found.
     static std::string ProgramFile();
 
+    // Copies of the program (by signature) for one user: a later copy can hand a message to
+    // the copy already running (the first that called AcceptFromOtherCopies and still runs)
+    // instead of opening a window of its own. False when no running copy took it. Works
+    // before any application object exists.
+    static bool SendToRunningCopy(const char* signature, const BMessage& message);
+    // Takes messages from later copies: those whose code is in codes reach MessageReceived;
+    // any other is dropped. Does nothing when another copy takes them already.
+    void AcceptFromOtherCopies(const char* signature, std::vector<uint32> codes);
+
     // The documents Run hands over, in place of the words of the process's command line: the
     // program picks its documents out of its own arguments.
     static void SetDocuments(const std::vector<std::string>& paths);
@@ -44,6 +53,7 @@ public:
 private:
     class SignalWatch;
     SignalWatch* signalWatch;
+    class QLocalServer* otherCopies = nullptr;
 };
 
 extern BApplication* be_app;

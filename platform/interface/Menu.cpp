@@ -12,6 +12,8 @@ BMenu::BMenu(const char* name, menu_layout)
 BMenu::~BMenu() {
     for (BMenuItem* item : items)
         delete item;
+    for (BMenuItem* item : commands)
+        delete item;
     delete qmenu;
 }
 
@@ -19,8 +21,22 @@ bool BMenu::AddItem(BMenuItem* item) {
     if (!item || item->menu) return false;
     item->menu = this;
     items.push_back(item);
-    qmenu->addAction(item->action);
+    if (commandsLine)
+        qmenu->insertAction(commandsLine, item->action);
+    else
+        qmenu->addAction(item->action);
     item->SetMarked(item->marked);
+    return true;
+}
+
+bool BMenu::AddCommandItem(BMenuItem* item) {
+    if (!item || item->menu) return false;
+    item->menu = this;
+    item->command = true;
+    commands.push_back(item);
+    if (!commandsLine) commandsLine = qmenu->addSeparator();
+    qmenu->addAction(item->action);
+    item->SetMarked(false);
     return true;
 }
 

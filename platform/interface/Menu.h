@@ -1,5 +1,5 @@
 // A menu of a menu bar: its items in a column. In radio mode exactly the chosen item is marked.
-// The menu owns its items. No separators.
+// The menu owns its items. Commands (AddCommandItem) follow the items, set apart by a line.
 #pragma once
 
 #include <string>
@@ -25,6 +25,9 @@ public:
     bool AddItem(BMenuItem* item);
     BMenuItem* ItemAt(int32 index) const;
     int32 CountItems() const { return int32(items.size()); }
+    // A command beside the items rather than one of them: shown after them, set apart, never
+    // marked (also in radio mode), and not counted by CountItems or ItemAt. Takes ownership.
+    bool AddCommandItem(BMenuItem* item);
     // Radio mode shows every item with a check mark place and keeps exactly one marked.
     void SetRadioMode(bool on);
     bool IsRadioMode() const { return radioMode; }
@@ -42,6 +45,8 @@ private:
 
     std::string name;
     std::vector<BMenuItem*> items;
+    std::vector<BMenuItem*> commands;
+    class QAction* commandsLine = nullptr; // the line between the items and the commands
     bool radioMode = false;
     BMenuBar* bar = nullptr;
     QMenu* qmenu;

@@ -46,17 +46,18 @@ char BMenuItem::Shortcut(uint32* outModifiers) const {
 }
 
 void BMenuItem::SetMarked(bool on) {
+    if (command) on = false;
     if (on && menu && menu->IsRadioMode())
         for (BMenuItem* other : menu->items)
             if (other != this) other->SetMarked(false);
     marked = on;
-    action->setCheckable(on || (menu && menu->IsRadioMode()));
+    action->setCheckable(on || (menu && menu->IsRadioMode() && !command));
     action->setChecked(on);
 }
 
 void BMenuItem::chosen() {
     // Qt has toggled a checkable action already; the mark follows the menu's rule instead.
-    if (menu && menu->IsRadioMode())
+    if (menu && menu->IsRadioMode() && !command)
         SetMarked(true);
     else
         action->setChecked(marked);

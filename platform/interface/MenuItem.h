@@ -39,6 +39,7 @@ private:
     char shortcut;
     uint32 modifiers;
     bool marked = false;
+    bool command = false; // a command of its menu, never one of its choices
     BMenu* menu = nullptr;
     QAction* action;
 };

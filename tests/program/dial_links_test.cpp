@@ -1,0 +1,117 @@
+// Dialing any number: a tel: or callto: link handed over by a later copy of the program, and
+// Dial > Dial Number ...; the modem gets the bytes the Dial button sends, and the alert names
+// the contact whose number it is.
+#include "ProgramFixture.h"
+
+#include <Application.h>
+#include <Button.h>
+#include <Menu.h>
+#include <MenuBar.h>
+#include <MenuItem.h>
+#include <Message.h>
+#include <TextControl.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "DialNumberWindow.h"
+#include "EventLoop.h"
+#include "MainView.h"
+#include "PseudoTerminal.h"
+#include "commands.h"
+#include "confloadsave.h"
+#include "data.h"
+#include "identity.h"
+
+namespace {
+
+class DialLinks : public RunningProgram {
+protected:
+    void SetUp() override {
+        RunningProgram::SetUp();
+        ASSERT_TRUE(modem.IsOpen());
+        COM = modem.Path().c_str();
+        FillStore({{"Jeanne Doe", "07 11 22", 'h', ""}, {"Zoë Keller", "+33 1 23 45 67", 'w', ""}});
+    }
+    // What reached the modem once the alert was answered: the dial and the hang-up.
+    std::string Dialled() {
+        EXPECT_TRUE(WaitUntil([&] {
+            ProcessEvents();
+            received += modem.ReadAvailable();
+            return received.find("ATH0\r") != std::string::npos;
+        })) << received;
+        return received;
+    }
+    static BMessage Link(const char* link) {
+        BMessage dial(MSG_DIAL_NUMBER);
+        dial.AddString("number", link);
+        return dial;
+    }
+    PseudoTerminal modem;
+    std::string received;
+};
+
+TEST_F(DialLinks, ALaterCopysLinkDialsHereAndNamesTheContact) {
+    const struct {
+        const char* link;
+        const char* bytes;
+        const char* alert;
+    } links[] = {
+        {"tel:+33-1-23-45-67", "ATDT331234567\rATH0\r",
+         "Composing +33-1-23-45-67 (Zoë Keller)\nTake the Phone and press Ok"},
+        {"callto://071122", "ATDT071122\rATH0\r",
+         "Composing 071122 (Jeanne Doe)\nTake the Phone and press Ok"},
+        {"tel:555%200199;ext=4", "ATDT55501994\rATH0\r",
+         "Composing 555\nTake the Phone and press Ok"},
+    };
+    for (const auto& c : links) {
+        SCOPED_TRACE(c.link);
+        received.clear();
+        alerts.clear();
+        ASSERT_TRUE(BApplication::SendToRunningCopy(kAppSignature, Link(c.link)));
+        EXPECT_EQ(Dialled(), c.bytes);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].text, c.alert);
+        EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"Ok"});
+    }
+}
+
+TEST_F(DialLinks, ACopyTakesOnlyDialsFromOtherCopies) {
+    BMessage other(MSG_NEW);
+    BApplication::SendToRunningCopy(kAppSignature, other);
+    BMessage garbage('junk');
+    BApplication::SendToRunningCopy(kAppSignature, garbage);
+    for (int i = 0; i < 20; i++)
+        ProcessEvents();
+    EXPECT_EQ(database->count, 2);
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(modem.ReadAvailable(), "");
+}
+
+TEST_F(DialLinks, DialNumberWindowDialsWhatIsTyped) {
+    BMenu* dial = nullptr;
+    for (int32 i = 0; i < View()->MenuBar()->CountItems(); i++)
+        if (std::string(View()->MenuBar()->SubmenuAt(i)->Name()) == "Dial")
+            dial = View()->MenuBar()->SubmenuAt(i);
+    ASSERT_NE(dial, nullptr);
+    QAction* command = dial->QtMenu()->actions().back();
+    EXPECT_EQ(command->text().toStdString(), "Dial Number ...");
+    EXPECT_FALSE(command->isCheckable());
+    command->trigger();
+    ProcessEvents();
+    DialNumberWindow* window = Newest<DialNumberWindow>();
+    ASSERT_NE(window, nullptr);
+    auto* number = dynamic_cast<BTextControl*>(window->FindView("Number"));
+    ASSERT_NE(number, nullptr);
+    QTest::keyClicks(number->Widget()->findChild<QLineEdit*>(), "07 11-22");
+    Click(window->FindView("Dial"));
+    EXPECT_EQ(Dialled(), "ATDT071122\rATH0\r");
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, "Composing 07 (Jeanne Doe)\nTake the Phone and press Ok");
+    EXPECT_EQ(Newest<DialNumberWindow>(), nullptr);
+    EXPECT_EQ(dial->FindMarked(), nullptr); // no port item was chosen by it
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#include "DialNumberWindow.h"
+
+#include <AppDefs.h>
+#include <Button.h>
+#include <Message.h>
+#include <TextControl.h>
+#include <View.h>
+
+#include "Skin.h"
+#include "commands.h"
+
+namespace {
+constexpr uint32 kDialTyped = 'dtyp';
+}
+
+DialNumberWindow::DialNumberWindow(BRect frame, BLooper* target)
+    : BWindow(frame, "Dial Number", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+              B_CURRENT_WORKSPACE),
+      target(target) {
+    BView* view = new BView(Bounds(), "DialNumberView", B_FOLLOW_ALL, B_WILL_DRAW);
+    view->SetViewColor(color);
+    AddChild(view);
+    float width = Bounds().Width();
+    number = new BTextControl(BRect(10, 12, width - 10, 34), "Number", "Number:", "", nullptr);
+    number->SetDivider(60);
+    view->AddChild(number);
+    view->AddChild(new BButton(BRect(width - 180, 52, width - 100, 76), "Cancel", "Cancel",
+                               new BMessage(B_QUIT_REQUESTED)));
+    view->AddChild(new BButton(BRect(width - 90, 52, width - 10, 76), "Dial", "Dial",
+                               new BMessage(kDialTyped)));
+    number->MakeFocus(true);
+}
+
+void DialNumberWindow::MessageReceived(BMessage* message) {
+    if (message->what != kDialTyped) {
+        BWindow::MessageReceived(message);
+        return;
+    }
+    BMessage dial(MSG_DIAL_NUMBER);
+    dial.AddString("number", number->Text());
+    target->PostMessage(&dial);
+    Quit();
+}
