@@ -133,6 +133,31 @@ if [ -e "$dest" ] && [ "$(cd "$dest" && pwd -P)" = "$(cd "$from" && pwd -P)" ]; 
     exit 1
 fi
 
+# Earlier versions installed into ~/.local/share/vindara, now the user's own data folder, and
+# kept no manifest. Such an install gives way: the files a build ships (by name) go, its Config
+# moves to the settings folder, and skins the user added stay there, where they are the user's
+# own skins now.
+old="$data_home/vindara"
+if [ "$dest" != "$old" ] && [ ! -f "$old/.vindara-manifest" ] && [ -f "$old/vindara" ] &&
+    [ -d "$old/Skins/Default" ]; then
+    if [ -f "$old/Config" ] && [ ! -e "$config_home/vindara/Config" ]; then
+        mkdir -p "$config_home/vindara"
+        # A shipped skin it names is the new install's from now on.
+        sed "1s|^$old/Skins/|$dest/Skins/|" "$old/Config" >"$config_home/vindara/Config"
+        rm -f "$old/Config"
+    fi
+    (cd "$from" && find . \( -type f -o -type l \) ! -path ./Config) | sed 's|^\./||' |
+        while IFS= read -r rel; do
+            if [ -f "$old/$rel" ] || [ -L "$old/$rel" ]; then rm -f "$old/$rel"; fi
+            dir=$(dirname "$rel")
+            while [ "$dir" != "." ]; do
+                rmdir "$old/$dir" 2>/dev/null || break
+                dir=$(dirname "$dir")
+            done
+        done
+    echo "Moved on from the earlier install in $old; anything of yours there stays"
+fi
+
 # The program folder: the files of an earlier install give way to the new ones; the user's own
 # files, a Config among them, stay. The build's own settings are not installed.
 remove_installed_files

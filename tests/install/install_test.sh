@@ -66,6 +66,25 @@ upgrade_keeps_user_skins_and_settings)
     expect_gone "$dest/vindara"
     expect_gone "$dest/Skins/Default"
     ;;
+an_install_of_the_earlier_layout_gives_way_and_keeps_what_is_the_users)
+    # What earlier versions left: the program folder in the data folder, no manifest.
+    old="$XDG_DATA_HOME/vindara"
+    mkdir -p "$old"
+    cp -R "$program/." "$old/"
+    mkdir -p "$old/Skins/Mine"
+    echo "9 9 9" >"$old/Skins/Mine/Color"
+    printf '%s\n%s\n' "$old/Skins/Ocean" ttyS3 >"$old/Config"
+    echo "keep" >"$old/recovery-note"
+    install_vindara
+    dest="$HOME/.local/lib/vindara"
+    expect_content "$XDG_CONFIG_HOME/vindara/Config" "$(printf '%s\n%s' "$dest/Skins/Ocean" ttyS3)"
+    expect_gone "$old/vindara"
+    expect_gone "$old/Skins/Default"
+    expect_gone "$old/Config"
+    expect_content "$old/Skins/Mine/Color" "9 9 9"
+    expect_content "$old/recovery-note" keep
+    expect_file "$dest/Skins/Ocean/Color"
+    ;;
 uninstall_without_a_manifest_removes_nothing)
     other="$root/other"
     mkdir -p "$other"
