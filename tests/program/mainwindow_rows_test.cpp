@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <Bitmap.h>
@@ -251,4 +252,43 @@ TEST_F(Rows, TheMarkSitsTwoPixelsInFromTheCellCorner) {
     EXPECT_EQ(pixel(shot, InWindow(1, 17, 17)), (rgb_color{0, 0, 0, 255}));
     EXPECT_EQ(pixel(shot, InWindow(1, 1, 1)), (rgb_color{255, 255, 255, 255}));
     EXPECT_EQ(pixel(shot, InWindow(1, 18, 18)), (rgb_color{255, 255, 255, 255}));
+}
+
+// The store changes before the rows are rebuilt (an edit, a load or a drop posts 'refr' after
+// its change): until then the rows still show, and draw, the contacts they were built from.
+TEST_F(Rows, RowsDrawWhatTheyWereBuiltFromUntilTheRebuild) {
+    std::string other = HomePath("other.pbk");
+    WriteFile(other, "Zed\n9\nh\n\n\n");
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Change changes[] = {
+        {"Modif",
+         [] {
+             std::string name = "Zed", tel = "9", note = "";
+             Person p{.name = name.data(), .tel = tel.data(), .location = 'h', .note = note.data()};
+             database->Modif(&p, 0);
+         }},
+        {"Delete", [] { database->Delete(0); }},
+        {"New", [] { database->New(); }},
+        {"Load", [&] { ASSERT_TRUE(database->Load(other.c_str())); }},
+    };
+    Item::Mark note = markOfFile(std::string(SkinPath.String()) + "/Note");
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        database->New();
+        FillStore({{"Ann", "1", 'w', "a note"}, {"Bob", "2", 'h', ""}});
+        c.change();
+        EXPECT_FALSE(Grab().isNull()); // every row drawn
+        ASSERT_EQ(List()->CountItems(), 2);
+        EXPECT_STREQ(row(List(), 0)->Text(1), "Ann");
+        EXPECT_STREQ(row(List(), 0)->Text(2), "WORK");
+        EXPECT_STREQ(row(List(), 0)->Text(3), "1");
+        EXPECT_EQ(row(List(), 0)->MarkPixels(), note);
+        EXPECT_STREQ(row(List(), 1)->Text(1), "Bob");
+        Send(MSG_REFRESH);
+        ASSERT_EQ(List()->CountItems(), database->count);
+        if (database->count > 0) EXPECT_STRNE(row(List(), 0)->Text(1), "Ann");
+    }
 }
