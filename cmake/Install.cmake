@@ -13,7 +13,13 @@ install(DIRECTORY ${VINDARA_DIR}/Skins ${VINDARA_DIR}/Doc DESTINATION ${VINDARA_
 install(FILES ${VINDARA_DIR}/about.jpg DESTINATION ${VINDARA_SHARE})
 
 # The desktop: menu entry, AppStream metainfo, the phone book type, icons, manual page.
-install(FILES resources/vindara.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry names the program by its full path unless it lands where PATH finds it; the
+# prefix is known only when installing (cmake --install --prefix), so the entry is written then.
+install(CODE "set(VINDARA_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+set(VINDARA_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+set(VINDARA_ENTRY \"${CMAKE_CURRENT_SOURCE_DIR}/resources/vindara.desktop\")
+set(VINDARA_STAGE \"${CMAKE_BINARY_DIR}/installed\")")
+install(SCRIPT cmake/InstallDesktopEntry.cmake)
 install(FILES resources/vindara.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES resources/vindara-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME vindara.xml)

@@ -161,6 +161,8 @@ cmake_install_is_complete_and_runs_from_a_moved_prefix)
         expect_file "$root/prefix/$file"
     done
     desktop-file-validate "$root/prefix/share/applications/vindara.desktop" || fail "desktop entry"
+    grep -qx "Exec=\"$root/prefix/bin/vindara\" %u" "$root/prefix/share/applications/vindara.desktop" ||
+        fail "the menu entry does not name the program: $(grep ^Exec= "$root/prefix/share/applications/vindara.desktop")"
     appstreamcli validate --no-net "$root/prefix/share/metainfo/vindara.metainfo.xml" >"$root/out" ||
         { cat "$root/out" >&2; fail "metainfo"; }
     warnings=$(man --warnings -l "$root/prefix/share/man/man1/vindara.1" 2>&1 >/dev/null)
@@ -229,6 +231,8 @@ debian_package_holds_the_program_and_names_its_dependencies)
         grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = vindara ] || fail "package name"
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/vindara.desktop |
+        grep -qx "Exec=vindara %u" || fail "the packaged menu entry does not run vindara from PATH"
     dpkg-deb -c "$deb" | awk '{print $6}' >"$root/contents"
     for file in ./usr/bin/vindara ./usr/share/applications/vindara.desktop \
         ./usr/share/mime/packages/vindara.xml ./usr/share/metainfo/vindara.metainfo.xml \
