@@ -15,6 +15,7 @@
 #include <Message.h>
 #include <Node.h>
 #include <NodeInfo.h>
+#include <Roster.h>
 #include <TextControl.h>
 #include <Window.h>
 
@@ -56,6 +57,7 @@ void PrintTo(const AlertCase& c, std::ostream* out) {
 
 class EveryAlert : public ProgramFixture, public ::testing::WithParamInterface<AlertCase> {
 public:
+    using ProgramFixture::DataHome;
     using ProgramFixture::HomePath;
     using ProgramFixture::List;
     using ProgramFixture::Main;
@@ -268,6 +270,29 @@ INSTANTIATE_TEST_SUITE_P(
                 WaitUntil([&] { return !t.Asked().empty(); });
             },
             "The number could not be dialled:\nNo port is chosen"),
+        Notice(
+            "HelpWithoutAProgramToShowIt",
+            [](EveryAlert& t) {
+                t.Start();
+                BRoster::SetOpenerForTesting([](const std::string&) { return false; });
+                t.Send(MSG_HELP);
+            },
+            "No program was found to show the user guide."),
+        AlertCase{"WorkLeftByARunThatEndedUnsaved",
+                  [](EveryAlert& t) {
+                      // The files a killed run leaves behind.
+                      std::filesystem::create_directories(t.DataHome("vindara"));
+                      std::string base = t.DataHome("vindara/recovery-4242-1-0");
+                      t.WriteFile(base + ".book", t.HomePath("book.pbk"));
+                      t.WriteFile(base + ".pbk", "Ann\n1\nh\n\n\n");
+                      t.Start();
+                  },
+                  "Vindara ended without saving your changes to\n",
+                  {"Later", "Discard", "Restore"},
+                  2,
+                  0,
+                  B_WARNING_ALERT,
+                  B_OFFSET_SPACING},
         AlertCase{"NewWithUnsavedChanges",
                   [](EveryAlert& t) {
                       t.StartWith({{"Ann", "1", 'h', ""}});
