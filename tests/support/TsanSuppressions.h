@@ -9,7 +9,10 @@
 //   fills, converts and scales large images while the GUI thread waits for the result; the
 //   file dialog's "QFileInfoGatherer", which reads folders for the file panels; and Qt
 //   Network's "QNetworkAccessManager thread", which does the HTTP work of requests made on
-//   other threads. The program starts none of them and hands them nothing but copies.
+//   other threads; and, in a program on a real X display, "QXcbEventQueue", which reads the X
+//   server's events for the GUI thread, and "QDBusConnection", which carries the session bus
+//   (the desktop's menu and accessibility services). The program starts none of them and
+//   hands them nothing but copies.
 // - QWaitCondition: a finished QThread is deleted after QThread::wait(), which waits under a
 //   QMutex; the thread's last wakeAll() then looks concurrent with the wait condition's end.
 // - GLib, Qt's event loop on Linux: a thread's loop is woken through an eventfd that its own
@@ -31,6 +34,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <dlfcn.h>
+#include <initializer_list>
 #include <sys/prctl.h>
 
 extern "C" void __tsan_ignore_thread_begin();
@@ -65,8 +69,8 @@ extern "C" [[gnu::used]] inline int prctl(int option, ...) {
     va_end(args);
     if (option == PR_SET_NAME && arg2) {
         const char* name = reinterpret_cast<const char*>(arg2);
-        for (const char* qtThread :
-             {"Thread (pooled)", "QFileInfoGatherer", "QNetworkAccessManager"})
+        for (const char* qtThread : {"Thread (pooled)", "QFileInfoGatherer",
+                                     "QNetworkAccessManager", "QXcbEventQueue", "QDBusConnection"})
             if (std::strncmp(name, qtThread, std::strlen(qtThread)) == 0) UnwatchThisThread();
     }
     using Prctl = int (*)(int, ...);
