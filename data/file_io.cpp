@@ -367,7 +367,8 @@ void FileSink::AppendSlow(const char* bytes, size_t n) {
     }
 }
 
-ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write) {
+ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write,
+                          unsigned newMode) {
     std::string target;
     if (!FinalTarget(path, target)) return ReplaceResult::NotOpened;
     struct stat old;
@@ -387,6 +388,8 @@ ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>
     bool ownerKept = true;
     if (exists && !TakeOverOldFile(oldFd.fd, old, temporary.Descriptor(), &ownerKept))
         return ownerKept ? ReplaceResult::Failed : RewriteInPlace(target, oldFd.fd, write);
+    if (!exists && newMode != 0666 && fchmod(temporary.Descriptor(), mode_t(newMode)) != 0)
+        return ReplaceResult::Failed;
     FileSink sink(temporary.Descriptor());
     write(sink);
     if (!sink.Flush() || !temporary.Publish(target)) return ReplaceResult::Failed;

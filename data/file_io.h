@@ -75,5 +75,7 @@ enum class ReplaceResult {
 // Replaces the file at path (or, when path is a symbolic link, the file it leads to) with
 // what write puts into the sink. A symbolic link loop, or anything but a regular file at
 // path, is not opened. Temporary files that an earlier, killed save left beside the file are
-// removed first.
-ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write);
+// removed first. A new file gets the usual mode (0666 less the umask), or newMode exactly when
+// one is given; an old one keeps its own.
+ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write,
+                          unsigned newMode = 0666);

@@ -25,9 +25,10 @@ std::string UniqueId() {
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
-    return ReplaceFile(path.c_str(), [&](FileSink& out) {
-               out.Append(text.data(), text.size());
-           }) == ReplaceResult::Written;
+    // The user's contacts: for the user's eyes only, whatever the folder allows.
+    return ReplaceFile(
+               path.c_str(), [&](FileSink& out) { out.Append(text.data(), text.size()); }, 0600) ==
+           ReplaceResult::Written;
 }
 
 } // namespace

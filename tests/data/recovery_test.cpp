@@ -1,7 +1,7 @@
 // Recovery copies: what a running copy keeps, what one that is gone leaves (an orphan), and
 // restoring or discarding that.
-#include "store_helpers.h"
 #include "TempFolder.h"
+#include "store_helpers.h"
 
 #include <phonebook_file.h>
 #include <recovery.h>
@@ -25,6 +25,8 @@ TEST_F(Recovery, ACopyOfARunningProgramIsNoOrphanOneLeftBehindIs) {
         copy.Flush();
         EXPECT_TRUE(copy.Exists());
         EXPECT_EQ(Read(copy.ContactsFile()), PhoneBookFile::Text(d));
+        EXPECT_EQ(std::filesystem::status(copy.ContactsFile()).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         EXPECT_TRUE(RecoveryCopy::FindOrphans(File("data")).empty()); // it still runs
     }
     std::vector<RecoveryCopy::Orphan> left = RecoveryCopy::FindOrphans(File("data"));
