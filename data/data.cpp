@@ -297,13 +297,38 @@ void Data::Adopt(std::shared_ptr<LoadedBook> book, const std::vector<uint8_t>& e
 // inserting them one by one with Create, in one merge instead of a shift per contact.
 void Data::CreateAll(const std::vector<Person>& ps) {
     if (ps.empty()) return;
-    std::vector<Person*> fresh;
-    fresh.reserve(ps.size());
-    for (const Person& p : ps)
-        fresh.push_back(NewRecord(RecordTexts{p.name, p.tel, p.note, p.location}));
+    // Sorted by the first 24 bytes of the name as three numbers, the rest of the name only
+    // when those are equal, and the input order last: the order inserting them one by one
+    // gives (a later insertion after an equal name).
+    struct Key {
+        uint64_t prefix[3];
+        uint32_t index;
+        Person* record;
+    };
+    std::vector<Key> keys;
+    keys.reserve(ps.size());
+    for (const Person& p : ps) {
+        Person* record = NewRecord(RecordTexts{p.name, p.tel, p.note, p.location});
+        Key key{{0, 0, 0}, uint32_t(keys.size()), record};
+        const char* name = record->name;
+        for (uint64_t& word : key.prefix) {
+            for (int i = 0; i < 8; i++) {
+                word = word << 8 | uint8_t(*name);
+                if (*name) name++;
+            }
+        }
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        for (int w = 0; w < 3; w++)
+            if (a.prefix[w] != b.prefix[w]) return a.prefix[w] < b.prefix[w];
+        int c = (a.prefix[2] & 0xFF) == 0 ? 0 : strcmp(a.record->name + 24, b.record->name + 24);
+        return c != 0 ? c < 0 : a.index < b.index;
+    });
+    std::vector<Person*> fresh(keys.size());
+    for (size_t i = 0; i < keys.size(); i++)
+        fresh[i] = keys[i].record;
     auto byName = [](const Person* a, const Person* b) { return strcmp(a->name, b->name) < 0; };
-    // Among equal names a later insertion comes last: after the held ones, in input order.
-    std::stable_sort(fresh.begin(), fresh.end(), byName);
     GrowCapacityFor(int64_t(count) + int64_t(fresh.size()));
     std::vector<Person*> merged(size_t(count) + fresh.size());
     std::merge(people, people + count, fresh.begin(), fresh.end(), merged.begin(), byName);

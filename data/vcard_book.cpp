@@ -9,8 +9,11 @@
 namespace {
 
 // A name or number as the store will keep it, so that duplicates are found as they will stand.
-std::string StoredLine(std::string text) {
-    return std::string(SafeLineInPlace(text.data(), text.size()));
+void MakeStoredLine(std::string& text) {
+    if (text.empty())
+        text = " ";
+    else
+        SafeLineInPlace(text.data(), text.size());
 }
 
 std::string Key(std::string_view name, std::string_view tel) {
@@ -35,31 +38,45 @@ VCardImport ImportVCards(Data& book, std::string_view bytes) {
     for (int32_t i = 0; i < book.count; i++)
         held.insert(Key(book.people[i]->name, book.people[i]->tel));
 
-    std::vector<VCardContact> contacts;
+    // The texts of the contacts to add, one after the other with their terminators, so that a
+    // hundred thousand contacts cost one buffer rather than three allocations each.
+    struct Added {
+        size_t name, tel, note;
+        char location;
+    };
+    std::string texts;
+    texts.reserve(bytes.size() / 2);
+    std::vector<Added> added;
+    auto keep = [&](const std::string& text) {
+        size_t at = texts.size();
+        texts.append(text);
+        texts += '\0';
+        return at;
+    };
     vcard::ReadResult read = vcard::Read(bytes, [&](const vcard::Card& card) {
         std::optional<VCardContact> c = ContactOfCard(card);
         if (!c) {
             import.empty++;
             return;
         }
-        c->name = StoredLine(std::move(c->name));
-        c->tel = StoredLine(std::move(c->tel));
-        if (held.count(Key(c->name, c->tel))) {
+        MakeStoredLine(c->name);
+        MakeStoredLine(c->tel);
+        if (!held.empty() && held.count(Key(c->name, c->tel))) {
             import.duplicates++;
             return;
         }
-        contacts.push_back(std::move(*c));
+        added.push_back({keep(c->name), keep(c->tel), keep(c->note), c->location});
     });
     import.isVCard = read.isVCard;
     import.unreadable = read.unreadable;
     import.firstError = read.firstError;
 
-    std::vector<Person> people(contacts.size());
-    for (size_t i = 0; i < contacts.size(); i++) {
-        people[i].name = contacts[i].name.data();
-        people[i].tel = contacts[i].tel.data();
-        people[i].note = contacts[i].note.data();
-        people[i].location = contacts[i].location;
+    std::vector<Person> people(added.size());
+    for (size_t i = 0; i < added.size(); i++) {
+        people[i].name = texts.data() + added[i].name;
+        people[i].tel = texts.data() + added[i].tel;
+        people[i].note = texts.data() + added[i].note;
+        people[i].location = added[i].location;
     }
     book.CreateAll(people);
     import.added = int(people.size());

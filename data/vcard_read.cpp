@@ -282,8 +282,10 @@ std::string ToUtf8(std::string_view s, Charset charset) {
 
 // The value's bytes before unescaping: quoted-printable decoded, in UTF-8, CR-LF as LF.
 std::string DecodedBytes(const Property& p) {
+    if (p.parameters.empty() && p.value.find('\r') == std::string::npos) return p.value;
     std::string s = p.IsQuotedPrintable() ? DecodeQuotedPrintable(p.value) : p.value;
-    s = ToUtf8(s, CharsetOf(p));
+    Charset charset = CharsetOf(p);
+    if (charset != Charset::Utf8) s = ToUtf8(s, charset);
     if (s.find('\r') == std::string::npos) return s;
     std::string out;
     out.reserve(s.size());
@@ -300,6 +302,17 @@ bool IsBlank(char c) {
 // Escaped characters are never trimmed. With commasToSpaces an unescaped comma (a list
 // separator inside a structured part) becomes a space.
 std::string Unescape(std::string_view s, bool trim, bool commasToSpaces) {
+    // Most values hold nothing to resolve.
+    if (s.find('\\') == std::string_view::npos &&
+        (!commasToSpaces || s.find(',') == std::string_view::npos)) {
+        if (!trim) return std::string(s);
+        size_t begin = 0, end = s.size();
+        while (begin < end && IsBlank(s[begin]))
+            begin++;
+        while (end > begin && IsBlank(s[end - 1]))
+            end--;
+        return std::string(s.substr(begin, end - begin));
+    }
     std::string out;
     out.reserve(s.size());
     size_t firstKept = std::string::npos, lastKept = 0; // escaped characters in out
@@ -412,16 +425,27 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
     ReadResult result;
     Lines lines(bytes);
     Card card;
+    // Properties are parsed in place into the card's slots, which the next card reuses.
+    size_t used = 0;
     bool inCard = false, broken = false;
     std::string logical;
-    Property scratch;
 
+    auto start = [&](int number) {
+        inCard = true;
+        broken = false;
+        result.isVCard = true;
+        card.version.clear();
+        card.line = number;
+        used = 0;
+    };
     auto finish = [&]() {
         if (inCard && !broken) {
+            card.properties.resize(used);
             result.cards++;
             each(card);
         }
         inCard = false;
+        used = 0;
     };
     auto fail = [&](int line, const char* why) {
         if (broken) return;
@@ -431,71 +455,66 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
             result.firstError = "line " + std::to_string(line) + ": " + why;
     };
 
-    std::string_view line;
+    std::string_view line, next;
     while (lines.Next(line)) {
         int number = lines.number;
         if (TrimBlanks(line).empty()) continue;
-        logical.assign(line);
-        std::string_view next;
+        std::string_view text = line;
         // A folded property name or parameter list: join until the value's colon shows.
-        while (ValueColon(logical) == std::string::npos && lines.Peek(next) && !next.empty() &&
-               (next[0] == ' ' || next[0] == '\t')) {
-            lines.Next(next);
-            logical.append(next.substr(1));
+        if (ValueColon(line) == std::string::npos && lines.Peek(next) && !next.empty() &&
+            (next[0] == ' ' || next[0] == '\t')) {
+            logical.assign(line);
+            while (ValueColon(logical) == std::string::npos && lines.Peek(next) && !next.empty() &&
+                   (next[0] == ' ' || next[0] == '\t')) {
+                lines.Next(next);
+                logical.append(next.substr(1));
+            }
+            text = logical;
         }
+        if (used == card.properties.size()) card.properties.emplace_back();
+        Property& p = card.properties[used];
         const char* why = nullptr;
-        bool parsed = ParseProperty(logical, scratch, why);
+        bool parsed = ParseProperty(text, p, why);
 
         if (!inCard) {
-            if (parsed && scratch.name == "BEGIN" &&
-                EqualNoCase(TrimBlanks(scratch.value), "VCARD")) {
-                inCard = true;
-                broken = false;
-                result.isVCard = true;
-                card.version.clear();
-                card.properties.clear();
-                card.line = number;
-            }
+            if (parsed && p.name == "BEGIN" && EqualNoCase(TrimBlanks(p.value), "VCARD"))
+                start(number);
             continue; // text outside any card is not ours to read
         }
         if (!parsed) {
             // Unindented base64 lines of a 2.1 photo carry no colon.
-            if (!card.properties.empty() && card.properties.back().IsBinary() &&
-                ValueColon(logical) == std::string::npos) {
-                card.properties.back().value.append(TrimBlanks(logical));
+            if (used > 0 && card.properties[used - 1].IsBinary() &&
+                ValueColon(text) == std::string::npos) {
+                card.properties[used - 1].value.append(TrimBlanks(text));
                 continue;
             }
             fail(number, why);
             continue;
         }
-        if (scratch.IsQuotedPrintable()) {
+        if (p.IsQuotedPrintable()) {
             // Soft line breaks: a value ending in "=" goes on at the start of the next line.
-            while (!scratch.value.empty() && scratch.value.back() == '=' && lines.Peek(next) &&
+            while (!p.value.empty() && p.value.back() == '=' && lines.Peek(next) &&
                    !EqualNoCase(TrimBlanks(next), "END:VCARD")) {
                 lines.Next(next);
-                scratch.value.pop_back();
-                scratch.value.append(next);
+                p.value.pop_back();
+                p.value.append(next);
             }
         } else {
             while (lines.Peek(next) && !next.empty() && (next[0] == ' ' || next[0] == '\t')) {
                 lines.Next(next);
-                scratch.value.append(next.substr(1));
+                p.value.append(next.substr(1));
             }
         }
-        if (scratch.name == "BEGIN" && EqualNoCase(TrimBlanks(scratch.value), "VCARD")) {
+        if (p.name == "BEGIN" && EqualNoCase(TrimBlanks(p.value), "VCARD")) {
             finish(); // the card before had no END
-            inCard = true;
-            broken = false;
-            card.version.clear();
-            card.properties.clear();
-            card.line = number;
-        } else if (scratch.name == "END") {
+            start(number);
+        } else if (p.name == "END") {
             finish();
-        } else if (scratch.name == "VERSION") {
-            card.version.assign(TrimBlanks(scratch.value));
+        } else if (p.name == "VERSION") {
+            card.version.assign(TrimBlanks(p.value));
         } else {
-            scratch.line = number;
-            card.properties.push_back(scratch);
+            p.line = number;
+            used++;
         }
     }
     finish();
