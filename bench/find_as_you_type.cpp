@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The program with a million contacts in its list, started once for every benchmark here.
+// The program with a million contacts in its list (a phone book it saved, so in name order),
+// started once for every benchmark here.
 MainView* program() {
     static MainView* view = [] {
         char pattern[] = "/tmp/vindara-bench-XXXXXX";
@@ -39,7 +40,7 @@ MainView* program() {
         BAlert::SetResponder([](const AlertRecord&) { return int32(0); });
         auto* app = new VindaraApp();
         QCoreApplication::processEvents();
-        database->Load(corpus::ShuffledFile().c_str());
+        database->Load(corpus::SortedFile().c_str());
         MainView* v = app->mainWindow->View();
         v->Refresh();
         return v;
@@ -92,7 +93,7 @@ void BM_Keystroke(benchmark::State& state, std::string text) {
 }
 BENCHMARK_CAPTURE(BM_Keystroke, nearly_all_a, std::string("a"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, many_karl, std::string("karl"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Keystroke, one_name, std::string("jana berg 4711"))
+BENCHMARK_CAPTURE(BM_Keystroke, few_jana_berg_47, std::string("jana berg 47"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, digits, std::string("4612345"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, note_six, std::string("six"))->Unit(benchmark::kMillisecond);
