@@ -32,6 +32,12 @@ void LayOut() {
     Write("Eli Eames", "", "application/x-person",
           {{"META:nickname", "Eli"}, {"META:hphone", "555-0105"}, {"META:city", "Lyon"}});
     Write("notes.txt", "Call Ann back.\n", "");
+    Write("Friends.vcf",
+          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Fay Frost\r\nN:Frost;Fay;;;\r\n"
+          "TEL;TYPE=HOME:555-0106\r\nNOTE:Met at the station\\, twice\r\nEND:VCARD\r\n"
+          "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Gil Grant\r\nTEL;TYPE=work:+1 555 0107\r\n"
+          "END:VCARD\r\n",
+          "");
 }
 
 } // namespace
