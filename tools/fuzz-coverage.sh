@@ -2,7 +2,8 @@
 # How much of the program's own code each fuzz target's corpus reaches: builds the fuzz
 # configuration with clang's source coverage into build-fuzz-coverage/, runs every input of
 # each target's corpus (the one tools/fuzz.sh grew, and the seeds) once, and prints per target
-# the lines and functions of the program (not of the targets, tests or system) it ran.
+# the lines and functions of the program (app, base, data, dial, platform, ui, sync: not the
+# targets, tests or system) it ran.
 #
 #   tools/fuzz-coverage.sh [TARGET...]     (default: every target; TARGET as in fuzz/TARGET.cpp)
 #   Details of one target: llvm-cov show build-fuzz-coverage/fuzz/fuzz_NAME \
@@ -45,10 +46,12 @@ for name in "${names[@]}"; do
   LLVM_PROFILE_FILE="$out/$name-%p.profraw" "$binary" -runs=0 "${dirs[@]}" \
     >"$out/$name.log" 2>&1 || true
   llvm-profdata merge -sparse "$out/$name"-*.profraw -o "$out/$name.profdata"
-  # The program's own sources: everything but the targets, the tests and what the system has.
-  total=$(llvm-cov report "$binary" -instr-profile="$out/$name.profdata" \
-            -ignore-filename-regex='(^/usr/|/fuzz/|/tests/|/build[^/]*/)' | grep '^TOTAL')
-  read -r _ _ _ _ fn_total fn_missed _ lines missed _ _ _ _ <<<"$total"
+  # The program's own sources, by their folders: not the targets, tests or the system's.
+  read -r fn_total fn_missed lines missed < <(
+    llvm-cov report "$binary" -instr-profile="$out/$name.profdata" |
+      awk -v root="$PWD/" '{ f = $1; sub("^" root, "", f); sub("^[^/]*/\\.\\./", "", f) }
+        f ~ /^(app|base|data|dial|platform|ui|sync)\// { ft += $5; fm += $6; lt += $8; lm += $9 }
+        END { print ft + 0, fm + 0, lt + 0, lm + 0 }')
   printf '%-18s %8s %22s %22s\n' "$name" "$inputs" \
     "$((lines - missed))/$lines" "$((fn_total - fn_missed))/$fn_total"
 done
