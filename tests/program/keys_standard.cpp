@@ -106,6 +106,10 @@ TEST_F(KeyboardFocus, AClickOnAButtonLeavesItWithTheList) {
         window->Quit();
     ProcessEvents();
     EXPECT_TRUE(List()->IsFocus());
+    // The key search goes on working: B selects Bob.
+    QTest::keyClick(List()->Widget(), Qt::Key_B);
+    ProcessEvents();
+    EXPECT_EQ(SelectedRows(), std::vector<int32>{1});
 }
 
 TEST_F(KeyboardFocus, TabReachesTheButtonsAndTheFocusedOneShowsARing) {
