@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <random>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,6 +132,33 @@ TEST_F(SafeFiles, SaveKeepsEveryNameOfAHardLinkedBook) {
     Data empty;
     ASSERT_TRUE(empty.Save(path.c_str()));
     EXPECT_EQ(Read(File("other name.pbk")), "");
+}
+
+// A write in place that fails part way (here the file size limit) is repaired from the backup:
+// every name shows the old book again, and no backup is left.
+TEST_F(SafeFiles, AFailedWriteInPlaceGivesTheOldBookBack) {
+    std::string path = File("book.pbk");
+    const std::string old = "Old\n1\nh\n\n\n";
+    Write(path, old);
+    ASSERT_EQ(link(path.c_str(), File("other.pbk").c_str()), 0);
+    Data d;
+    for (int i = 0; i < 2000; i++)
+        Add(d, {"Name " + std::to_string(i), std::string(100, '5')});
+
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool result = d.Save(path.c_str());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(Read(File("other.pbk")), old);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"book.pbk", "other.pbk"}));
 }
 
 // A backup that a killed in-place save left may be the only whole copy of the old book: a
