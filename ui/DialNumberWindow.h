@@ -1,5 +1,6 @@
-// Dial > Dial Number ...: a small window where the person types any number; Dial sends it to
-// the main window, which dials it as the Dial button dials a contact's number.
+// Dial > Dial Number ...: a small window where the person types any number; Dial (or Enter)
+// sends it to the main window, which dials it as the Dial button dials a contact's number;
+// Cancel (or Escape) closes it.
 #pragma once
 
 #include <Window.h>

@@ -112,6 +112,29 @@ TEST_F(DialLinks, DialNumberWindowDialsWhatIsTyped) {
     EXPECT_EQ(alerts[0].text, "Composing 07 (Jeanne Doe)\nTake the Phone and press Ok");
     EXPECT_EQ(Newest<DialNumberWindow>(), nullptr);
     EXPECT_EQ(dial->FindMarked(), nullptr); // no port item was chosen by it
+
+    // Enter in the field dials too; Escape closes without dialing.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        received.clear();
+        alerts.clear();
+        Send(MSG_ASK_NUMBER);
+        window = Newest<DialNumberWindow>();
+        ASSERT_NE(window, nullptr);
+        QLineEdit* line = dynamic_cast<BTextControl*>(window->FindView("Number"))
+                              ->Widget()
+                              ->findChild<QLineEdit*>();
+        QTest::keyClicks(line, "555");
+        QTest::keyClick(line, key);
+        ProcessEvents();
+        EXPECT_EQ(Newest<DialNumberWindow>(), nullptr);
+        if (key == Qt::Key_Return) {
+            EXPECT_EQ(Dialled(), "ATDT555\rATH0\r");
+        } else {
+            ProcessEvents();
+            EXPECT_EQ(modem.ReadAvailable(), "");
+            EXPECT_TRUE(alerts.empty());
+        }
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -190,6 +191,40 @@ TEST_F(Find, CommandsActOnTheContactsShown) {
     EXPECT_EQ(RowNames(), std::vector<std::string>{"Bob Stone"});
     EXPECT_EQ(database->count, 2);
     EXPECT_EQ(List()->StoreIndex(0), 0);
+}
+
+TEST_F(Find, DraggedRowsCarryTheContactsShown) {
+    FillStore(kBook);
+    std::vector<BView::DragRecord> drags;
+    BView::SetDragRecorderForTesting([&](const BView::DragRecord& r) { drags.push_back(r); });
+    Type("oe"); // Jeanne Doe and Zoë Keller, rows 0 and 1, store indexes 1 and 2
+    List()->Select(0);
+    List()->Select(1, true);
+    BRect frame = List()->ItemFrame(1);
+    QWidget* list = List()->Widget();
+    QPoint at(int(frame.left) + 30, int(frame.top + frame.Height() / 2));
+    QWidget* target = list->childAt(at) ? list->childAt(at) : list;
+    QPoint local = target->mapFrom(list, at);
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
+    QPoint moved = local + QPoint(QApplication::startDragDistance() + 4, 2);
+    QMouseEvent move(QEvent::MouseMove, QPointF(moved), target->mapToGlobal(QPointF(moved)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, moved);
+    ProcessEvents();
+    BView::SetDragRecorderForTesting({});
+    ASSERT_EQ(drags.size(), 1u);
+    std::vector<std::string> names;
+    const char* name = nullptr;
+    for (int32 i = 0; drags[0].message.FindString("Name", i, &name) == B_OK; i++)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Jeanne Doe", "Zoë Keller"}));
+    std::vector<std::string> cards;
+    for (const BView::DragFormat& f : drags[0].formats)
+        if (f.type == "text/vcard")
+            for (const vcard::Card& card : vcard::ReadAll(f.bytes))
+                cards.push_back(card.Find("FN")->Text());
+    EXPECT_EQ(cards, names);
 }
 
 TEST_F(Find, AContactSelectedThatTheFindHidesEndsTheFind) {
