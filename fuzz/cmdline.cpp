@@ -1,6 +1,7 @@
 // The command line: the words the desktop or a shell starts the program with, the program's
 // name first. The program's parser sorts them into a command, its operands and settings, or
-// documents and links for the window; the window then opens each document, relative to the
+// documents and tel: or callto: links for the window (their numbers are read here, not
+// dialled); the window then opens each document, relative to the
 // current folder (a phone book replaces the store, anything else is refused). Commands are
 // parsed but not run here: they write files and dial where their words say.
 //
@@ -21,6 +22,7 @@
 #include "Documents.h"
 #include "Program.h"
 #include "commandline.h"
+#include "phone_uri.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -44,6 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!line.error.empty() && (line.command || !line.documents.empty())) abort();
     for (const std::string& document : line.documents)
         if (std::find(words.begin() + 1, words.end(), document) == words.end()) abort();
+    // Links are what the window would dial: their numbers hold no more digits than they do.
+    for (const std::string& link : line.links) {
+        if (!IsPhoneUri(link)) abort();
+        if (DigitsOf(NumberOfPhoneUri(link)).size() > link.size()) abort();
+    }
     if (line.command || !line.error.empty()) return 0;
 
     // Relative words name files of the document folder; the fuzzer's own folder comes back
