@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include <Alert.h>
 #include <Application.h>
@@ -56,6 +57,14 @@ VindaraApp* Start() {
     atexit(RemoveRoot);
     fs::create_directories(root + "/Vindara");
     fs::create_directories(root + "/home/people");
+    // The user's settings, recovery copies, scratch files and the socket between copies all
+    // stay in the run's own folder, away from the user's and from other fuzz processes.
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "TMPDIR", "XDG_RUNTIME_DIR"}) {
+        std::string path = root + "/" + folder;
+        fs::create_directories(path);
+        chmod(path.c_str(), 0700);
+        setenv(folder, path.c_str(), 1);
+    }
     fs::path built = VINDARA_BUILD_DIR;
     if (fs::exists(built / "Skins"))
         fs::copy(built / "Skins", root + "/Vindara/Skins", fs::copy_options::recursive);

@@ -1,6 +1,6 @@
 // The real program for the fuzz targets that feed its main window: started once per fuzz
-// process under Qt's offscreen platform, in a temporary program folder (with the built skins)
-// and a temporary home folder, every alert answered with its first button. Each input then
+// process under Qt's offscreen platform, in a temporary program folder (with the built skins),
+// home folder and user folders, every alert answered with its first button. Each input then
 // starts from an empty phone book, and ends with the checks that hold after any message.
 #pragma once
 
