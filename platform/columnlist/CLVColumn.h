@@ -9,8 +9,6 @@
 #include <SupportDefs.h>
 
 enum : uint32 {
-    // The column may be the sort key (no column of the program is; headers never sort).
-    CLV_SORT_KEYABLE = 0x1,
     CLV_NOT_MOVABLE = 0x2,
     CLV_NOT_RESIZABLE = 0x4,
     // No movable column can be put before this one.

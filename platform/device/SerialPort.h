@@ -16,13 +16,8 @@
 class QSerialPort;
 
 enum data_rate {
-    B_1200_BPS = 1200,
-    B_2400_BPS = 2400,
-    B_4800_BPS = 4800,
     B_9600_BPS = 9600,
     B_19200_BPS = 19200,
-    B_38400_BPS = 38400,
-    B_57600_BPS = 57600,
     B_115200_BPS = 115200,
 };
 enum data_bits { B_DATA_BITS_7, B_DATA_BITS_8 };

@@ -16,7 +16,7 @@
 #include <SupportDefs.h>
 
 enum alert_type { B_EMPTY_ALERT, B_INFO_ALERT, B_IDEA_ALERT, B_WARNING_ALERT, B_STOP_ALERT };
-enum button_width { B_WIDTH_AS_USUAL, B_WIDTH_FROM_WIDEST, B_WIDTH_FROM_LABEL };
+enum button_width { B_WIDTH_AS_USUAL };
 // B_OFFSET_SPACING sets the leftmost button apart from the others.
 enum button_spacing { B_EVEN_SPACING, B_OFFSET_SPACING };
 

@@ -55,7 +55,6 @@ enum : char {
     B_BACKSPACE = 0x08,
     B_TAB = 0x09,
     B_ENTER = 0x0a,
-    B_RETURN = 0x0a,
     B_SPACE = 0x20,
     B_ESCAPE = 0x1b,
     B_LEFT_ARROW = 0x1c,
@@ -77,7 +76,6 @@ enum : uint32 { B_F1_KEY = 0x10001 };
 enum : uint32 {
     B_SHIFT_KEY = 0x0001,
     B_COMMAND_KEY = 0x0002,
-    B_CONTROL_KEY = 0x0004,
     B_OPTION_KEY = 0x0040,
 };
 
@@ -89,7 +87,7 @@ enum : uint32 {
 };
 
 // Where the mouse is relative to a view, as MouseMoved reports it.
-enum : uint32 { B_ENTERED_VIEW = 1, B_INSIDE_VIEW, B_EXITED_VIEW, B_OUTSIDE_VIEW };
+enum : uint32 { B_INSIDE_VIEW = 2, B_OUTSIDE_VIEW = 4 };
 
 // Picture buttons: one state shows the on picture only while held; two states toggle.
 enum : uint32 { B_ONE_STATE_BUTTON = 0, B_TWO_STATE_BUTTON = 1 };

@@ -18,7 +18,7 @@ class QFileDialog;
 enum file_panel_mode { B_OPEN_PANEL, B_SAVE_PANEL };
 
 // Node flavours an open panel may choose; 0 means files.
-enum : uint32 { B_FILE_NODE = 0x01, B_SYMLINK_NODE = 0x02, B_DIRECTORY_NODE = 0x04 };
+enum : uint32 { B_DIRECTORY_NODE = 0x04 };
 
 class BFilePanel {
 public:

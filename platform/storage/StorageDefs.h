@@ -1,12 +1,10 @@
-// Limits and constants shared by the storage kit: name and path lengths, and the two sizes of
-// the icons that a file carries.
+// Constants shared by the storage kit: the room a file type needs, and the two sizes of the
+// icons that a file carries.
 #pragma once
 
 #include <SupportDefs.h>
 
 enum : int32 {
-    B_FILE_NAME_LENGTH = 256,
-    B_PATH_NAME_LENGTH = 1024,
     // Room that BNodeInfo::GetType needs in its buffer, the terminating NUL included.
     B_MIME_TYPE_LENGTH = 256,
 };

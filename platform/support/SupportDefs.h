@@ -46,5 +46,4 @@ enum : type_code {
     B_RECT_TYPE = 0x52454354,    // 'RECT'
     B_RAW_TYPE = 0x52415754,     // 'RAWT'
     B_MESSAGE_TYPE = 0x4d534747, // 'MSGG'
-    B_MIME_TYPE = 0x4d494d45,    // 'MIME'
 };
