@@ -122,7 +122,10 @@ void AddParameter(Property& p, std::string_view segment) {
             if (!TrimBlanks(t).empty()) param.values.emplace_back(TrimBlanks(t));
         });
     } else {
-        param.name = UpperCopy(Unquoted(segment.substr(0, eq)));
+        // A name is letters, digits and dashes; anything else in it is dropped, so that the
+        // parameter writes back as it reads.
+        for (char c : segment.substr(0, eq))
+            if (IsNameChar(c)) param.name += Upper(c);
         // TYPE="work,voice" is a list of two types, whatever the quotes say.
         bool list = param.name == "TYPE";
         SplitOutsideQuotes(segment.substr(eq + 1), ',', [&](std::string_view v) {
