@@ -39,9 +39,9 @@ public:
     int32 CountColumns() const { return int32(columns.size()); }
     CLVColumn* ColumnAt(int32 index) const;
 
-    // Kept for sorting on a column that may be the sort key; since headers never sort, the
-    // list does not call it.
-    void SetSortFunction(CLVCompareFuncPtr compare) { sortFunction = compare; }
+    // The order of a column that may be the sort key; since headers never sort, no column is
+    // one and the function is not kept.
+    void SetSortFunction(CLVCompareFuncPtr /*compare*/) {}
 
     // The header row's height in pixels.
     int32 HeaderHeight() const { return RowsTop(); }
@@ -49,7 +49,6 @@ public:
 
 private:
     std::vector<CLVColumn*> columns;
-    CLVCompareFuncPtr sortFunction = nullptr;
     CLVContainerView* container = nullptr;
     CLVHeader* header = nullptr;
     BFont labelFont;
