@@ -8,8 +8,9 @@
 #include <vector>
 
 // One contact. The store's records own their texts: a record added by Create or Modif is one
-// block with its texts; the records of a load point into the file's bytes as read, which they
-// share. A record a caller fills in for Create or Modif stays the caller's.
+// block with its texts; the records of a load lie in one array and point into one block of
+// texts, which they share (see LoadedBook). A record a caller fills in for Create or Modif stays
+// the caller's.
 struct Person {
     char* name;
     char* tel;

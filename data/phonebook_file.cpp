@@ -118,8 +118,8 @@ std::string PhoneBookFile::Text(const Data& store) {
 bool PhoneBookFile::Save(Data& store, const char* file) {
     std::string target = file; // file may be this store's own path
     ReplaceResult result = ReplaceFile(target.c_str(), [&store](FileSink& out) {
-        // Records loaded from a shuffled file lie scattered in memory: fetch ahead, the
-        // record first and its texts once the record has arrived.
+        // Records added or changed one by one lie anywhere in memory: fetch ahead, the record
+        // first and its texts once the record has arrived.
         constexpr int32_t ahead = 8;
         for (int32_t i = 0; i < store.count; i++) {
             if (i + 2 * ahead < store.count) __builtin_prefetch(store.people[i + 2 * ahead]);
