@@ -52,6 +52,19 @@ const Expected kExports[] = {
      2,
      {"nobody@example.net", "No phone number", 'h', "Email: nobody@example.net"}},
     {"mail-3.0.vcf", 3, {"Dr. Wei Zhang", "010 1234 5678", 'h', ""}},
+    {"rfc-3.0.vcf",
+     0,
+     {"Frank Dawson", "+1-919-676-9515", 'w',
+      "Organization: Lotus Development Corporation\n"
+      "Address (work, postal, parcel): 6544 Battleford Drive, Raleigh, NC, 27613-3502, U.S.A.\n"
+      "Phone (fax, work): +1-919-676-9564\nEmail: Frank_Dawson@Lotus.com\n"
+      "Email: fdawson@earthlink.net\nWeb: http://home.earthlink.net/~fdawson"}},
+    {"rfc-3.0.vcf",
+     1,
+     {"Tim Howes", "+1-415-937-3419", 'w',
+      "Organization: Netscape Communications Corp.\n"
+      "Address (work): 501 E. Middlefield Rd., Mountain View, CA, 94043, U.S.A.\n"
+      "Phone (fax, work): +1-415-528-4164\nEmail: howes@netscape.com"}},
     {"rfc-4.0.vcf",
      0,
      {"Simon Perreault", "+1-418-262-6501", 'w',

@@ -200,15 +200,18 @@ TEST_F(VCardExport, AnotherReaderSeesTheSameContacts) {
     Add(book, {"Bob", "555 0100", 'h', ""});
     std::string longName(40, 'L');
     Add(book, {longName + " Ünïcödé " + longName, "1", 'h', std::string(200, 'n')});
-    ASSERT_TRUE(ExportVCards(book, {}, File("book.vcf").c_str(), vcard::Version::V3));
-    EXPECT_EQ(ReadWithVobject(File("book.vcf")),
-              "3.0|urn:uuid:|Bob|Bob|555 0100|['home', 'voice']|''\n"
-              "3.0|urn:uuid:|" +
-                  longName + " Ünïcödé " + longName + "|" + longName + "|1|['home', 'voice']|'" +
-                  std::string(200, 'n') +
-                  "'\n"
-                  "3.0|urn:uuid:|Zoë Ångström-Lee|Ångström-Lee|+33 1 23 45 67|['work', 'voice']|"
-                  "'Line one; with, punctuation\\nLine two \\\\ end'\n");
+    for (auto [version, text] :
+         {std::pair{vcard::Version::V3, "3.0"}, std::pair{vcard::Version::V4, "4.0"}}) {
+        SCOPED_TRACE(text);
+        std::string v = text;
+        ASSERT_TRUE(ExportVCards(book, {}, File("book.vcf").c_str(), version));
+        EXPECT_EQ(ReadWithVobject(File("book.vcf")),
+                  v + "|urn:uuid:|Bob|Bob|555 0100|['home', 'voice']|''\n" + v + "|urn:uuid:|" +
+                      longName + " Ünïcödé " + longName + "|" + longName +
+                      "|1|['home', 'voice']|'" + std::string(200, 'n') + "'\n" + v +
+                      "|urn:uuid:|Zoë Ångström-Lee|Ångström-Lee|+33 1 23 45 67|['work', 'voice']|"
+                      "'Line one; with, punctuation\\nLine two \\\\ end'\n");
+    }
 }
 
 TEST(VCardUpdate, ChangesNameNumberAndNoteAndKeepsTheRest) {
