@@ -26,8 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The program with a million contacts in its list (a phone book it saved, so in name order),
-// started once for every benchmark here.
+// The program with a million contacts in its list (a phone book it saved, so in name order;
+// VINDARA_BENCH_SHUFFLED=1 loads the shuffled one, whose texts lie all over memory), started
+// once for every benchmark here.
 MainView* program() {
     static MainView* view = [] {
         char pattern[] = "/tmp/vindara-bench-XXXXXX";
@@ -40,7 +41,8 @@ MainView* program() {
         BAlert::SetResponder([](const AlertRecord&) { return int32(0); });
         auto* app = new VindaraApp();
         QCoreApplication::processEvents();
-        database->Load(corpus::SortedFile().c_str());
+        database->Load(getenv("VINDARA_BENCH_SHUFFLED") ? corpus::ShuffledFile().c_str()
+                                                        : corpus::SortedFile().c_str());
         MainView* v = app->mainWindow->View();
         v->Refresh();
         return v;

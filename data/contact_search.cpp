@@ -107,7 +107,17 @@ void ContactSearch::Index(const Data& store) {
     digitsAt.resize(size_t(store.count));
     folded.resize(size_t(store.count) * 64);
     size_t used = 0;
+    // The texts of a loaded book lie where the file had them, which for a shuffled file is all
+    // over memory: fetch the records ahead, and their texts a little less far ahead.
+    constexpr int32_t kRecordsAhead = 32, kTextsAhead = 16;
     for (int32_t i = 0; i < store.count; i++) {
+        if (i + kRecordsAhead < store.count) __builtin_prefetch(store.people[i + kRecordsAhead]);
+        if (i + kTextsAhead < store.count) {
+            const Person* ahead = store.people[i + kTextsAhead];
+            __builtin_prefetch(ahead->name);
+            __builtin_prefetch(ahead->tel);
+            __builtin_prefetch(ahead->note);
+        }
         const Person& p = *store.people[i];
         std::string_view name = p.name, tel = p.tel, note = p.note;
         size_t most = name.size() + 2 * tel.size() + note.size() + 4;
