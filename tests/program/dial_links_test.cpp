@@ -66,12 +66,15 @@ TEST_F(DialLinks, ALaterCopysLinkDialsHereAndNamesTheContact) {
         {"tel:555%200199;ext=4", "ATDT55501994\rATH0\r",
          "Composing 555\nTake the Phone and press Ok"},
     };
+    modem.CloseSlave(); // so that the test sees each dial let go of the port
     for (const auto& c : links) {
         SCOPED_TRACE(c.link);
         received.clear();
         alerts.clear();
         ASSERT_TRUE(BApplication::SendToRunningCopy(kAppSignature, Link(c.link)));
         EXPECT_EQ(Dialled(), c.bytes);
+        // The next dial would find the port still held by this one: the modem is busy.
+        EXPECT_TRUE(modem.WaitSlaveClosed());
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].text, c.alert);
         EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"Ok"});
