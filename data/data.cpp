@@ -101,9 +101,12 @@ std::shared_ptr<const void> Data::HoldRecords() {
     return holder;
 }
 
-// A loaded record stays in its book, which goes when the last of its records does.
 void Data::Release(Person* record) {
-    std::shared_ptr<Retired> holder = retired.lock();
+    Release(record, retired.lock().get());
+}
+
+// A loaded record stays in its book, which goes when the last of its records does.
+void Data::Release(Person* record, Retired* holder) {
     const std::vector<Person>* book = loaded ? &loaded->records : nullptr;
     if (book && record >= book->data() && record < book->data() + book->size()) {
         if (holder && (holder->books.empty() || holder->books.back() != loaded))
@@ -254,8 +257,9 @@ bool Data::HoldsContact(const char* name, const char* tel) const {
 }
 
 void Data::Free() {
+    std::shared_ptr<Retired> holder = retired.lock();
     for (int32_t i = 0; i < count; i++)
-        Release(people[i]);
+        Release(people[i], holder.get());
     count = 0;
 }
 

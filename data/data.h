@@ -78,6 +78,7 @@ private:
     void GrowCapacityFor(int64_t n);
     void MarkSame(int32_t i);
     void Release(Person* record);
+    void Release(Person* record, Retired* holder); // holder: the current one, or null
     Person* NewRecord(const RecordTexts& texts);
     void InsertAt(int32_t i, Person* record);
     int32_t Resort(int32_t t);
