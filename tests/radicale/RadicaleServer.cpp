@@ -1,6 +1,7 @@
 #include "RadicaleServer.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
+#include <strings.h>
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -55,6 +56,10 @@ int Run(const std::vector<std::string>& args, const std::string& outPath = "/dev
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void Check(bool ok, const std::string& what) {
+    if (!ok) throw std::runtime_error("Radicale fixture: " + what);
+}
+
 int FreePort() {
     int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -83,20 +88,20 @@ bool Accepts(int port) {
 
 RadicaleServer::RadicaleServer(bool tls) : tls(tls) {
     char name[] = "/tmp/vindara-radicale-XXXXXX";
-    if (!mkdtemp(name)) ADD_FAILURE() << "no temporary folder";
+    Check(mkdtemp(name) != nullptr, "no temporary folder");
     folder = name;
     config = folder + "/config";
     log = folder + "/radicale.log";
     std::string users = folder + "/users";
-    EXPECT_EQ(Run({"htpasswd", "-B", "-C", "4", "-b", "-c", users, kUser, kPassword}), 0);
-    EXPECT_EQ(Run({"htpasswd", "-B", "-C", "4", "-b", users, "bob", "bobs password"}), 0);
+    Check(Run({"htpasswd", "-B", "-C", "4", "-b", "-c", users, kUser, kPassword}) == 0, "htpasswd");
+    Check(Run({"htpasswd", "-B", "-C", "4", "-b", users, "bob", "bobs password"}) == 0, "htpasswd");
     port = FreePort();
     std::string ssl;
     if (tls) {
-        EXPECT_EQ(Run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+        Check(Run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
                        "-subj", "/CN=vindara-test", "-addext", "subjectAltName=IP:127.0.0.1",
-                       "-keyout", folder + "/key.pem", "-out", folder + "/cert.pem"}),
-                  0);
+                       "-keyout", folder + "/key.pem", "-out", folder + "/cert.pem"}) == 0,
+              "openssl");
         Run({"openssl", "x509", "-noout", "-fingerprint", "-sha256", "-in", folder + "/cert.pem"},
             folder + "/fingerprint");
         std::string f = ReadAll(folder + "/fingerprint");
@@ -131,8 +136,7 @@ void RadicaleServer::Start() {
         int status;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             pid = 0;
-            ADD_FAILURE() << "Radicale ended: " << ReadAll(log);
-            return;
+            Check(false, "Radicale ended: " + ReadAll(log));
         }
         usleep(10000);
     }
@@ -195,7 +199,7 @@ void RadicaleServer::MakeBook(const std::string& name) {
                        "xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><set><prop><resourcetype>"
                        "<collection/><C:addressbook/></resourcetype></prop></set></mkcol>",
                        {"Content-Type: application/xml"});
-    EXPECT_EQ(a.status, 201) << a.body;
+    Check(a.status == 201, "MKCOL answered " + std::to_string(a.status));
 }
 
 int RadicaleServer::PutCard(const std::string& uid, const std::string& vcard) {
@@ -208,12 +212,12 @@ int RadicaleServer::DeleteCard(const std::string& uid) {
 
 void RadicaleServer::UploadBook(const std::string& vcards) {
     Answer a = Request("PUT", "alice/book/", vcards, {"Content-Type: text/vcard"});
-    EXPECT_TRUE(a.status == 201 || a.status == 204) << a.status << a.body;
+    Check(a.status == 201 || a.status == 204, "upload answered " + std::to_string(a.status));
 }
 
 std::map<std::string, std::string> RadicaleServer::Cards() {
     Answer a = Request("GET", "alice/book/");
-    EXPECT_EQ(a.status, 200);
+    Check(a.status == 200, "GET answered " + std::to_string(a.status));
     std::map<std::string, std::string> out;
     size_t at = 0;
     for (;;) {
