@@ -60,7 +60,9 @@ void Check(bool ok, const std::string& what) {
     if (!ok) throw std::runtime_error("Radicale fixture: " + what);
 }
 
-int FreePort() {
+} // namespace
+
+int FreeLoopbackPort() {
     int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -73,7 +75,7 @@ int FreePort() {
     return ntohs(a.sin_port);
 }
 
-bool Accepts(int port) {
+bool AcceptsConnections(int port) {
     int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -84,8 +86,6 @@ bool Accepts(int port) {
     return ok;
 }
 
-} // namespace
-
 RadicaleServer::RadicaleServer(bool tls) : tls(tls) {
     char name[] = "/tmp/vindara-radicale-XXXXXX";
     Check(mkdtemp(name) != nullptr, "no temporary folder");
@@ -95,12 +95,12 @@ RadicaleServer::RadicaleServer(bool tls) : tls(tls) {
     std::string users = folder + "/users";
     Check(Run({"htpasswd", "-B", "-C", "4", "-b", "-c", users, kUser, kPassword}) == 0, "htpasswd");
     Check(Run({"htpasswd", "-B", "-C", "4", "-b", users, "bob", "bobs password"}) == 0, "htpasswd");
-    port = FreePort();
+    port = FreeLoopbackPort();
     std::string ssl;
     if (tls) {
         Check(Run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-                       "-subj", "/CN=vindara-test", "-addext", "subjectAltName=IP:127.0.0.1",
-                       "-keyout", folder + "/key.pem", "-out", folder + "/cert.pem"}) == 0,
+                   "-subj", "/CN=vindara-test", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                   folder + "/key.pem", "-out", folder + "/cert.pem"}) == 0,
               "openssl");
         Run({"openssl", "x509", "-noout", "-fingerprint", "-sha256", "-in", folder + "/cert.pem"},
             folder + "/fingerprint");
@@ -132,7 +132,7 @@ void RadicaleServer::Start() {
     Run({"radicale", "--config", config}, log, false, &child);
     pid = child;
     // Ready once it accepts connections; a server that died says why in its log.
-    for (int i = 0; i < 1000 && !Accepts(port); i++) {
+    for (int i = 0; i < 1000 && !AcceptsConnections(port); i++) {
         int status;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             pid = 0;

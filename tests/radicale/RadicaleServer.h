@@ -54,6 +54,10 @@ private:
     int requestCount = 0;
 };
 
+// A port of 127.0.0.1 that nothing listens on now, and whether something accepts there.
+int FreeLoopbackPort();
+bool AcceptsConnections(int port);
+
 // A vCard 3.0 with the given lines between VERSION and END (CR-LF added).
 std::string Card(const std::string& uid, const std::vector<std::string>& lines);
 // The value of the first property of that name in a card ("" when missing).

@@ -15,13 +15,7 @@ namespace {
 // A web server that is no CardDAV server: every request gets a page of HTML.
 class NonsenseServer {
 public:
-    NonsenseServer() {
-        int out[2];
-        EXPECT_EQ(pipe(out), 0);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-        posix_spawn_file_actions_addclose(&fa, out[0]);
+    NonsenseServer() : port(FreeLoopbackPort()) {
         const char* script =
             "import http.server,sys\n"
             "class H(http.server.BaseHTTPRequestHandler):\n"
@@ -32,18 +26,13 @@ public:
             "    self.end_headers(); self.wfile.write(b)\n"
             "  do_GET=do_PUT=do_DELETE=do_PROPFIND=do_REPORT=answer\n"
             "  def log_message(self,*a): pass\n"
-            "s=http.server.HTTPServer(('127.0.0.1',0),H)\n"
-            "print(s.server_address[1],flush=True)\n"
-            "s.serve_forever()\n";
-        const char* argv[] = {"python3", "-c", script, nullptr};
-        EXPECT_EQ(posix_spawnp(&pid, "python3", &fa, nullptr, const_cast<char**>(argv), environ),
-                  0);
-        posix_spawn_file_actions_destroy(&fa);
-        close(out[1]);
-        char buf[16] = {};
-        EXPECT_GT(read(out[0], buf, sizeof buf - 1), 0);
-        close(out[0]);
-        port = atoi(buf);
+            "http.server.HTTPServer(('127.0.0.1',int(sys.argv[1])),H).serve_forever()\n";
+        std::string portText = std::to_string(port);
+        const char* argv[] = {"python3", "-c", script, portText.c_str(), nullptr};
+        EXPECT_EQ(
+            posix_spawnp(&pid, "python3", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+        for (int i = 0; i < 1000 && !AcceptsConnections(port); i++)
+            usleep(10000);
     }
     ~NonsenseServer() {
         kill(pid, SIGTERM);
