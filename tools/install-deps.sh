@@ -19,7 +19,7 @@ packages=(
   dpkg-dev file appstream man-db
   # CardDAV sync: XML of the answers, the desktop keyring; a real server and its password file
   # for the tests
-  libexpat1-dev qtkeychain-qt6-dev radicale apache2-utils python3-passlib python3-bcrypt curl
+  libexpat1-dev qtkeychain-qt6-dev radicale apache2-utils python3-passlib python3-bcrypt curl eatmydata
   openssl
   # vCard: another program's reader of our exports, and the yardstick of the import benchmark
   python3-vobject abook

@@ -129,7 +129,8 @@ RadicaleServer::~RadicaleServer() {
 void RadicaleServer::Start() {
     if (pid > 0) return;
     int child = 0;
-    Run({"radicale", "--config", config}, log, false, &child);
+    // Without flushing every card to disk (eatmydata): a test's server lives for seconds.
+    Run({"eatmydata", "radicale", "--config", config}, log, false, &child);
     pid = child;
     // Ready once it accepts connections; a server that died says why in its log.
     for (int i = 0; i < 1000 && !AcceptsConnections(port); i++) {

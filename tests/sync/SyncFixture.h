@@ -115,5 +115,8 @@ protected:
                   0)
             << again.message;
     }
-    std::string CardOf(const std::string& uid) { return server->Cards()[uid]; }
+    std::string CardOf(const std::string& uid) {
+        auto one = server->Request("GET", "alice/book/" + uid + ".vcf");
+        return one.status == 200 ? one.body : server->Cards()[uid];
+    }
 };
