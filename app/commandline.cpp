@@ -5,6 +5,7 @@
 
 #include "headless.h"
 #include "phone_uri.h"
+#include "sync_commands.h"
 
 namespace {
 
@@ -16,13 +17,18 @@ const CommandSpec kCommands[] = {
     {"--vcard-export", "BOOK.pbk OUT.vcf", "write every contact of BOOK to OUT as vCards",
      RunVCardExport},
     {"--dial", "NUMBER", "dial NUMBER on the chosen modem, as a tel: link does", RunDial},
+    {"--sync-setup", "BOOK.pbk URL USER",
+     "set BOOK up to sync with the CardDAV server or address book at URL (asks for the "
+     "password, kept in the keyring)",
+     RunSyncSetup},
+    {"--sync", "BOOK.pbk", "sync BOOK with its CardDAV address book", RunSync},
 };
 
 // Options that change a command; each takes one value.
 struct SettingSpec {
     const char* option;
-    const char* value; // the value's name for --help
-    std::vector<std::string> allowed;
+    const char* value;                // the value's name for --help
+    std::vector<std::string> allowed; // empty: any value
     const char* help;
 };
 
@@ -31,6 +37,14 @@ const SettingSpec kSettings[] = {
      "VERSION",
      {"3.0", "4.0"},
      "vCard version that --vcard-export writes (3.0)"},
+    {"--password-command",
+     "CMD",
+     {},
+     "--sync-setup: the password is what CMD prints (never stored)"},
+    {"--accept-certificate",
+     "SHA256",
+     {},
+     "--sync-setup: trust the server certificate of that fingerprint"},
 };
 
 size_t OperandCount(const CommandSpec& c) {
@@ -104,7 +118,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
         } else if (const SettingSpec* s = FindSetting(word)) {
             if (i + 1 == words.size()) return Refused(word + " needs a " + s->value);
             const std::string& value = words[++i];
-            if (std::find(s->allowed.begin(), s->allowed.end(), value) == s->allowed.end())
+            if (!s->allowed.empty() &&
+                std::find(s->allowed.begin(), s->allowed.end(), value) == s->allowed.end())
                 return Refused(word + " does not take \"" + value + "\"");
             line.settings[s->option] = value;
         } else if (const CommandSpec* c = FindCommand(word)) {

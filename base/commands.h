@@ -36,4 +36,10 @@ enum : uint32 {
     MSG_FIND_CHANGED = 0x666e6463,   // 'fndc' the find field's text changed
     MSG_ASK_NUMBER = 0x6461736b,     // 'dask' Dial > Dial Number ...
     MSG_DIAL_NUMBER = 0x646e756d,    // 'dnum' dial "number": a tel: link, the Dial Number window
+    MSG_SYNC_WINDOW = 0x53796e63,    // 'Sync' File > Sync ...
+    MSG_SYNC_NOW = 0x53794e77,       // 'SyNw' File > Sync Now (Ctrl+R)
+    MSG_SYNC_START = 0x53795374,     // 'SySt' the Sync window's Sync Now: "server", "user", ...
+    MSG_SYNC_PROGRESS = 0x53795072,  // 'SyPr' from the sync thread: "what", "done", "total"
+    MSG_SYNC_DONE = 0x5379446e,      // 'SyDn' from the sync thread: its outcome is ready
+    MSG_SYNC_TICK = 0x5379546b,      // 'SyTk' once a minute: time for the sync every N minutes?
 };

@@ -48,6 +48,8 @@ const MenuEntry kFileItems[] = {
     {"Export ...", MSG_EXPORT, 'E'},
     {"Import vCard ...", MSG_VCARD_IMPORT, 0},
     {"Export vCard ...", MSG_VCARD_EXPORT, 0},
+    {"Sync ...", MSG_SYNC_WINDOW, 0},
+    {"Sync Now", MSG_SYNC_NOW, 'R'},
     {"Quit", B_QUIT_REQUESTED, 'Q'}, // as the close box: asks about unsaved changes
 };
 

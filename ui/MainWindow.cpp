@@ -20,6 +20,7 @@
 #include "NoteWindow.h"
 #include "PeopleImport.h"
 #include "Recovery.h"
+#include "SyncController.h"
 #include "alerts.h"
 #include "commands.h"
 #include "confloadsave.h"
@@ -49,13 +50,17 @@ MainWindow::MainWindow(BRect frame)
     AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_AS));
     AddShortcut(B_F1_KEY, 0, new BMessage(MSG_HELP));
     AddShortcut('F', B_COMMAND_KEY, new BMessage(MSG_FIND));
+    sync = std::make_unique<SyncController>(this);
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::MessageReceived(BMessage* message) {
     // A drop may come from any process: only files and contacts are taken from one, never a
     // command (deleting, emptying, dialing ...).
     if (message->WasDropped() && message->what != B_SIMPLE_DATA && message->what != MSG_DRAG_ADD)
         return;
+    if (sync->MessageReceived(message)) return;
     switch (message->what) {
     case MSG_ADD:
         OpenAdd();

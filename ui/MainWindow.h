@@ -3,19 +3,23 @@
 // on the store, the list, child windows, file panels, alerts, the help document and dialing.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <Window.h>
 
 class MainView;
+class SyncController;
 
 class MainWindow : public BWindow {
 public:
     explicit MainWindow(BRect frame);
+    ~MainWindow() override;
     void MessageReceived(BMessage* message) override;
     bool QuitRequested() override;
 
     MainView* View() const { return mainView; }
+    SyncController* Sync() const { return sync.get(); }
 
     // Before a phone book replaces the one in the store: while there are unsaved changes, asks
     // as New does (Cancel / Save / Don't save). True when the book may be replaced: it was
@@ -56,4 +60,5 @@ private:
     bool LoadDroppedPhoneBook(const char* path);
 
     MainView* mainView;
+    std::unique_ptr<SyncController> sync;
 };

@@ -71,3 +71,7 @@ void BTextControl::SetText(const char* newText) {
 void BTextControl::SetModificationMessage(BMessage* message) {
     modification.reset(message);
 }
+
+void BTextControl::HideTyping(bool hide) {
+    field->setEchoMode(hide ? QLineEdit::Password : QLineEdit::Normal);
+}

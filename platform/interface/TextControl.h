@@ -26,6 +26,8 @@ public:
     // them (a text need not be valid UTF-8), else what the field holds as UTF-8.
     const char* Text() const;
     void SetText(const char* text);
+    // Shows a dot for each character typed (a password field).
+    void HideTyping(bool hide);
     // Posted to the target (a copy) whenever the person changes the text; taken over.
     void SetModificationMessage(BMessage* message);
 

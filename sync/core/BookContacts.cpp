@@ -1,18 +1,18 @@
 #include "BookContacts.h"
 
-std::vector<Contact> ContactsOf(const Data& book) {
-    std::vector<Contact> out;
+std::vector<SyncContact> ContactsOf(const Data& book) {
+    std::vector<SyncContact> out;
     out.reserve(book.count);
     for (int32_t i = 0; i < book.count; i++) {
         const Person* p = book.people[i];
-        out.push_back(Contact{p->name, p->tel, p->location, p->note});
+        out.push_back(SyncContact{p->name, p->tel, p->location, p->note});
     }
     return out;
 }
 
-void ReplaceContacts(Data& book, const std::vector<Contact>& contacts) {
+void ReplaceContacts(Data& book, const std::vector<SyncContact>& contacts) {
     book.Free();
-    for (const Contact& c : contacts) {
+    for (const SyncContact& c : contacts) {
         Person p{const_cast<char*>(c.name.c_str()), const_cast<char*>(c.tel.c_str()), c.location, 0,
                  const_cast<char*>(c.note.c_str())};
         book.Create(p);

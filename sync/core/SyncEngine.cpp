@@ -52,7 +52,7 @@ std::string Hex(uint64_t v) {
 
 // The same contact made here gets the same UID on every attempt, so that a send repeated
 // after an interruption finds its own card instead of making a second one.
-std::string UidFor(const Contact& c, int occurrence) {
+std::string UidFor(const SyncContact& c, int occurrence) {
     std::string key = c.Key();
     std::string uid =
         "vindara-" + Hex(Fnv(key, 14695981039346656037ull)) + Hex(Fnv(key, 0x84222325cbf29ce4ull));
@@ -65,16 +65,16 @@ std::string RandomSuffix() {
     return Hex((uint64_t(rd()) << 32) | rd()).substr(0, 8);
 }
 
-Contact ConflictCopy(const Contact& local) {
-    Contact copy = local;
+SyncContact ConflictCopy(const SyncContact& local) {
+    SyncContact copy = local;
     copy.note = copy.note.empty() ? kConflictNote : copy.note + "\n" + kConflictNote;
     return copy;
 }
 
 class Run {
 public:
-    Run(const SyncState& state, const std::vector<Contact>& book, DavSession& dav, CardCodec& codec,
-        const SyncProgress& progress, const SyncOptions& options)
+    Run(const SyncState& state, const std::vector<SyncContact>& book, DavSession& dav,
+        CardCodec& codec, const SyncProgress& progress, const SyncOptions& options)
         : old(state), input(book), dav(dav), codec(codec), progress(progress), options(options) {}
 
     SyncOutcome Go() {
@@ -98,7 +98,7 @@ public:
 
 private:
     const SyncState& old;
-    const std::vector<Contact>& input;
+    const std::vector<SyncContact>& input;
     DavSession& dav;
     CardCodec& codec;
     const SyncProgress& progress;
@@ -116,10 +116,10 @@ private:
     std::unordered_map<std::string, DavSession::Card> fetched;
 
     // What the phone book becomes.
-    std::vector<std::optional<Contact>> book; // input contacts, replaced or removed
-    std::vector<Contact> added;               // contacts added here
-    std::vector<Contact> toCreate;            // contacts to make on the server
-    std::vector<SyncedCard> done;             // cards of the new state
+    std::vector<std::optional<SyncContact>> book; // input contacts, replaced or removed
+    std::vector<SyncContact> added;               // contacts added here
+    std::vector<SyncContact> toCreate;            // contacts to make on the server
+    std::vector<SyncedCard> done;                 // cards of the new state
 
     void Say(const std::string& what, int doneCount = 0, int total = 0) {
         if (progress) progress(what, doneCount, total);
@@ -168,8 +168,8 @@ private:
                 it->second.pop_back();
             }
         };
-        pair([](const Contact& c) { return c.name; });
-        pair([](const Contact& c) { return c.tel; });
+        pair([](const SyncContact& c) { return c.name; });
+        pair([](const SyncContact& c) { return c.tel; });
         for (size_t i = 0; i < input.size(); i++)
             if (!localTaken[i]) localNew.push_back(i);
     }
@@ -271,7 +271,7 @@ private:
 
     void Keep(SyncedCard card) { done.push_back(std::move(card)); }
 
-    void PlaceHere(size_t localIndex, const Contact& c) { book[localIndex] = c; }
+    void PlaceHere(size_t localIndex, const SyncContact& c) { book[localIndex] = c; }
 
     bool MergeAll() {
         book.assign(input.begin(), input.end());
@@ -372,7 +372,7 @@ private:
             break;
         case Local::Modified:
             if (!(card.contact == input[e.localIndex])) {
-                Contact copy = ConflictCopy(input[e.localIndex]);
+                SyncContact copy = ConflictCopy(input[e.localIndex]);
                 added.push_back(copy);
                 toCreate.push_back(std::move(copy));
                 out.summary.conflicts++;
@@ -421,7 +421,7 @@ private:
     }
 
     bool PushUpdate(Entry& e) {
-        const Contact& local = input[e.localIndex];
+        const SyncContact& local = input[e.localIndex];
         std::string vcard = codec.Update(e.card.vcard, local, e.card.uid);
         std::string etag;
         SyncError err;
@@ -464,7 +464,7 @@ private:
         return true;
     }
 
-    bool PushCreate(const Contact& c, int occurrence) {
+    bool PushCreate(const SyncContact& c, int occurrence) {
         std::string uid = UidFor(c, occurrence);
         for (int attempt = 0; attempt < 3; attempt++) {
             std::string path = DecodePath(url.path) + uid + ".vcf";
@@ -501,7 +501,7 @@ private:
     }
 
     void Finish() {
-        std::vector<Contact> result;
+        std::vector<SyncContact> result;
         result.reserve(book.size() + added.size());
         bool changed = !added.empty();
         for (size_t i = 0; i < book.size(); i++) {
@@ -512,7 +512,7 @@ private:
             if (!(*book[i] == input[i])) changed = true;
             result.push_back(std::move(*book[i]));
         }
-        for (Contact& c : added)
+        for (SyncContact& c : added)
             result.push_back(std::move(c));
         out.book = std::move(result);
         out.bookChanged = changed;
@@ -525,7 +525,7 @@ private:
 
 } // namespace
 
-SyncOutcome RunSync(const SyncState& state, const std::vector<Contact>& book, DavSession& dav,
+SyncOutcome RunSync(const SyncState& state, const std::vector<SyncContact>& book, DavSession& dav,
                     CardCodec& codec, const SyncProgress& progress, const SyncOptions& options) {
     return Run(state, book, dav, codec, progress, options).Go();
 }

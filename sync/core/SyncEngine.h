@@ -5,8 +5,8 @@
 // tolerates finding its work already done on the server).
 #pragma once
 
-#include "Contact.h"
 #include "Dav.h"
+#include "SyncContact.h"
 #include "SyncState.h"
 
 #include <functional>
@@ -27,8 +27,8 @@ struct SyncOutcome {
     bool ok = false;
     SyncError error;
     bool bookChanged = false;
-    std::vector<Contact> book; // the phone book after the sync (when ok)
-    SyncState state;           // to be written after the book
+    std::vector<SyncContact> book; // the phone book after the sync (when ok)
+    SyncState state;               // to be written after the book
     SyncSummary summary;
 };
 
@@ -42,6 +42,6 @@ struct SyncOptions {
     size_t batch = 500; // cards per addressbook-multiget
 };
 
-SyncOutcome RunSync(const SyncState& state, const std::vector<Contact>& book, DavSession& dav,
+SyncOutcome RunSync(const SyncState& state, const std::vector<SyncContact>& book, DavSession& dav,
                     CardCodec& codec, const SyncProgress& progress = {},
                     const SyncOptions& options = {});

@@ -2,7 +2,7 @@
 // ("BOOK.sync"), never in the phone book itself. The password is never part of it.
 #pragma once
 
-#include "Contact.h"
+#include "SyncContact.h"
 
 #include <string>
 #include <vector>
@@ -11,9 +11,9 @@ struct SyncedCard {
     std::string href; // decoded path on the server
     std::string etag; // the server's ETag when last seen; empty when not known
     std::string uid;
-    Contact contact;   // the contact as it was after the last sync, in the store's form
-    std::string vcard; // the server's vCard then (so that an update keeps what we do not show)
-    bool shown = true; // false: a card the phone book cannot show; followed, never shown
+    SyncContact contact; // the contact as it was after the last sync, in the store's form
+    std::string vcard;   // the server's vCard then (so that an update keeps what we do not show)
+    bool shown = true;   // false: a card the phone book cannot show; followed, never shown
 };
 
 struct SyncAccount {

@@ -7,25 +7,25 @@
 
 namespace {
 
-VCardContact ToVCard(const Contact& c) {
+VCardContact ToVCard(const SyncContact& c) {
     return {c.name, c.tel, c.location, c.note};
 }
 
 } // namespace
 
-std::optional<Contact> VCardCodec::Read(std::string_view vcard) {
+std::optional<SyncContact> VCardCodec::Read(std::string_view vcard) {
     std::vector<vcard::Card> cards = vcard::ReadAll(vcard);
     if (cards.empty()) return std::nullopt;
     auto c = ContactOfCard(cards.front());
     if (!c) return std::nullopt;
-    return Contact{std::move(c->name), std::move(c->tel), c->location, std::move(c->note)};
+    return SyncContact{std::move(c->name), std::move(c->tel), c->location, std::move(c->note)};
 }
 
-std::string VCardCodec::Create(const Contact& contact, std::string_view uid) {
+std::string VCardCodec::Create(const SyncContact& contact, std::string_view uid) {
     return CardOfContact(ToVCard(contact), uid, vcard::Version::V3);
 }
 
-std::string VCardCodec::Update(std::string_view vcard, const Contact& contact,
+std::string VCardCodec::Update(std::string_view vcard, const SyncContact& contact,
                                std::string_view uid) {
     std::vector<vcard::Card> cards = vcard::ReadAll(vcard);
     if (cards.empty()) return Create(contact, uid);
@@ -33,10 +33,10 @@ std::string VCardCodec::Update(std::string_view vcard, const Contact& contact,
     return vcard::WriteCard(cards.front());
 }
 
-Contact VCardCodec::Stored(const Contact& c) {
+SyncContact VCardCodec::Stored(const SyncContact& c) {
     RecordTexts texts{c.name, c.tel, c.note, c.location};
     size_t size = RecordBlockSize(texts);
     auto block = std::make_unique<std::max_align_t[]>(size / sizeof(std::max_align_t) + 1);
     Person* p = BuildRecord(block.get(), texts);
-    return Contact{p->name, p->tel, p->location, p->note};
+    return SyncContact{p->name, p->tel, p->location, p->note};
 }

@@ -20,7 +20,9 @@ std::string Explain(QKeychain::Error e, const QString& text) {
     case QKeychain::AccessDeniedByUser:
         return "the keyring refused access (" + text.toStdString() + ")";
     default:
-        return "the keyring failed (" + text.toStdString() + ")";
+        // Without a session bus or a Secret Service, the library says no more than this.
+        return "no keyring could be reached (" + text.toStdString() +
+               "); give a password command instead";
     }
 }
 

@@ -102,6 +102,7 @@ private:
 
 std::unique_ptr<HttpClient> MakeHttpClient(const std::string& acceptedCertificate,
                                            int timeoutSeconds) {
+    EnsureQtCore();
     return std::make_unique<QtHttpClient>(acceptedCertificate, timeoutSeconds);
 }
 

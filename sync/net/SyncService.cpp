@@ -11,15 +11,16 @@
 
 namespace {
 
-SyncResult Failed(SyncError error) {
+SyncResult Failed(SyncError error, bool setUp = false) {
     SyncResult r;
     r.error = std::move(error);
     r.message = FailureMessage(r.error);
+    if (setUp) r.message.replace(0, 11, "Sync set-up failed");
     return r;
 }
 
-SyncResult Failed(SyncError::Kind kind, const std::string& message) {
-    return Failed(SyncError{kind, message, {}, {}});
+SyncResult Failed(SyncError::Kind kind, const std::string& message, bool setUp = false) {
+    return Failed(SyncError{kind, message, {}, {}}, setUp);
 }
 
 bool Exists(const std::string& path) {
@@ -40,28 +41,20 @@ bool PasswordOf(const SyncAccount& account, std::string& password, std::string& 
 }
 
 SyncResult SetUpSync(const SyncSetup& setup) {
-    if (setup.user.empty()) return Failed(SyncError::Local, "A user name is needed.");
+    if (setup.user.empty()) return Failed(SyncError::Local, "A user name is needed.", true);
     std::string password = setup.password, error;
     if (!setup.passwordCommand.empty()) {
         if (!RunPasswordCommand(setup.passwordCommand, password, error))
-            return Failed(SyncError::Local, "The password could not be read: " + error + ".");
+            return Failed(SyncError::Local, "The password could not be read: " + error + ".", true);
     } else if (password.empty()) {
-        return Failed(SyncError::Local, "A password or a password command is needed.");
+        return Failed(SyncError::Local, "A password or a password command is needed.", true);
     }
     auto http = MakeHttpClient(setup.certificate);
     DavSession dav(*http, setup.user, password);
     Url book;
     SyncError e;
-    if (!dav.Discover(setup.server, book, e)) return Failed(e);
+    if (!dav.Discover(setup.server, book, e)) return Failed(e, true);
 
-    // A new machine starts from an empty phone book, typed as one.
-    if (!Exists(setup.book)) {
-        Data empty;
-        if (!empty.Save(setup.book.c_str()))
-            return Failed(SyncError::Local, setup.book + " could not be created.");
-        static const char kType[] = "text/Vindara";
-        setxattr(setup.book.c_str(), "user.mime_type", kType, sizeof kType - 1, 0);
-    }
     std::string statePath = SyncState::PathFor(setup.book);
     SyncState state;
     if (Exists(statePath) && !state.Load(statePath, &error)) state = SyncState{};
@@ -74,15 +67,23 @@ SyncResult SetUpSync(const SyncSetup& setup) {
     state.addressBook = book.ToString();
     if (setup.passwordCommand.empty() &&
         !KeyringWrite(KeyringKey(setup.user, setup.server), password, error))
-        return Failed(SyncError::Local, "The password could not be kept: " + error + ".");
-    if (!state.Save(statePath, &error)) return Failed(SyncError::Local, error + ".");
+        return Failed(SyncError::Local, "The password could not be kept: " + error + ".", true);
+    // A new machine starts from an empty phone book, typed as one.
+    if (!Exists(setup.book)) {
+        Data empty;
+        if (!empty.Save(setup.book.c_str()))
+            return Failed(SyncError::Local, setup.book + " could not be created.", true);
+        static const char kType[] = "text/Vindara";
+        setxattr(setup.book.c_str(), "user.mime_type", kType, sizeof kType - 1, 0);
+    }
+    if (!state.Save(statePath, &error)) return Failed(SyncError::Local, error + ".", true);
     SyncResult r;
     r.ok = true;
     r.message = "Sync is set up with the address book " + book.ToString() + ".";
     return r;
 }
 
-SyncOutcome SyncContacts(const SyncState& state, const std::vector<Contact>& contacts,
+SyncOutcome SyncContacts(const SyncState& state, const std::vector<SyncContact>& contacts,
                          const SyncProgress& progress, HttpClient* client) {
     SyncOutcome out;
     std::string password, error;

@@ -3,8 +3,8 @@
 // a phone book, either its file or the contacts in memory.
 #pragma once
 
-#include "Contact.h"
 #include "Dav.h"
+#include "SyncContact.h"
 #include "SyncEngine.h"
 #include "SyncState.h"
 
@@ -42,7 +42,7 @@ SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress = 
 
 // Syncs contacts (the phone book in memory) without touching any file; the caller stores the
 // outcome's book, then its state. Safe to run on a thread of its own.
-SyncOutcome SyncContacts(const SyncState& state, const std::vector<Contact>& contacts,
+SyncOutcome SyncContacts(const SyncState& state, const std::vector<SyncContact>& contacts,
                          const SyncProgress& progress = {}, HttpClient* http = nullptr);
 
 // The text for a failed outcome.

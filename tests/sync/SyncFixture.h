@@ -43,23 +43,23 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::vector<Contact> Book() {
+    std::vector<SyncContact> Book() {
         Data data;
         EXPECT_TRUE(data.Load(book.c_str()));
         return ContactsOf(data);
     }
-    void WriteBook(const std::vector<Contact>& contacts) {
+    void WriteBook(const std::vector<SyncContact>& contacts) {
         Data data;
         ReplaceContacts(data, contacts);
         ASSERT_TRUE(data.Save(book.c_str()));
     }
-    void AddHere(const Contact& c) {
+    void AddHere(const SyncContact& c) {
         auto all = Book();
         all.push_back(c);
         WriteBook(all);
     }
     // Changes the first contact of that name in the book.
-    void ChangeHere(const std::string& name, const std::function<void(Contact&)>& change) {
+    void ChangeHere(const std::string& name, const std::function<void(SyncContact&)>& change) {
         auto all = Book();
         auto it = std::find_if(all.begin(), all.end(), [&](auto& c) { return c.name == name; });
         ASSERT_NE(it, all.end()) << name;
@@ -94,14 +94,14 @@ protected:
     }
     std::vector<std::string> BookKeys() {
         std::vector<std::string> keys;
-        for (const Contact& c : Book())
+        for (const SyncContact& c : Book())
             keys.push_back(c.Key());
         std::sort(keys.begin(), keys.end());
         return keys;
     }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (const Contact& c : Book())
+        for (const SyncContact& c : Book())
             names.push_back(c.name);
         return names;
     }

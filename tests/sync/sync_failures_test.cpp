@@ -79,17 +79,17 @@ protected:
         ASSERT_EQ(server->PutCard("ce", kCe), 201);
         SyncOk();
         AddHere({"Xavier Ny", "1234", 'h', ""});
-        ChangeHere("Bo Ek", [](Contact& c) { c.tel = "555 0101"; });
+        ChangeHere("Bo Ek", [](SyncContact& c) { c.tel = "555 0101"; });
         DeleteHere("Ce Lund");
         ASSERT_EQ(server->PutCard("yl", Card("yl", {"FN:Yl Ok", "TEL:99"})), 201);
         ASSERT_EQ(server->PutCard("anna", Card("anna", {"FN:Anna Berg", "TEL:+46 8 124"})), 201);
     }
     // What both sides hold once the changes above are synced.
     std::vector<std::string> Expected() {
-        std::vector<Contact> c = {{"Anna Berg", "+46 8 124", 'h', ""},
-                                  {"Bo Ek", "555 0101", 'w', ""},
-                                  {"Xavier Ny", "1234", 'h', ""},
-                                  {"Yl Ok", "99", 'h', ""}};
+        std::vector<SyncContact> c = {{"Anna Berg", "+46 8 124", 'h', ""},
+                                      {"Bo Ek", "555 0101", 'w', ""},
+                                      {"Xavier Ny", "1234", 'h', ""},
+                                      {"Yl Ok", "99", 'h', ""}};
         std::vector<std::string> keys;
         for (auto& x : c)
             keys.push_back(x.Key());

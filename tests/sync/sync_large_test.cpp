@@ -34,7 +34,7 @@ TEST_F(SyncFixture, TenThousandContacts) {
     EXPECT_EQ(all[1234].tel, "+1 555 0001234");
     EXPECT_EQ(all[1234].note, "Email: p1234@example.org");
 
-    ChangeHere("Person 00007", [](Contact& c) { c.tel = "+1 555 7777777"; });
+    ChangeHere("Person 00007", [](SyncContact& c) { c.tel = "+1 555 7777777"; });
     ASSERT_EQ(server->PutCard("p9000", Card("p9000", {"FN:Person 09000", "TEL:+1 555 9999999"})),
               201);
     SyncResult r = Sync();

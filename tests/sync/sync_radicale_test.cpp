@@ -34,7 +34,7 @@ TEST_F(SyncFixture, ChangesGoBothWaysAndTheRestOfTheCardStaysOnTheServer) {
     ASSERT_EQ(server->PutCard("anna", kAnna), 201);
     ASSERT_EQ(server->PutCard("bo", kBo), 201);
     SyncOk();
-    ChangeHere("Anna Berg", [](Contact& c) {
+    ChangeHere("Anna Berg", [](SyncContact& c) {
         c.tel = "+46 8 999";
         c.note.replace(0, c.note.find('\n'), "met at the fair, 2026");
         c.location = 'w';
@@ -75,7 +75,7 @@ TEST_F(SyncFixture, DeletesGoBothWays) {
 TEST_F(SyncFixture, AContactChangedOnBothSidesIsKeptTwice) {
     ASSERT_EQ(server->PutCard("bo", kBo), 201);
     SyncOk();
-    ChangeHere("Bo Ek", [](Contact& c) { c.tel = "555 0111"; });
+    ChangeHere("Bo Ek", [](SyncContact& c) { c.tel = "555 0111"; });
     ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0222"})), 201);
     SyncResult r = Sync();
     ASSERT_TRUE(r.ok) << r.message;
@@ -101,7 +101,8 @@ TEST_F(SyncFixture, AChangeOnOneSideOutweighsADeleteOnTheOther) {
     SyncOk();
     DeleteHere("Bo Ek"); // deleted here, changed there: comes back
     ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0333"})), 201);
-    ChangeHere("Anna Berg", [](Contact& c) { c.tel = "+46 8 777"; }); // changed here, gone there
+    ChangeHere("Anna Berg",
+               [](SyncContact& c) { c.tel = "+46 8 777"; }); // changed here, gone there
     ASSERT_EQ(server->DeleteCard("anna"), 200);
     SyncResult r = Sync();
     ASSERT_TRUE(r.ok) << r.message;

@@ -1,6 +1,6 @@
-#include "Contact.h"
+#include "SyncContact.h"
 
-std::string Contact::Key() const {
+std::string SyncContact::Key() const {
     std::string key;
     key.reserve(name.size() + tel.size() + note.size() + 4);
     key += name;

@@ -1,0 +1,65 @@
+#include "sync_commands.h"
+
+#include <iostream>
+#include <ostream>
+#include <termios.h>
+#include <unistd.h>
+
+#include "SyncService.h"
+
+namespace {
+
+std::string Setting(const CommandLine& line, const char* option) {
+    auto it = line.settings.find(option);
+    return it == line.settings.end() ? std::string() : it->second;
+}
+
+// The password typed by the user: without echo on a terminal, else the first line of input.
+std::string ReadPassword(Console& console, const std::string& user) {
+    bool terminal = isatty(STDIN_FILENO) && &console.in == &std::cin;
+    termios saved{};
+    if (terminal) {
+        console.err << "Password for " << user << ": " << std::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~ECHO;
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string password;
+    std::getline(console.in, password);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        console.err << "\n";
+    }
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    return password;
+}
+
+int Report(const SyncResult& r, Console& console, const std::string& acceptHint) {
+    if (r.ok) {
+        console.out << r.message << "\n";
+        return 0;
+    }
+    console.err << "vindara: " << r.message << "\n";
+    if (r.error.kind == SyncError::Untrusted)
+        console.err << "To trust this certificate, run " << acceptHint << " --accept-certificate "
+                    << r.error.certificate << "\n";
+    return 1;
+}
+
+} // namespace
+
+int RunSyncSetup(const CommandLine& line, Console& console) {
+    SyncSetup setup;
+    setup.book = line.operands[0];
+    setup.server = line.operands[1];
+    setup.user = line.operands[2];
+    setup.passwordCommand = Setting(line, "--password-command");
+    setup.certificate = Setting(line, "--accept-certificate");
+    if (setup.passwordCommand.empty()) setup.password = ReadPassword(console, setup.user);
+    return Report(SetUpSync(setup), console, "the same command with");
+}
+
+int RunSync(const CommandLine& line, Console& console) {
+    return Report(SyncBookFile(line.operands[0]), console, "--sync-setup again with");
+}

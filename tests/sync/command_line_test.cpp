@@ -1,0 +1,109 @@
+// The sync commands of the real program, run without a display and without a keyring, as a
+// script on a server would run them.
+#include "SyncFixture.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace {
+
+std::string Quoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+// The program with words, input on its standard input, no display and no session bus.
+Outcome Vindara(const std::string& folder, const std::vector<std::string>& words,
+                const std::string& input = "") {
+    std::string in = folder + "/stdin", out = folder + "/stdout", err = folder + "/stderr";
+    { std::ofstream(in, std::ios::binary) << input; }
+    std::string command = "cd '" + folder +
+                          "' && env -u DISPLAY -u WAYLAND_DISPLAY -u "
+                          "QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS=unix:path=" +
+                          folder + "/no-bus '" VINDARA_BUILD_DIR "/vindara'";
+    for (const std::string& w : words)
+        command += " " + Quoted(w);
+    command += " <'" + in + "' >'" + out + "' 2>'" + err + "'";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
+}
+
+} // namespace
+
+class SyncCommandLine : public SyncFixture {};
+
+TEST_F(SyncCommandLine, SetsUpAndSyncsABookWithoutAWindow) {
+    ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0100"})), 201);
+    std::string fresh = folder + "/fresh.pbk";
+    Outcome setup = Vindara(folder, {"--sync-setup", fresh, server->Root(), "alice",
+                                     "--password-command", "echo 'correct horse'"});
+    EXPECT_EQ(setup.status, 0) << setup.err;
+    EXPECT_EQ(setup.out, "Sync is set up with the address book " + server->BookUrl() + ".\n");
+    EXPECT_EQ(FileBytes(fresh), "") << "a new, empty phone book";
+    EXPECT_EQ(FileBytes(fresh + ".sync").find("correct horse\n"), std::string::npos)
+        << "the password itself is never written";
+
+    Outcome sync = Vindara(folder, {"--sync", fresh});
+    EXPECT_EQ(sync.status, 0) << sync.err;
+    EXPECT_EQ(sync.out,
+              "Sync done: 1 received, 0 sent, 0 deleted here, 0 deleted on the server.\n");
+    EXPECT_EQ(FileBytes(fresh), "Bo Ek\n555 0100\nw\n\n\n");
+}
+
+TEST_F(SyncCommandLine, FailuresEndNonZeroWithAMessage) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> words;
+        std::string input;
+        int status;
+        const char* words_in_error;
+    } cases[] = {
+        {"no keyring for a typed password",
+         {"--sync-setup", "typed.pbk", server->Root(), "alice"},
+         "correct horse\n",
+         1,
+         "no keyring could be reached"},
+        {"wrong password",
+         {"--sync-setup", "wrong.pbk", server->Root(), "alice", "--password-command", "echo nope"},
+         "",
+         1,
+         "refused the user name or password"},
+        {"no account", {"--sync", "other.pbk"}, "", 1, "no sync account"},
+        {"too few words", {"--sync-setup", "x.pbk", server->Root()}, "", 2, "needs"},
+        {"an option without its value", {"--sync", "x.pbk", "--password-command"}, "", 2, "needs"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = Vindara(folder, c.words, c.input);
+        EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.words_in_error), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.what;
+        EXPECT_EQ(r.err.find("correct horse"), std::string::npos) << c.what;
+    }
+    for (const char* name : {"typed.pbk", "wrong.pbk", "other.pbk"}) {
+        EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder + "/" + name + ".sync")) << name;
+    }
+}
+
+TEST_F(SyncCommandLine, AnUntrustedCertificateIsNamedAndCanBeAccepted) {
+    RadicaleServer tls(true);
+    tls.MakeBook();
+    Outcome refused = Vindara(folder, {"--sync-setup", "tls.pbk", tls.Root(), "alice",
+                                       "--password-command", "echo 'correct horse'"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("--accept-certificate " + tls.Fingerprint()), std::string::npos)
+        << refused.err;
+    Outcome accepted =
+        Vindara(folder, {"--sync-setup", "tls.pbk", tls.Root(), "alice", "--password-command",
+                         "echo 'correct horse'", "--accept-certificate", tls.Fingerprint()});
+    EXPECT_EQ(accepted.status, 0) << accepted.err;
+    Outcome sync = Vindara(folder, {"--sync", "tls.pbk"});
+    EXPECT_EQ(sync.status, 0) << sync.err;
+}

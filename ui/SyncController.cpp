@@ -1,0 +1,291 @@
+#include "SyncController.h"
+
+#include <Alert.h>
+#include <Looper.h>
+#include <Message.h>
+#include <MessageRunner.h>
+#include <OS.h>
+#include <Window.h>
+
+#include "BookContacts.h"
+#include "SyncService.h"
+#include "SyncWindow.h"
+#include "alerts.h"
+#include "commands.h"
+#include "data.h"
+#include "history.h"
+
+#include <mutex>
+#include <sys/stat.h>
+
+// One sync on its own thread. The thread reads the inputs and writes the outputs; the main
+// window's thread reads the outputs only after MSG_SYNC_DONE.
+struct SyncJob {
+    std::mutex lock;
+    BLooper* target; // null once the main window is gone
+    bool timed = false;
+    bool setUp = false;
+    SyncSetup setup;
+    SyncState state; // when not set up anew
+    std::string book;
+    std::vector<SyncContact> contacts;
+    bool wasSaved = true;
+    SyncResult setupResult;
+    SyncOutcome outcome;
+
+    void Post(BMessage& message) {
+        std::lock_guard<std::mutex> hold(lock);
+        if (target) target->PostMessage(&message);
+    }
+};
+
+namespace {
+
+constexpr bigtime_t kTick = 60 * 1000000LL; // the sync every N minutes looks once a minute
+
+int32 RunJob(void* data) {
+    auto* handle = static_cast<std::shared_ptr<SyncJob>*>(data);
+    std::shared_ptr<SyncJob> job = std::move(*handle);
+    delete handle;
+    auto progress = [&job](const std::string& what, int done, int total) {
+        BMessage m(MSG_SYNC_PROGRESS);
+        m.AddString("what", what.c_str());
+        m.AddInt32("done", done);
+        m.AddInt32("total", total);
+        job->Post(m);
+    };
+    bool go = true;
+    if (job->setUp) {
+        progress("Looking for the address book", 0, 0);
+        job->setupResult = SetUpSync(job->setup);
+        std::string error;
+        go = job->setupResult.ok && job->state.Load(SyncState::PathFor(job->book), &error);
+    }
+    if (go) job->outcome = SyncContacts(job->state, job->contacts, progress);
+    BMessage done(MSG_SYNC_DONE);
+    job->Post(done);
+    return 0;
+}
+
+bool SameAccount(const SyncAccount& a, const SyncSetup& s) {
+    return a.server == s.server && a.user == s.user && a.passwordCommand == s.passwordCommand &&
+           a.intervalMinutes == s.intervalMinutes;
+}
+
+} // namespace
+
+SyncController::SyncController(BLooper* window)
+    : target(window), window(std::make_shared<SyncWindow*>(nullptr)) {
+    BMessage tick(MSG_SYNC_TICK);
+    ticks = std::make_unique<BMessageRunner>(target, &tick, kTick);
+}
+
+SyncController::~SyncController() {
+    if (job) {
+        std::lock_guard<std::mutex> hold(job->lock);
+        job->target = nullptr; // the thread finishes on its own; a later sync repeats its work
+    }
+}
+
+bool SyncController::MessageReceived(BMessage* message) {
+    switch (message->what) {
+    case MSG_SYNC_WINDOW:
+        OpenWindow();
+        return true;
+    case MSG_SYNC_NOW:
+        SyncNow();
+        return true;
+    case MSG_SYNC_START:
+        Start(message);
+        return true;
+    case MSG_SYNC_PROGRESS:
+        Progress(message);
+        return true;
+    case MSG_SYNC_DONE:
+        Done();
+        return true;
+    case MSG_SYNC_TICK:
+        Tick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SyncController::HasFile() {
+    if (!database->path.empty()) return true;
+    ShowInfoAlert(
+        "Save the phone book to a file first:\nits sync account is kept beside that file.");
+    return false;
+}
+
+void SyncController::OpenWindow() {
+    if (!HasFile()) return;
+    if (*window) {
+        (*window)->Show(); // already open: brought to the front
+        return;
+    }
+    SyncState state;
+    bool known = state.Load(SyncState::PathFor(database->path), nullptr);
+    auto* w = static_cast<BWindow*>(target);
+    BRect frame = w->Frame();
+    BRect rect(0, 0, 420, 295);
+    rect.OffsetBy(frame.left + 15, frame.top + 75);
+    (new SyncWindow(rect, target, window, database->path, known ? &state.account : nullptr))
+        ->Show();
+}
+
+// File > Sync Now: with an account, sync at once (the Sync window shows how it goes);
+// without one, the window asks for it.
+void SyncController::SyncNow() {
+    if (!HasFile()) return;
+    SyncState state;
+    if (!state.Load(SyncState::PathFor(database->path), nullptr)) {
+        OpenWindow();
+        return;
+    }
+    OpenWindow();
+    auto next = std::make_shared<SyncJob>();
+    next->state = std::move(state);
+    Launch(next);
+}
+
+// The Sync window's Sync Now: the account is set up anew when its fields changed.
+void SyncController::Start(BMessage* fields) {
+    if (!HasFile()) return;
+    const char *server = "", *user = "", *password = "", *command = "";
+    int32 interval = 0;
+    fields->FindString("server", &server);
+    fields->FindString("user", &user);
+    fields->FindString("password", &password);
+    fields->FindString("command", &command);
+    fields->FindInt32("interval", &interval);
+    auto next = std::make_shared<SyncJob>();
+    next->setup = {
+        database->path, server, user, command, password, "", interval < 0 ? 0 : interval};
+    SyncState state;
+    bool known = state.Load(SyncState::PathFor(database->path), nullptr);
+    if (known) next->setup.certificate = state.account.certificate;
+    next->setUp = !known || !SameAccount(state.account, next->setup) || *password;
+    if (!next->setUp) next->state = std::move(state);
+    Launch(next);
+}
+
+void SyncController::Launch(std::shared_ptr<SyncJob> next) {
+    if (job) {
+        Tell("A sync is already running.", false);
+        return;
+    }
+    next->target = target;
+    next->book = database->path;
+    next->contacts = ContactsOf(*database);
+    next->wasSaved = Saved;
+    job = next;
+    if (*window) (*window)->ShowProgress("Starting", 0, 0);
+    thread_id id =
+        spawn_thread(RunJob, "sync", B_NORMAL_PRIORITY, new std::shared_ptr<SyncJob>(next));
+    resume_thread(id);
+}
+
+void SyncController::Progress(BMessage* message) {
+    const char* what = "";
+    int32 done = 0, total = 0;
+    message->FindString("what", &what);
+    message->FindInt32("done", &done);
+    message->FindInt32("total", &total);
+    if (*window) (*window)->ShowProgress(what, done, total);
+}
+
+void SyncController::Done() {
+    if (!job) return;
+    std::shared_ptr<SyncJob> finished = std::move(job);
+    job.reset();
+    lastSync = time(nullptr);
+    if (finished->setUp && !finished->setupResult.ok) {
+        const SyncError& e = finished->setupResult.error;
+        if (e.kind == SyncError::Untrusted) {
+            std::string question = e.message + "\n\nAccept this certificate for this account?";
+            BAlert* ask = new BAlert("", question.c_str(), "Cancel", "Accept", nullptr,
+                                     B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
+            ask->SetShortcut(0, B_ESCAPE);
+            if (ask->Go() == 1) {
+                auto again = std::make_shared<SyncJob>();
+                again->setUp = true;
+                again->setup = finished->setup;
+                again->setup.certificate = e.certificate;
+                Launch(again);
+                return;
+            }
+        }
+        Tell(finished->setupResult.message, true);
+        return;
+    }
+    if (!finished->outcome.ok) {
+        std::string text = FailureMessage(finished->outcome.error);
+        // A sync every N minutes says the same failure once, not every time.
+        Tell(text, !finished->timed || text != lastFailure);
+        lastFailure = text;
+        return;
+    }
+    lastFailure.clear();
+    Apply(*finished);
+}
+
+// Stores what the sync gave: the contacts, then the book's file, then the state beside it.
+void SyncController::Apply(SyncJob& finished) {
+    SyncOutcome& out = finished.outcome;
+    if (database->path != finished.book || ContactsOf(*database) != finished.contacts) {
+        Tell("The phone book changed while it was synced; sync again to bring the change over.",
+             !finished.timed);
+        return;
+    }
+    if (out.bookChanged) {
+        ReplaceContacts(*database, out.book);
+        history.Clear(); // the steps name contacts that the sync replaced
+    }
+    if (out.bookChanged || !finished.wasSaved || !Saved) {
+        if (!database->Save()) {
+            Tell("Sync: the phone book could not be saved, so the sync is not kept.", true);
+            return;
+        }
+        Saved = true;
+    }
+    std::string error;
+    if (!out.state.Save(SyncState::PathFor(finished.book), &error)) {
+        Tell("Sync: " + error + ".", true);
+        return;
+    }
+    accountBook = finished.book;
+    intervalMinutes = out.state.account.intervalMinutes;
+    if (out.bookChanged) {
+        BMessage refresh(MSG_REFRESH);
+        target->PostMessage(&refresh);
+    }
+    std::string text = out.summary.Text();
+    Tell(text, out.summary.conflicts > 0 || (!finished.timed && !*window));
+}
+
+void SyncController::Tell(const std::string& text, bool alert) {
+    if (*window) (*window)->ShowOutcome(text.c_str());
+    if (alert) ShowInfoAlert(text.c_str());
+}
+
+// Once a minute: a book whose account syncs every N minutes is synced when that time is up.
+void SyncController::Tick() {
+    if (job || database->path.empty()) return;
+    if (database->path != accountBook) {
+        accountBook = database->path;
+        SyncState state;
+        intervalMinutes = state.Load(SyncState::PathFor(accountBook), nullptr)
+                              ? state.account.intervalMinutes
+                              : 0;
+        if (lastSync == 0) lastSync = time(nullptr);
+    }
+    if (intervalMinutes <= 0 || time(nullptr) - lastSync < intervalMinutes * 60) return;
+    SyncState state;
+    if (!state.Load(SyncState::PathFor(accountBook), nullptr)) return;
+    auto next = std::make_shared<SyncJob>();
+    next->timed = true;
+    next->state = std::move(state);
+    Launch(next);
+}

@@ -1,0 +1,54 @@
+// CardDAV sync of the phone book in the main window: the Sync window, Sync Now, the sync every
+// N minutes, and the thread each sync runs on. The sync works on a copy of the contacts; its
+// outcome comes back to the main window's thread, which stores it in the phone book, saves the
+// book and then the state beside it. A phone book changed while its sync ran keeps its change
+// and is synced again later; nothing is lost either way.
+#pragma once
+
+#include <SupportDefs.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+class BLooper;
+class BMessage;
+class BMessageRunner;
+class SyncWindow;
+struct SyncJob;
+
+class SyncController {
+public:
+    explicit SyncController(BLooper* window);
+    ~SyncController();
+    SyncController(const SyncController&) = delete;
+    SyncController& operator=(const SyncController&) = delete;
+
+    // Handles the sync messages of the main window; false for any other.
+    bool MessageReceived(BMessage* message);
+
+    bool Running() const { return job != nullptr; }
+    SyncWindow* Window() const { return *window; }
+
+private:
+    void OpenWindow();
+    void SyncNow();
+    void Start(BMessage* fields);
+    void Tick();
+    void Progress(BMessage* message);
+    void Done();
+    void Launch(std::shared_ptr<SyncJob> next);
+    void Apply(SyncJob& finished);
+    void Tell(const std::string& text, bool alert);
+    bool HasFile();
+
+    BLooper* target;
+    std::shared_ptr<SyncWindow*> window;
+    std::shared_ptr<SyncJob> job;
+    std::unique_ptr<BMessageRunner> ticks;
+    // The account of the book last looked at, for the sync every N minutes.
+    std::string accountBook;
+    int intervalMinutes = 0;
+    time_t lastSync = 0;
+    std::string lastFailure;
+};

@@ -1,0 +1,111 @@
+#include "SyncWindow.h"
+
+#include <Button.h>
+#include <Message.h>
+#include <StatusBar.h>
+#include <StringView.h>
+#include <TextControl.h>
+#include <View.h>
+
+#include "Skin.h"
+#include "SyncState.h"
+#include "commands.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
+constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
+
+BTextControl* AddField(BView* form, float top, const char* name, const char* label,
+                       const std::string& text) {
+    auto* field = new BTextControl(BRect(10, top, 410, top + 10), name, label, "", nullptr,
+                                   kFollowTopLeft, kControlFlags);
+    field->SetDivider(150);
+    field->SetText(text.c_str());
+    form->AddChild(field);
+    return field;
+}
+
+std::string FileName(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+SyncWindow::SyncWindow(BRect frame, BLooper* owner, std::shared_ptr<SyncWindow*> link,
+                       const std::string& book, const SyncAccount* account)
+    : BWindow(frame, "Sync", B_TITLED_WINDOW, B_NOT_ZOOMABLE | B_NOT_RESIZABLE), owner(owner),
+      link(std::move(link)) {
+    *this->link = this;
+    auto* form = new BView(Bounds(), "SyncView", B_FOLLOW_ALL, B_WILL_DRAW);
+    form->SetViewColor(color);
+    AddChild(form);
+    std::string title = "CardDAV address book of " + FileName(book);
+    form->AddChild(new BStringView(BRect(10, 10, 410, 20), "Title", title.c_str()));
+    SyncAccount none;
+    const SyncAccount& a = account ? *account : none;
+    server = AddField(form, 40, "Server", "Server address :", a.server);
+    user = AddField(form, 70, "User", "User name :", a.user);
+    password = AddField(form, 100, "Password", "Password :", "");
+    password->HideTyping(true);
+    command = AddField(form, 130, "PasswordCommand", "or password command :", a.passwordCommand);
+    interval = AddField(form, 160, "Interval",
+                        "Sync every (minutes) :", std::to_string(a.intervalMinutes));
+    status = new BStatusBar(BRect(10, 195, 410, 235), "Status",
+                            account ? "Ready." : "Give the server and your user name.");
+    form->AddChild(status);
+    form->AddChild(new BButton(BRect(10, 255, 110, 285), "Close", "Close", new BMessage(MSG_CANCEL),
+                               kFollowTopLeft, kControlFlags));
+    form->AddChild(new BButton(BRect(310, 255, 410, 285), "SyncNow", "Sync Now",
+                               new BMessage(MSG_SYNC_START), kFollowTopLeft, kControlFlags));
+}
+
+SyncWindow::~SyncWindow() {
+    if (*link == this) *link = nullptr;
+}
+
+void SyncWindow::MessageReceived(BMessage* message) {
+    switch (message->what) {
+    case MSG_SYNC_START:
+        Start();
+        break;
+    case MSG_CANCEL:
+        Quit();
+        break;
+    default:
+        BWindow::MessageReceived(message);
+    }
+}
+
+bool SyncWindow::QuitRequested() {
+    return true;
+}
+
+// The fields go to the owner, which sets the account up when they changed, then syncs.
+void SyncWindow::Start() {
+    BMessage start(MSG_SYNC_START);
+    start.AddString("server", server->Text());
+    start.AddString("user", user->Text());
+    start.AddString("password", password->Text());
+    start.AddString("command", command->Text());
+    start.AddInt32("interval", std::atoi(interval->Text()));
+    owner->PostMessage(&start);
+}
+
+void SyncWindow::ShowProgress(const char* what, int32 done, int32 total) {
+    status->SetMaxValue(float(total));
+    status->SetTo(float(done), what);
+}
+
+void SyncWindow::ShowOutcome(const char* text) {
+    status->Reset(text);
+    status->SetTo(100);
+}
+
+const char* SyncWindow::StatusText() const {
+    return status->Text();
+}

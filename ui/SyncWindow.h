@@ -1,0 +1,42 @@
+// The "Sync" window of a phone book: its CardDAV account (server, user name, password or
+// password command, how often to sync), a Sync Now button, and the progress and outcome of
+// the sync that runs. The sync itself is the main window's (SyncController); this window
+// only gathers the account and shows what happens.
+#pragma once
+
+#include <Window.h>
+
+#include <memory>
+#include <string>
+
+struct SyncAccount;
+class BStatusBar;
+class BTextControl;
+
+class SyncWindow : public BWindow {
+public:
+    // owner: the looper that gets MSG_SYNC_START with the fields; link: cleared when this
+    // window goes, so that its owner never speaks to a window that is gone.
+    SyncWindow(BRect frame, BLooper* owner, std::shared_ptr<SyncWindow*> link,
+               const std::string& book, const SyncAccount* account);
+    ~SyncWindow() override;
+    void MessageReceived(BMessage* message) override;
+    bool QuitRequested() override;
+
+    // What the controller shows: the progress, then the outcome.
+    void ShowProgress(const char* what, int32 done, int32 total);
+    void ShowOutcome(const char* text);
+    const char* StatusText() const;
+
+private:
+    void Start();
+
+    BLooper* owner;
+    std::shared_ptr<SyncWindow*> link;
+    BTextControl* server;
+    BTextControl* user;
+    BTextControl* password;
+    BTextControl* command;
+    BTextControl* interval;
+    BStatusBar* status;
+};
