@@ -129,7 +129,7 @@ void SyncController::OpenWindow() {
     bool known = state.Load(SyncState::PathFor(database->path), nullptr);
     auto* w = static_cast<BWindow*>(target);
     BRect frame = w->Frame();
-    BRect rect(0, 0, 420, 295);
+    BRect rect(0, 0, 420, 305);
     rect.OffsetBy(frame.left + 15, frame.top + 75);
     (new SyncWindow(rect, target, window, database->path, known ? &state.account : nullptr))
         ->Show();

@@ -55,12 +55,12 @@ SyncWindow::SyncWindow(BRect frame, BLooper* owner, std::shared_ptr<SyncWindow*>
     command = AddField(form, 130, "PasswordCommand", "or password command :", a.passwordCommand);
     interval = AddField(form, 160, "Interval",
                         "Sync every (minutes) :", std::to_string(a.intervalMinutes));
-    status = new BStatusBar(BRect(10, 195, 410, 235), "Status",
+    status = new BStatusBar(BRect(10, 190, 410, 250), "Status",
                             account ? "Ready." : "Give the server and your user name.");
     form->AddChild(status);
-    form->AddChild(new BButton(BRect(10, 255, 110, 285), "Close", "Close", new BMessage(MSG_CANCEL),
+    form->AddChild(new BButton(BRect(10, 265, 110, 295), "Close", "Close", new BMessage(MSG_CANCEL),
                                kFollowTopLeft, kControlFlags));
-    form->AddChild(new BButton(BRect(310, 255, 410, 285), "SyncNow", "Sync Now",
+    form->AddChild(new BButton(BRect(310, 265, 410, 295), "SyncNow", "Sync Now",
                                new BMessage(MSG_SYNC_START), kFollowTopLeft, kControlFlags));
 }
 

@@ -22,6 +22,8 @@ BStatusBar::BStatusBar(BRect frame, const char* name, const char* label, const c
     layout->setSpacing(2);
     text = new QLabel;
     text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     bar = new QProgressBar;
     bar->setTextVisible(false);
     layout->addWidget(text);

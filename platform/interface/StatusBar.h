@@ -1,5 +1,5 @@
-// A bar that shows how far a task has come, with a line of text above it. With a maximum of
-// 0 it shows that work goes on without saying how much is left.
+// A bar that shows how far a task has come, with text above it (wrapped to the width). With a
+// maximum of 0 it shows that work goes on without saying how much is left.
 #pragma once
 
 #include <View.h>
