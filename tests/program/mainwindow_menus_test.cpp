@@ -94,6 +94,8 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         {"Export ...", 0x6578706f, 'E'},
         {"Import vCard ...", 0x76696d70, 0},
         {"Export vCard ...", 0x76657870, 0},
+        {"Sync ...", 0x53796e63, 0},
+        {"Sync Now", 0x53794e77, 'R'},
         {"Quit", 0x5f515251, 'Q'}, // B_QUIT_REQUESTED, as the close box
     };
     const ItemSpec help[] = {{"About", 0x61627574, 'B'}, {"Help", 0x68656c70, 'H'}};
@@ -101,7 +103,7 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         BMenu* menu;
         const ItemSpec* items;
         int32 count;
-    } menus[] = {{bar->SubmenuAt(0), file, 10}, {bar->SubmenuAt(4), help, 2}};
+    } menus[] = {{bar->SubmenuAt(0), file, 12}, {bar->SubmenuAt(4), help, 2}};
     for (auto& m : menus) {
         ASSERT_EQ(m.menu->CountItems(), m.count) << m.menu->Name();
         EXPECT_FALSE(m.menu->IsRadioMode());
