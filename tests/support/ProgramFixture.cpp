@@ -116,7 +116,9 @@ std::string ProgramFixture::ProgramPath(const std::string& relative) const {
 
 const std::vector<std::pair<const char*, const char*>>& ProgramFixture::userFolders() {
     static const std::vector<std::pair<const char*, const char*>> folders = {
-        {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"TMPDIR", "tmp"},
+        {"XDG_CONFIG_HOME", "config"},
+        {"XDG_DATA_HOME", "data"},
+        {"TMPDIR", "tmp"},
         {"XDG_RUNTIME_DIR", "runtime"}};
     return folders;
 }
