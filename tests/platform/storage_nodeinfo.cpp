@@ -130,7 +130,10 @@ TEST_F(NodeInfo, APhoneBookWithoutItsAttributeIsKnownByItsName) {
     EXPECT_EXIT(
         {
             setenv("XDG_DATA_HOME", data.c_str(), 1);
-            std::exit(typeOf(book) == "text/Vindara" ? 0 : 1);
+            bool known = typeOf(book) == "text/Vindara";
+            // The fresh run made a folder of its own, and exiting skips its TearDown.
+            std::filesystem::remove_all(folder);
+            std::exit(known ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
     GTEST_FLAG_SET(death_test_style, style);
