@@ -208,6 +208,7 @@ void SyncController::Done() {
             BAlert* ask = new BAlert("", question.c_str(), "Cancel", "Accept", nullptr,
                                      B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
             ask->SetShortcut(0, B_ESCAPE);
+            ask->SetDefaultButton(0); // trusting a certificate takes a deliberate click
             if (ask->Go() == 1) {
                 auto again = std::make_shared<SyncJob>();
                 again->setUp = true;

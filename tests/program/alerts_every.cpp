@@ -271,6 +271,13 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "The number could not be dialled:\nNo port is chosen"),
         Notice(
+            "SyncOfABookWithoutAFile",
+            [](EveryAlert& t) {
+                t.Start();
+                t.Send(MSG_SYNC_NOW);
+            },
+            "Save the phone book to a file first:\nits sync account is kept beside that file."),
+        Notice(
             "HelpWithoutAProgramToShowIt",
             [](EveryAlert& t) {
                 t.Start();
