@@ -9,7 +9,6 @@
 // name the files of support/Documents.h.
 #include "data.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -44,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // as soon as it has started, and what is left of the messages is handled here.
     CommandLine line = ParseCommandLine(std::vector<std::string>(words.begin() + 1, words.end()));
     if (!line.error.empty() && (line.command || !line.documents.empty())) abort();
-    for (const std::string& document : line.documents)
-        if (std::find(words.begin() + 1, words.end(), document) == words.end()) abort();
+    // At most one document a word (a file:// word names its file).
+    if (line.documents.size() + line.links.size() + line.operands.size() > words.size() - 1)
+        abort();
     // Links are what the window would dial: their numbers hold no more digits than they do.
     for (const std::string& link : line.links) {
         if (!IsPhoneUri(link)) abort();
