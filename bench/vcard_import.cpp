@@ -47,6 +47,10 @@ const std::string& cardsFile() {
         FILE* f = fopen(file.c_str(), "wb");
         fwrite(text.data(), 1, text.size(), f);
         fclose(f);
+        static const struct Remove {
+            std::string path;
+            ~Remove() { unlink(path.c_str()); }
+        } remove{file};
         return file;
     }();
     return path;
