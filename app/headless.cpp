@@ -30,13 +30,19 @@ int Fail(Console& console, const std::string& what) {
 }
 
 // Reads the phone book at path into book; false with why when it is no readable phone book.
-bool ReadBook(const std::string& path, Data& book, std::string& why) {
+// A save of it that was cut short and is mended on the way is told on the error stream.
+bool ReadBook(Console& console, const std::string& path, Data& book, std::string& why) {
     if (!CheckOutsideFile(path.c_str(), kPhoneBookLimit, &why)) return false;
     if (!IsPhoneBook(path.c_str())) {
         why = "it is not a Vindara phone book";
         return false;
     }
-    if (!book.Load(path.c_str(), &why)) {
+    std::string notice;
+    bool loaded = book.Load(path.c_str(), &why, &notice);
+    for (char& c : notice)
+        if (c == '\n') c = ' ';
+    if (!notice.empty()) console.err << "vindara: " << notice << "\n";
+    if (!loaded) {
         if (why.empty()) why = "it is not a valid Vindara phone book";
         return false;
     }
@@ -64,7 +70,7 @@ int RunVCardImport(const CommandLine& line, Console& console) {
     Data book;
     bool created = !Exists(bookPath);
     std::string why;
-    if (!created && !ReadBook(bookPath, book, why))
+    if (!created && !ReadBook(console, bookPath, book, why))
         return Fail(console, "cannot add to " + bookPath + ": " + why);
     VCardImport import;
     if (!ImportVCardFile(book, in.c_str(), import, why))
@@ -86,7 +92,7 @@ int RunVCardExport(const CommandLine& line, Console& console) {
     bool four = version != line.settings.end() && version->second == "4.0";
     Data book;
     std::string why;
-    if (!ReadBook(bookPath, book, why))
+    if (!ReadBook(console, bookPath, book, why))
         return Fail(console, "cannot read " + bookPath + ": " + why);
     if (!ExportVCards(book, {}, out.c_str(), four ? vcard::Version::V4 : vcard::Version::V3))
         return Fail(console, "cannot write " + out + "; it is as it was");

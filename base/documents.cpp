@@ -53,8 +53,9 @@ bool IsReadable(const std::string& path) {
 }
 
 bool LoadPhoneBook(const char* path) {
-    std::string why;
-    bool loaded = database->Load(path, &why);
+    std::string why, notice;
+    bool loaded = database->Load(path, &why, &notice);
+    if (!notice.empty()) ShowInfoAlert(notice.c_str());
     if (why.empty()) history.Clear(); // the store now holds another book, or none
     if (loaded)
         Saved = true;

@@ -278,8 +278,8 @@ bool Data::Save(const char* file) {
     return PhoneBookFile::Save(*this, file);
 }
 
-bool Data::Load(const char* file, std::string* why) {
-    return PhoneBookFile::Load(*this, file, why);
+bool Data::Load(const char* file, std::string* why, std::string* notice) {
+    return PhoneBookFile::Load(*this, file, why, notice);
 }
 
 // The records of a load, in name order, become the store's.

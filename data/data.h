@@ -49,8 +49,8 @@ struct Data {
     bool Save(const char* path);
     // False when the file cannot be read (why, when given, then says why in words for a
     // person, and the store is untouched) or is not a phone book (why is then empty, and the
-    // store is empty and has no file).
-    bool Load(const char* path, std::string* why = nullptr);
+    // store is empty and has no file). notice: see PhoneBookFile::Load.
+    bool Load(const char* path, std::string* why = nullptr, std::string* notice = nullptr);
     // Whether the store holds a contact with this name and number, compared as the store
     // would keep them (see record.h), so that a contact it changed on the way in still counts.
     bool HoldsContact(const char* name, const char* tel) const;

@@ -1,5 +1,6 @@
 #include "file_io.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -7,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -111,11 +113,11 @@ void RemoveStaleTemporaries(const std::string& folder) {
 class Temporary {
 public:
     explicit Temporary(const std::string& folder) : folder(folder) {
-        fd.fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        fd.fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (fd.fd >= 0) return;
         for (int attempt = 0; attempt < 100; attempt++) {
             name = TemporaryName(folder);
-            fd.fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd.fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd.fd >= 0 || errno != EEXIST) break;
         }
         if (fd.fd < 0) name.clear();
@@ -144,6 +146,19 @@ public:
         if (!fd.Close() || rename(name.c_str(), target.c_str()) != 0) return false;
         name.clear();
         return true;
+    }
+
+    // Gives the file the name target, which must not be taken yet (false with EEXIST when it
+    // is); the file stays open.
+    bool LinkAs(const std::string& target) {
+        if (!name.empty()) {
+            if (link(name.c_str(), target.c_str()) != 0) return false;
+            unlink(name.c_str());
+            name.clear();
+            return true;
+        }
+        std::string self = "/proc/self/fd/" + std::to_string(fd.fd);
+        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
     }
 
 private:
@@ -195,16 +210,68 @@ void SyncFolder(const std::string& target) {
     if (fd.fd >= 0) fsync(fd.fd);
 }
 
-bool CopyBytes(int from, int to) {
+// A 64-bit hash of a stream of bytes, eight at a time (FNV-1a's steps on words, with a final
+// mix), to tell a whole backup from a damaged one. The same bytes give the same value however
+// they are cut into pieces.
+class Hash {
+public:
+    void Add(const char* bytes, size_t n) {
+        for (; n > 0 && waiting > 0; bytes++, n--) { // ends a word that the last piece began
+            word[waiting++] = *bytes;
+            if (waiting == 8) {
+                Mix(word);
+                waiting = 0;
+            }
+        }
+        for (; n >= 8; bytes += 8, n -= 8)
+            Mix(bytes);
+        for (; n > 0; bytes++, n--)
+            word[waiting++] = *bytes;
+    }
+    uint64_t Value() const {
+        uint64_t h = value ^ waiting;
+        for (size_t i = 0; i < waiting; i++)
+            h = (h ^ uint8_t(word[i])) * kPrime;
+        h ^= h >> 33;
+        return h * 0xff51afd7ed558ccdu;
+    }
+
+private:
+    static constexpr uint64_t kPrime = 1099511628211u;
+    void Mix(const char* eight) {
+        uint64_t w;
+        memcpy(&w, eight, 8);
+        value = (value ^ w) * kPrime;
+        value ^= value >> 29;
+    }
+    uint64_t value = 14695981039346656037u;
+    char word[8];
+    size_t waiting = 0; // bytes in word
+};
+
+// Calls take with the bytes of from, from its start, in pieces, up to limit bytes; false
+// when reading fails or take says so. copied (when given) is how many there were.
+bool ReadPieces(int from, uint64_t limit, const std::function<bool(const char*, size_t)>& take,
+                uint64_t* copied = nullptr) {
     if (lseek(from, 0, SEEK_SET) < 0) return false;
     std::vector<char> buffer(1 << 20);
-    for (;;) {
-        ssize_t n = read(from, buffer.data(), buffer.size());
+    uint64_t done = 0;
+    while (done < limit) {
+        ssize_t n =
+            read(from, buffer.data(), size_t(std::min<uint64_t>(buffer.size(), limit - done)));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        if (n == 0) return true;
-        if (!WriteAllTo(to, buffer.data(), size_t(n))) return false;
+        if (n == 0) break;
+        if (!take(buffer.data(), size_t(n))) return false;
+        done += uint64_t(n);
     }
+    if (copied) *copied = done;
+    return true;
+}
+
+bool CopyBytes(int from, int to, uint64_t limit = UINT64_MAX) {
+    return ReadPieces(from, limit,
+                      [to](const char* bytes, size_t n) { return WriteAllTo(to, bytes, n); });
 }
 
 // Writes from the start of fd and cuts it to what was written, then flushes it.
@@ -214,42 +281,209 @@ bool Overwrite(int fd, const std::function<bool(int)>& write) {
     return end >= 0 && ftruncate(fd, end) == 0 && fsync(fd) == 0;
 }
 
+// A backup of a file that is being rewritten in place: the old bytes, then a line that says
+// which file (device and inode) they belong to, how many there are and their hash. It gets its
+// name only once it is whole and synced, and its writer holds it locked (flock) until the
+// rewrite is over, so that a backup with a name that nobody holds was left by a rewrite that
+// was cut short: RepairCutRewrite then puts its bytes back.
+struct BackupLine {
+    uint64_t device = 0, inode = 0, size = 0, hash = 0;
+};
+
+constexpr char kBackupFormat[] = "\nvindara backup of inode %020llu on device %020llu: %020llu "
+                                 "bytes, hash %016llx\n";
+
+std::string FormatBackupLine(const BackupLine& line) {
+    char text[160];
+    int n = snprintf(text, sizeof text, kBackupFormat, (unsigned long long)line.inode,
+                     (unsigned long long)line.device, (unsigned long long)line.size,
+                     (unsigned long long)line.hash);
+    return std::string(text, size_t(n));
+}
+
+const size_t kBackupLineSize = FormatBackupLine({}).size();
+
+bool ParseBackupLine(const std::string& text, BackupLine& line) {
+    unsigned long long inode, device, size, hash;
+    if (sscanf(text.c_str(), kBackupFormat, &inode, &device, &size, &hash) != 4) return false;
+    line = {device, inode, size, hash};
+    return FormatBackupLine(line) == text; // every field whole, nothing after it
+}
+
+class InPlaceBackup {
+public:
+    // Makes the backup of the file open at oldFd (described by old) in folder, named name or,
+    // when that is taken, name-1, name-2 and so on: a backup that a rewrite cut short left
+    // may be the only whole copy of a file, and is never written over.
+    bool Make(const std::string& folder, const std::string& name, int oldFd,
+              const struct stat& old) {
+        temporary = std::make_unique<Temporary>(folder);
+        int fd = temporary->Descriptor();
+        if (fd < 0 || flock(fd, LOCK_EX) != 0 || fchmod(fd, 0600) != 0) return false;
+        Hash hash;
+        if (!ReadPieces(
+                oldFd, UINT64_MAX,
+                [&](const char* bytes, size_t n) {
+                    hash.Add(bytes, n);
+                    return WriteAllTo(fd, bytes, n);
+                },
+                &size))
+            return false;
+        std::string line =
+            FormatBackupLine({uint64_t(old.st_dev), uint64_t(old.st_ino), size, hash.Value()});
+        if (!WriteAllTo(fd, line.data(), line.size()) || fsync(fd) != 0) return false;
+        for (int attempt = 0; attempt < 100 && path.empty(); attempt++) {
+            std::string candidate =
+                folder + "/" + name + (attempt ? "-" + std::to_string(attempt) : "");
+            if (temporary->LinkAs(candidate))
+                path = candidate;
+            else if (errno != EEXIST)
+                return false;
+        }
+        if (path.empty()) return false;
+        SyncFolder(path); // the rewrite may only begin once the backup surely has its name
+        return true;
+    }
+    // Puts the old bytes back into the file open at fd.
+    bool CopyBack(int fd) const {
+        return Overwrite(fd, [&](int to) { return CopyBytes(temporary->Descriptor(), to, size); });
+    }
+    // The rewrite is over: the backup goes, for good before the save is reported done.
+    void Remove() {
+        unlink(path.c_str());
+        SyncFolder(path);
+        path.clear();
+    }
+
+private:
+    std::unique_ptr<Temporary> temporary; // open, and locked, as long as this lives
+    std::string path;                     // the backup's name once it has one
+    uint64_t size = 0;                    // of the old bytes
+};
+
 // Rewrites the file itself, so that every name it has (hard links), its owner and all its
-// attributes stay. First a complete, synced copy of the old bytes is made, beside the file or,
-// when its folder cannot be written, in the user's data folder; a failure is repaired from it,
-// and a save killed part way leaves it for the user.
-ReplaceResult RewriteInPlace(const std::string& target, int oldFd,
+// attributes stay. First a complete, synced backup of the old bytes is made, beside the file
+// or, when its folder cannot be written, in the user's data folder; a failure is repaired from
+// it, and a save killed part way leaves it for the next load or save (RepairCutRewrite).
+ReplaceResult RewriteInPlace(const std::string& target, int oldFd, const struct stat& old,
                              const std::function<void(FileSink&)>& write) {
     std::string backupFolder = FolderOf(target);
     std::string backupName = "." + NameOf(target) + ".vindara-backup";
     if (access(backupFolder.c_str(), W_OK) != 0) {
         backupFolder = UserDataFolder(true);
         backupName = "backup-" + NameOf(target);
+        RemoveStaleTemporaries(backupFolder);
     }
-    // A backup an earlier, killed save left may be the only whole copy: it is never replaced.
-    std::string backup;
-    Fd copy;
-    for (int attempt = 0; attempt < 100 && copy.fd < 0; attempt++) {
-        backup = backupFolder + "/" + backupName + (attempt ? "-" + std::to_string(attempt) : "");
-        copy.fd = open(backup.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (copy.fd < 0 && errno != EEXIST) break;
-    }
-    if (copy.fd < 0) return ReplaceResult::NotOpened;
-    if (!CopyBytes(oldFd, copy.fd) || fsync(copy.fd) != 0) {
-        unlink(backup.c_str());
-        return ReplaceResult::NotOpened;
-    }
+    InPlaceBackup backup;
+    if (!backup.Make(backupFolder, backupName, oldFd, old)) return ReplaceResult::NotOpened;
     Fd file(open(target.c_str(), O_WRONLY | O_CLOEXEC));
     bool written = file.fd >= 0 && Overwrite(file.fd, [&](int fd) {
                        FileSink sink(fd);
                        write(sink);
                        return sink.Flush();
                    });
-    if (!written && file.fd >= 0 &&
-        !Overwrite(file.fd, [&](int fd) { return CopyBytes(copy.fd, fd); }))
+    if (!written && file.fd >= 0 && !backup.CopyBack(file.fd))
         return ReplaceResult::Failed; // the backup stays: it is the only whole copy
-    unlink(backup.c_str());
+    backup.Remove();
     return written ? ReplaceResult::Written : ReplaceResult::Failed;
+}
+
+bool SameBytes(int a, int b, uint64_t size) {
+    struct stat st;
+    if (fstat(a, &st) != 0 || uint64_t(st.st_size) != size || lseek(b, 0, SEEK_SET) < 0)
+        return false;
+    std::vector<char> other(1 << 20);
+    return ReadPieces(a, size, [&](const char* bytes, size_t n) {
+        size_t have = 0;
+        while (have < n) {
+            ssize_t got = read(b, other.data() + have, n - have);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            have += size_t(got);
+        }
+        return memcmp(bytes, other.data(), n) == 0;
+    });
+}
+
+// What the backup `name` in the folder open at dir did for the file at target (described by
+// book): Whole when it is no backup of that file, or a damaged one (left for the person).
+RepairResult RepairFrom(int dir, const char* name, bool beside, const std::string& target,
+                        const struct stat& book, std::string* where) {
+    Fd backup(openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (backup.fd < 0 || fstat(backup.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        uint64_t(st.st_size) < kBackupLineSize)
+        return RepairResult::Whole;
+    uint64_t size = uint64_t(st.st_size) - kBackupLineSize;
+    std::string text(kBackupLineSize, '\0');
+    BackupLine line;
+    if (pread(backup.fd, text.data(), text.size(), off_t(size)) != ssize_t(text.size()) ||
+        !ParseBackupLine(text, line) || line.size != size || line.inode != uint64_t(book.st_ino))
+        return RepairResult::Whole;
+    // A device may be numbered anew at the next start; a backup beside the file is on its own.
+    if (line.device != uint64_t(book.st_dev) && !(beside && st.st_dev == book.st_dev))
+        return RepairResult::Whole;
+    if (flock(backup.fd, LOCK_EX | LOCK_NB) != 0) return RepairResult::Busy;
+    // Its writer may have finished, or another copy repaired the file, since it was opened.
+    struct stat now;
+    if (fstatat(dir, name, &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_ino != st.st_ino ||
+        now.st_dev != st.st_dev)
+        return RepairResult::Whole;
+    Hash hash;
+    uint64_t read = 0;
+    if (!ReadPieces(
+            backup.fd, size,
+            [&](const char* bytes, size_t n) {
+                hash.Add(bytes, n);
+                return true;
+            },
+            &read) ||
+        read != size || hash.Value() != line.hash)
+        return RepairResult::Whole;
+
+    Fd file(open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened;
+    if (file.fd >= 0 && (fstat(file.fd, &opened) != 0 || opened.st_ino != book.st_ino ||
+                         opened.st_dev != book.st_dev))
+        return RepairResult::Whole; // replaced by another file meanwhile
+    RepairResult result = RepairResult::Restored;
+    if (file.fd < 0)
+        result = RepairResult::NotRestored;
+    else if (SameBytes(file.fd, backup.fd, size))
+        result = RepairResult::Whole; // cut before its first byte was written, or put back
+    else if (!Overwrite(file.fd, [&](int to) { return CopyBytes(backup.fd, to, size); }))
+        result = RepairResult::NotRestored;
+    if (result == RepairResult::NotRestored) {
+        if (where) *where = (beside ? FolderOf(target) : UserDataFolder(false)) + "/" + name;
+        return result;
+    }
+    unlinkat(dir, name, 0);
+    fsync(dir);
+    return result;
+}
+
+RepairResult Repair(const std::string& target, const struct stat& book, std::string* where) {
+    std::string folder = FolderOf(target);
+    RemoveStaleTemporaries(folder);
+    // Backups beside the file (".NAME.vindara-backup", where NAME may be another of its names)
+    // and in the user's data folder ("backup-NAME").
+    const std::pair<std::string, bool> places[] = {{folder, true}, {UserDataFolder(false), false}};
+    for (const auto& [place, beside] : places) {
+        DIR* dir = opendir(place.c_str());
+        if (!dir) continue;
+        RepairResult result = RepairResult::Whole;
+        while (dirent* entry = readdir(dir)) {
+            const char* name = entry->d_name;
+            bool candidate = beside ? name[0] == '.' && strstr(name, ".vindara-backup")
+                                    : strncmp(name, "backup-", 7) == 0;
+            if (!candidate) continue;
+            result = RepairFrom(dirfd(dir), name, beside, target, book, where);
+            if (result != RepairResult::Whole) break;
+        }
+        closedir(dir);
+        if (result != RepairResult::Whole) return result;
+    }
+    return RepairResult::Whole;
 }
 
 std::string Reason(int error) {
@@ -376,18 +610,24 @@ ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>
     if (!exists && errno != ENOENT) return ReplaceResult::NotOpened;
     if (exists && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0))
         return ReplaceResult::NotOpened;
+    // An earlier rewrite cut short is mended first: a new backup must hold whole old bytes.
+    if (exists) {
+        RepairResult repair = Repair(target, old, nullptr);
+        if (repair == RepairResult::Busy || repair == RepairResult::NotRestored)
+            return ReplaceResult::NotOpened;
+    }
     std::string folder = FolderOf(target);
     Fd oldFd(exists ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
-    if (exists && oldFd.fd < 0) return ReplaceResult::NotOpened;
+    if (exists && (oldFd.fd < 0 || fstat(oldFd.fd, &old) != 0)) return ReplaceResult::NotOpened;
     if (exists && (old.st_nlink > 1 || access(folder.c_str(), W_OK) != 0))
-        return RewriteInPlace(target, oldFd.fd, write);
+        return RewriteInPlace(target, oldFd.fd, old, write);
 
     RemoveStaleTemporaries(folder);
     Temporary temporary(folder);
     if (temporary.Descriptor() < 0) return ReplaceResult::NotOpened;
     bool ownerKept = true;
     if (exists && !TakeOverOldFile(oldFd.fd, old, temporary.Descriptor(), &ownerKept))
-        return ownerKept ? ReplaceResult::Failed : RewriteInPlace(target, oldFd.fd, write);
+        return ownerKept ? ReplaceResult::Failed : RewriteInPlace(target, oldFd.fd, old, write);
     if (!exists && newMode != 0666 && fchmod(temporary.Descriptor(), mode_t(newMode)) != 0)
         return ReplaceResult::Failed;
     FileSink sink(temporary.Descriptor());
@@ -395,4 +635,12 @@ ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>
     if (!sink.Flush() || !temporary.Publish(target)) return ReplaceResult::Failed;
     SyncFolder(target);
     return ReplaceResult::Written;
+}
+
+RepairResult RepairCutRewrite(const char* path, std::string* backup) {
+    std::string target;
+    struct stat book;
+    if (!FinalTarget(path, target) || stat(target.c_str(), &book) != 0 || !S_ISREG(book.st_mode))
+        return RepairResult::Whole;
+    return Repair(target, book, backup);
 }

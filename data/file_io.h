@@ -4,8 +4,9 @@
 // bytes to an unnamed file beside the old one, gives it the old file's owner, permissions and
 // attributes, flushes it and only then puts it in the old one's place; a file with other names
 // (hard links), or one whose folder or owner cannot be kept that way, is rewritten in place
-// from a synced backup instead. Used by the phone book file, the DOS conversions, the settings,
-// skins and the recovery copy.
+// after a synced backup of it exists, which the next load or save puts back when that rewrite
+// was cut short. Used by the phone book file, the DOS conversions, the settings, skins and the
+// recovery copy.
 #pragma once
 
 #include <cstddef>
@@ -75,7 +76,24 @@ enum class ReplaceResult {
 // Replaces the file at path (or, when path is a symbolic link, the file it leads to) with
 // what write puts into the sink. A symbolic link loop, or anything but a regular file at
 // path, is not opened. Temporary files that an earlier, killed save left beside the file are
-// removed first. A new file gets the usual mode (0666 less the umask), or newMode exactly when
-// one is given; an old one keeps its own.
+// removed first, and a rewrite in place of it that was cut short is repaired first
+// (RepairCutRewrite); the file is not opened while another process rewrites it in place, or
+// when such a repair fails. A new file gets the usual mode (0666 less the umask), or newMode
+// exactly when one is given; an old one keeps its own.
 ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write,
                           unsigned newMode = 0666);
+
+enum class RepairResult {
+    Whole,       // no rewrite in place of the file was cut short
+    Restored,    // one was, and the file holds its old bytes again
+    Busy,        // another process is rewriting the file in place right now
+    NotRestored, // one was, and its backup (a whole copy of the old bytes) could not be put back
+};
+
+// A rewrite in place of the file at path (see ReplaceFile) that was cut short (the process
+// killed, the power cut) leaves the file cut short too, and a synced backup of the old bytes
+// beside it (".NAME.vindara-backup", NAME being any of its names in that folder) or in the
+// user's data folder ("backup-NAME"). This puts those bytes back into the file itself, so that
+// every name of it gets them, and removes the backup; a file that still holds them loses only
+// the backup. For NotRestored, backup (when given) is the backup's path, which stays.
+RepairResult RepairCutRewrite(const char* path, std::string* backup = nullptr);

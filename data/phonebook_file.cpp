@@ -144,9 +144,20 @@ bool PhoneBookFile::Save(Data& store, const char* file) {
 // lie in memory in that order, so that walking the store (a save, the rows) reads memory in
 // order: a file in order already (as this program writes it) keeps its texts where they are,
 // ended in place; from any other the texts are copied out in order and its bytes released.
-bool PhoneBookFile::Load(Data& store, const char* file, std::string* why) {
+bool PhoneBookFile::Load(Data& store, const char* file, std::string* why, std::string* notice) {
     static_assert(kPhoneBookLimit < FileRecord::kNoNote, "offsets into the file fit 32 bits");
     std::string target = file;
+    std::string backup;
+    RepairResult repair = RepairCutRewrite(target.c_str(), &backup);
+    if (notice) {
+        notice->clear();
+        if (repair == RepairResult::Restored)
+            *notice = "The last save of\n" + target +
+                      "\nwas cut short, so the phone book is back as it was before that save.";
+        else if (repair == RepairResult::NotRestored)
+            *notice = "The last save of\n" + target +
+                      "\nwas cut short; the phone book as it was before that save is in\n" + backup;
+    }
     std::string text;
     if (!ReadOutsideFile(target.c_str(), kPhoneBookLimit, text, why)) return false;
     if (why) why->clear();

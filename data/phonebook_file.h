@@ -17,5 +17,8 @@ public:
     // Replaces the store's contacts by the file's; false, with the store left as it was, when
     // the file cannot be read (why, when given, then says why), and false, with the store
     // emptied and without a file, when it is malformed or holds bytes but no whole contact.
-    static bool Load(Data& store, const char* file, std::string* why = nullptr);
+    // A save of the file that was cut short is mended first (RepairCutRewrite); notice (when
+    // given) then says so in words for a person, and is empty otherwise.
+    static bool Load(Data& store, const char* file, std::string* why = nullptr,
+                     std::string* notice = nullptr);
 };

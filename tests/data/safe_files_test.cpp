@@ -4,6 +4,7 @@
 #include "store_helpers.h"
 
 #include <file_io.h>
+#include <phonebook_file.h>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -258,42 +259,250 @@ TEST_F(SafeFiles, SaveThroughALinkLoopFailsAndLeavesTheLinks) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"a.pbk", "b.pbk"}));
 }
 
-// A save killed at random moments leaves the old or the new book whole. A save that was killed
-// after its file got a name leaves only a temporary of the dead process, which the next save
-// removes.
-TEST_F(SafeFiles, SaveKilledAtAnyMomentLeavesOneWholeBookAndNothingElse) {
-    std::string path = File("book.pbk");
+// A save of a book with one name replaces it; one of a hard-linked book, of a book in a folder
+// the user cannot write, rewrites it in place after a backup exists (beside the book, or in the
+// data folder). Killed at random moments, each leaves the old or the new book whole for the
+// next load, through either name; the load mends what a rewrite in place left cut short, and
+// removes whatever the killed save left beside the book.
+struct KilledSaves {
+    const char* what;
+    bool hardLinked;
+    bool lockedFolder; // the saves run as nobody, who may write the book but not its folder
+    bool inMemory;     // the book in a memory file system, where flushing costs nothing, so that
+                       // more kills land in the writing itself than on a disk
+};
+
+class SaveKilledAtAnyMoment : public SafeFiles, public testing::WithParamInterface<KilledSaves> {
+protected:
+    std::string BooksFolder(bool inMemory) {
+        if (!inMemory) return MakeFolder("books");
+        char name[] = "/dev/shm/vindara-test-XXXXXX";
+        if (!mkdtemp(name)) return "";
+        memory = name;
+        std::filesystem::permissions(memory, std::filesystem::perms(0755));
+        std::filesystem::create_directory(memory + "/books");
+        return memory + "/books";
+    }
+    // The killed saves' data folder, and this process's.
+    void SetDataHome(const std::string& data) {
+        const char* was = getenv("XDG_DATA_HOME");
+        dataHome = was ? was : "";
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+    }
+    void TearDown() override {
+        if (dataHome.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        if (!memory.empty()) std::filesystem::remove_all(memory);
+        SafeFiles::TearDown();
+    }
+    std::string memory, dataHome;
+};
+
+TEST_P(SaveKilledAtAnyMoment, LeavesOneWholeBookForTheNextLoadAndNothingElse) {
+    const KilledSaves& c = GetParam();
+    std::string books = BooksFolder(c.inMemory), data = File("data");
+    if (books.empty()) GTEST_SKIP() << "no memory file system at /dev/shm";
+    std::string path = books + "/book.pbk", other = books + "/other name.pbk";
+    // Books of several times the writer's buffer, so that the file is written in pieces.
     Data first, second;
-    for (int i = 0; i < 20000; i++) {
-        Add(first, {"First " + std::to_string(i), "1111111111", 'h', "note"});
-        Add(second, {"Second " + std::to_string(i), "22", 'w'});
+    for (int i = 0; i < 100000; i++) {
+        std::string number = std::to_string(1000000 + i);
+        Add(first, {"First " + number, "1111111111", 'h', "note"});
+        Add(second, {"Second " + number, "22", 'w'});
     }
     ASSERT_TRUE(first.Save(path.c_str()));
     std::string firstBytes = Read(path);
     ASSERT_TRUE(second.Save(path.c_str()));
     std::string secondBytes = Read(path);
+    std::vector<std::string> names = {"book.pbk"};
+    if (c.hardLinked) {
+        ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+        names.push_back("other name.pbk");
+    }
+    if (c.lockedFolder) {
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(chmod(books.c_str(), 0755), 0);
+        ASSERT_EQ(chmod(folder.c_str(), 0777), 0); // for the data folder
+    }
+    SetDataHome(data);
 
+    bool inPlace = c.hardLinked || c.lockedFolder;
+    std::string backup =
+        c.lockedFolder ? data + "/vindara/backup-book.pbk" : books + "/.book.pbk.vindara-backup";
     std::mt19937 random(20261224);
+    int mended = 0, cut = 0;
     for (int round = 0; round < 25; round++) {
         pid_t child = fork();
         if (child == 0) {
+            if (c.lockedFolder && (setresgid(kNobody, kNobody, kNobody) != 0 ||
+                                   setresuid(kNobody, kNobody, kNobody) != 0))
+                _exit(100);
             for (int i = 0;; i++)
                 (i % 2 ? second : first).Save(path.c_str());
         }
-        usleep(useconds_t(std::uniform_int_distribution<int>(0, 60000)(random)));
+        // Every other kill comes soon after a rewrite in place has begun (its backup has a
+        // name), so that many land while the book is being written.
+        bool soon = inPlace && round % 2;
+        while (soon && !std::filesystem::exists(backup) && waitpid(child, nullptr, WNOHANG) == 0)
+            usleep(100);
+        usleep(useconds_t(std::uniform_int_distribution<int>(0, soon ? 4000 : 60000)(random)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
+        std::string before = Read(path);
+        bool wasCut = before != firstBytes && before != secondBytes;
+        cut += wasCut;
+        Data loaded;
+        std::string why, notice;
+        const std::string& name = round % 2 && c.hardLinked ? other : path;
+        ASSERT_TRUE(loaded.Load(name.c_str(), &why, &notice)) << "round " << round << ": " << why;
         std::string now = Read(path);
         ASSERT_TRUE(now == firstBytes || now == secondBytes) << "round " << round;
-        for (const std::string& name : Entries())
-            if (name != "book.pbk")
-                EXPECT_EQ(name.rfind(".vindara-" + std::to_string(child) + "-", 0), 0u) << name;
+        EXPECT_EQ(PhoneBookFile::Text(loaded), now) << "round " << round;
+        if (c.hardLinked) EXPECT_EQ(Read(other), now) << "round " << round;
+        std::vector<std::string> beside;
+        for (const auto& e : std::filesystem::directory_iterator(books))
+            beside.push_back(e.path().filename().string());
+        std::sort(beside.begin(), beside.end());
+        EXPECT_EQ(beside, names) << "round " << round;
+        if (std::filesystem::exists(data + "/vindara"))
+            EXPECT_TRUE(std::filesystem::is_empty(data + "/vindara")) << "round " << round;
+        if (wasCut) EXPECT_NE(notice, "") << "round " << round;
+        if (!notice.empty()) {
+            mended++;
+            EXPECT_NE(notice.find("was cut short"), std::string::npos) << notice;
+        }
     }
-    Data last;
+    printf("%s: %d of 25 kills cut the book, %d loads mended it\n", c.what, cut, mended);
+    if (!inPlace) EXPECT_EQ(mended, 0); // a book replaced whole is never cut
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeFiles, SaveKilledAtAnyMoment,
+                         testing::Values(KilledSaves{"OneName", false, false, false},
+                                         KilledSaves{"HardLinked", true, false, false},
+                                         KilledSaves{"HardLinkedInMemory", true, false, true},
+                                         KilledSaves{"InALockedFolder", false, true, false},
+                                         KilledSaves{"InALockedFolderInMemory", false, true, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A child process that rewrites the book at path in place and is stopped for good half way
+// through the new bytes, the rest of the old ones still after them.
+pid_t StartRewriteStoppedHalfWay(const std::string& path, const std::string& bytes) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        ReplaceFile(path.c_str(), [&](FileSink& out) {
+            out.Append(bytes.data(), bytes.size() / 2);
+            out.Flush();
+            if (write(ready[1], "x", 1) != 1) _exit(1);
+            for (;;)
+                pause();
+        });
+        _exit(0);
+    }
+    close(ready[1]);
+    char byte;
+    bool started = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    return started ? child : -1;
+}
+
+struct NextTouch {
+    const char* what;
+    bool save;         // a save of a third book, else a load
+    bool throughOther; // through the book's other name
+};
+
+class CutRewriteInPlace : public SafeFiles, public testing::WithParamInterface<NextTouch> {};
+
+// While the rewrite runs, its backup is its own: a load leaves it, a save refuses to write.
+// Once the process is killed, the next load or save gives every name of the book the old
+// contacts back (and tells so), or writes the new ones, and leaves no backup.
+TEST_P(CutRewriteInPlace, IsMendedByTheNextLoadOrSaveOfEitherName) {
+    const NextTouch& c = GetParam();
+    std::string path = File("book.pbk"), other = File("other.pbk");
+    Data old, cut, last;
+    for (int i = 0; i < 50; i++) {
+        Add(old, {"Old " + std::to_string(i), "1", 'h', "kept"});
+        Add(cut, {"Cut " + std::to_string(i), "2", 'w'});
+    }
     Add(last, {"Last", "3"});
-    ASSERT_TRUE(last.Save(path.c_str()));
-    EXPECT_EQ(Entries(), std::vector<std::string>{"book.pbk"});
+    ASSERT_TRUE(old.Save(path.c_str()));
+    const std::string oldBytes = Read(path);
+    ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+    const std::string& touched = c.throughOther ? other : path;
+
+    pid_t child = StartRewriteStoppedHalfWay(path, PhoneBookFile::Text(cut));
+    ASSERT_GT(child, 0);
+    const std::vector<std::string> whileRunning = {".book.pbk.vindara-backup", "book.pbk",
+                                                   "other.pbk"};
+    EXPECT_EQ(Entries(), whileRunning);
+    Data probe;
+    std::string notice = "unset";
+    probe.Load(touched.c_str(), nullptr, &notice);
+    EXPECT_EQ(notice, "");
+    EXPECT_FALSE(last.Save(touched.c_str()));
+    EXPECT_EQ(Entries(), whileRunning);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string cutBytes = Read(path);
+    ASSERT_NE(cutBytes, oldBytes);
+    ASSERT_EQ(cutBytes.size(), oldBytes.size()); // cut short: nothing was truncated yet
+
+    std::string expected = oldBytes;
+    if (c.save) {
+        ASSERT_TRUE(last.Save(touched.c_str()));
+        expected = PhoneBookFile::Text(last);
+    } else {
+        Data loaded;
+        ASSERT_TRUE(loaded.Load(touched.c_str(), nullptr, &notice));
+        EXPECT_EQ(notice, "The last save of\n" + touched +
+                              "\nwas cut short, so the phone book is back as it was before that "
+                              "save.");
+        EXPECT_EQ(Contents(loaded), Contents(old));
+    }
+    EXPECT_EQ(Read(path), expected);
+    EXPECT_EQ(Read(other), expected);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"book.pbk", "other.pbk"}));
+
+    // Mended once: the next load has nothing more to say.
+    Data again;
+    ASSERT_TRUE(again.Load(path.c_str(), nullptr, &notice));
+    EXPECT_EQ(notice, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeFiles, CutRewriteInPlace,
+                         testing::Values(NextTouch{"LoadOfTheSameName", false, false},
+                                         NextTouch{"LoadOfTheOtherName", false, true},
+                                         NextTouch{"SaveOfTheOtherName", true, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A backup whose last line does not match its bytes is no whole copy of anything: it is left
+// for the person, and the book is read as it is.
+TEST_F(SafeFiles, ADamagedBackupIsLeftAlone) {
+    std::string path = File("book.pbk"), other = File("other.pbk");
+    Data old, cut;
+    Add(old, {"Old", "1"});
+    Add(cut, {"A longer name than the old one", "2"});
+    ASSERT_TRUE(old.Save(path.c_str()));
+    ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+    pid_t child = StartRewriteStoppedHalfWay(path, PhoneBookFile::Text(cut));
+    ASSERT_GT(child, 0);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    std::string backup = File(".book.pbk.vindara-backup");
+    std::string damaged = Read(backup);
+    ASSERT_FALSE(damaged.empty());
+    damaged[0] ^= 1;
+    Write(backup, damaged);
+    std::string cutBytes = Read(path);
+
+    EXPECT_EQ(RepairCutRewrite(other.c_str()), RepairResult::Whole);
+    EXPECT_EQ(Read(path), cutBytes);
+    EXPECT_EQ(Read(backup), damaged);
 }
 
 } // namespace
