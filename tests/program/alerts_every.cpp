@@ -4,9 +4,12 @@
 
 #include "data.h"
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <AppDefs.h>
@@ -27,6 +30,7 @@
 #include "PseudoTerminal.h"
 #include "commands.h"
 #include "confloadsave.h"
+#include "file_io.h"
 #include "vindara.h"
 
 class EveryAlert;
@@ -141,6 +145,30 @@ AlertCase Notice(const char* title, std::function<void(EveryAlert&)> bringAbout,
 
 const char* kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
 
+// A save of the hard-linked book at path, killed while it rewrote the book in place.
+void KillASaveHalfWay(const std::string& path) {
+    ASSERT_EQ(link(path.c_str(), (path + ".other").c_str()), 0);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        ReplaceFile(path.c_str(), [&](FileSink& out) {
+            out.Append("Cut", 3);
+            out.Flush();
+            if (write(ready[1], "x", 1) != 1) _exit(1);
+            for (;;)
+                pause();
+        });
+        _exit(0);
+    }
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Program, EveryAlert,
     ::testing::Values(
@@ -159,6 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
                 t.ToApplication(MSG_LOAD, t.TypedFile("bad.pbk", "Ann\n\nh\n\n\n", "text/Vindara"));
             },
             kNotAPhoneBook),
+        Notice(
+            "LoadOfABookWhoseLastSaveWasCutShort",
+            [](EveryAlert& t) {
+                std::string path = t.TypedFile("book.pbk", "Ann\n1\nh\n\n\n", "text/Vindara");
+                KillASaveHalfWay(path);
+                t.Start();
+                t.ToApplication(MSG_LOAD, path);
+            },
+            "The last save of\n"),
         Notice(
             "DroppedFileThatIsNoPhoneBook",
             [](EveryAlert& t) {
