@@ -1,5 +1,6 @@
 // Files from outside: what the readers refuse, and saves that keep what the old file was (its
 // other names, access lists, owner) or fail cleanly; a save killed at any moment.
+#include "StoppedRewrite.h"
 #include "TempFolder.h"
 #include "store_helpers.h"
 
@@ -387,29 +388,6 @@ INSTANTIATE_TEST_SUITE_P(SafeFiles, SaveKilledAtAnyMoment,
                                          KilledSaves{"InALockedFolderInMemory", false, true, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// A child process that rewrites the book at path in place and is stopped for good half way
-// through the new bytes, the rest of the old ones still after them.
-pid_t StartRewriteStoppedHalfWay(const std::string& path, const std::string& bytes) {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
-    pid_t child = fork();
-    if (child == 0) {
-        ReplaceFile(path.c_str(), [&](FileSink& out) {
-            out.Append(bytes.data(), bytes.size() / 2);
-            out.Flush();
-            if (write(ready[1], "x", 1) != 1) _exit(1);
-            for (;;)
-                pause();
-        });
-        _exit(0);
-    }
-    close(ready[1]);
-    char byte;
-    bool started = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
-    return started ? child : -1;
-}
-
 struct NextTouch {
     const char* what;
     bool save;         // a save of a third book, else a load
@@ -489,10 +467,7 @@ TEST_F(SafeFiles, ADamagedBackupIsLeftAlone) {
     Add(cut, {"A longer name than the old one", "2"});
     ASSERT_TRUE(old.Save(path.c_str()));
     ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
-    pid_t child = StartRewriteStoppedHalfWay(path, PhoneBookFile::Text(cut));
-    ASSERT_GT(child, 0);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(KillARewriteHalfWay(path, PhoneBookFile::Text(cut)));
     std::string backup = File(".book.pbk.vindara-backup");
     std::string damaged = Read(backup);
     ASSERT_FALSE(damaged.empty());

@@ -28,9 +28,9 @@
 #include "MainWindow.h"
 #include "MyColumnListView.h"
 #include "PseudoTerminal.h"
+#include "StoppedRewrite.h"
 #include "commands.h"
 #include "confloadsave.h"
-#include "file_io.h"
 #include "vindara.h"
 
 class EveryAlert;
@@ -145,30 +145,6 @@ AlertCase Notice(const char* title, std::function<void(EveryAlert&)> bringAbout,
 
 const char* kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
 
-// A save of the hard-linked book at path, killed while it rewrote the book in place.
-void KillASaveHalfWay(const std::string& path) {
-    ASSERT_EQ(link(path.c_str(), (path + ".other").c_str()), 0);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        ReplaceFile(path.c_str(), [&](FileSink& out) {
-            out.Append("Cut", 3);
-            out.Flush();
-            if (write(ready[1], "x", 1) != 1) _exit(1);
-            for (;;)
-                pause();
-        });
-        _exit(0);
-    }
-    char byte;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Program, EveryAlert,
     ::testing::Values(
@@ -191,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
             "LoadOfABookWhoseLastSaveWasCutShort",
             [](EveryAlert& t) {
                 std::string path = t.TypedFile("book.pbk", "Ann\n1\nh\n\n\n", "text/Vindara");
-                KillASaveHalfWay(path);
+                ASSERT_EQ(link(path.c_str(), t.HomePath("other name.pbk").c_str()), 0);
+                ASSERT_TRUE(KillARewriteHalfWay(path, "Cut\n"));
                 t.Start();
                 t.ToApplication(MSG_LOAD, path);
             },

@@ -10,6 +10,7 @@
 
 #include "ProgramFixture.h"
 #include "PseudoTerminal.h"
+#include "StoppedRewrite.h"
 #include "TempFolder.h"
 #include "commandline.h"
 #include "headless.h"
@@ -188,6 +189,20 @@ TEST_F(Headless, ExportWritesEveryContactInTheVersionAsked) {
         EXPECT_NE(text.find("FN:Zed\r\n"), std::string::npos);
         EXPECT_NE(text.find("NOTE:hi\r\n"), std::string::npos);
     }
+}
+
+// The book's last save, in place because it has two names, was killed half way: the export
+// gives the contacts from before that save and says that they were brought back.
+TEST_F(Headless, ExportOfABookWhoseSaveWasCutShortGivesTheOldContacts) {
+    ProgramFixture::WriteFile(File("book.pbk"), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
+    ASSERT_EQ(link(File("book.pbk").c_str(), File("other.pbk").c_str()), 0);
+    ASSERT_TRUE(KillARewriteHalfWay(File("book.pbk"), "Cut\n1\nh\n\n\n"));
+    Outcome run = Vindara("--vcard-export other.pbk out.vcf");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "vindara: The last save of other.pbk was cut short, so the phone book is "
+                       "back as it was before that save.\n");
+    EXPECT_EQ(run.out, "Exported 2 contacts to out.vcf as vCard 3.0.\n");
+    EXPECT_EQ(ProgramFixture::ReadFile(File("book.pbk")), "Abe\n1\nw\n[hi]\n\nZed\n2\nh\n\n\n");
 }
 
 TEST_F(Headless, FailuresSayWhyAndLeaveFilesAsTheyWere) {
