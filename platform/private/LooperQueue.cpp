@@ -15,11 +15,15 @@ LooperQueue::~LooperQueue() {
 }
 
 void LooperQueue::Push(BMessage* message, BHandler* target) {
+    QEvent* wake;
     {
+        // The wake event is made under the lock that event() takes before reading it: Qt hands
+        // posted events between threads under locks of its own that ThreadSanitizer cannot see.
         std::lock_guard lock(mutex);
         entries.push_back({message, target});
+        wake = new QEvent(kWakeEvent);
     }
-    Wake();
+    QCoreApplication::postEvent(this, wake);
 }
 
 bool LooperQueue::Pop(BMessage*& message, BHandler*& target) {
@@ -38,11 +42,8 @@ bool LooperQueue::Holds(uint32 what) {
     return false;
 }
 
-void LooperQueue::Wake() {
-    QCoreApplication::postEvent(this, new QEvent(kWakeEvent));
-}
-
 bool LooperQueue::event(QEvent* event) {
+    { std::lock_guard lock(mutex); } // see Push
     if (event->type() != kWakeEvent) return QObject::event(event);
     owner->HandleQueued();
     return true;

@@ -20,7 +20,6 @@ public:
     void Push(BMessage* message, BHandler* target);
     // Takes the oldest message, or returns false when the queue is empty.
     bool Pop(BMessage*& message, BHandler*& target);
-    void Wake();
     // True when a waiting message has this code.
     bool Holds(uint32 what);
 
