@@ -32,16 +32,19 @@ protected:
     void SetUp() override {
         RunningProgram::SetUp();
         ASSERT_TRUE(modem.IsOpen());
+        modem.CloseSlave(); // so that Dialled() sees each call let go of the port
         COM = modem.Path().c_str();
         FillStore({{"Jeanne Doe", "07 11 22", 'h', ""}, {"Zoë Keller", "+33 1 23 45 67", 'w', ""}});
     }
-    // What reached the modem once the alert was answered: the dial and the hang-up.
+    // What reached the modem once the alert was answered: the dial and the hang-up. Returns once
+    // the call let go of the port, which a next dial would otherwise find busy.
     std::string Dialled() {
         EXPECT_TRUE(WaitUntil([&] {
             ProcessEvents();
             received += modem.ReadAvailable();
             return received.find("ATH0\r") != std::string::npos;
         })) << received;
+        EXPECT_TRUE(modem.WaitSlaveClosed());
         return received;
     }
     static BMessage Link(const char* link) {
@@ -66,15 +69,12 @@ TEST_F(DialLinks, ALaterCopysLinkDialsHereAndNamesTheContact) {
         {"tel:555%200199;ext=4", "ATDT55501994\rATH0\r",
          "Composing 555\nTake the Phone and press Ok"},
     };
-    modem.CloseSlave(); // so that the test sees each dial let go of the port
     for (const auto& c : links) {
         SCOPED_TRACE(c.link);
         received.clear();
         alerts.clear();
         ASSERT_TRUE(BApplication::SendToRunningCopy(kAppSignature, Link(c.link)));
         EXPECT_EQ(Dialled(), c.bytes);
-        // The next dial would find the port still held by this one: the modem is busy.
-        EXPECT_TRUE(modem.WaitSlaveClosed());
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].text, c.alert);
         EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"Ok"});
