@@ -194,7 +194,24 @@ void BM_Save(benchmark::State& state) {
     unlink(path.c_str());
     state.SetBytesProcessed(state.iterations() * st.st_size);
 }
+// A book with a second name (a hard link) is rewritten in place after a synced backup of it.
+void BM_SaveInPlace(benchmark::State& state) {
+    Data d;
+    d.Load(corpus::SortedFile().c_str());
+    std::string path = std::string(Folder(state)) + "/vindara-bench-in-place.pbk";
+    std::string other = path + ".other";
+    if (!d.Save(path.c_str()) || link(path.c_str(), other.c_str()) != 0)
+        state.SkipWithError("no hard-linked book");
+    for (auto _ : state)
+        if (!d.Save(path.c_str())) state.SkipWithError("save failed");
+    struct stat st;
+    stat(path.c_str(), &st);
+    unlink(other.c_str());
+    unlink(path.c_str());
+    state.SetBytesProcessed(state.iterations() * st.st_size);
+}
 BENCHMARK(BM_WriteInOneGo)->Arg(0)->Arg(1)->ArgName("shm")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveInPlace)->Arg(0)->Arg(1)->ArgName("shm")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"shm", "shuffled"})
