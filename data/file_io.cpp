@@ -405,6 +405,19 @@ bool SameBytes(int a, int b, uint64_t size) {
     });
 }
 
+// Whether the file at path was made before the backup open at fd, where the file system keeps
+// birth times: a file made after its backup only took over the inode number of a book since
+// removed.
+bool BornBefore(const std::string& path, int fd) {
+    struct statx file, backup;
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME, &file) != 0 ||
+        statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &backup) != 0 || !(file.stx_mask & STATX_BTIME) ||
+        !(backup.stx_mask & STATX_BTIME))
+        return true;
+    const statx_timestamp &a = file.stx_btime, &b = backup.stx_btime;
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
+}
+
 // What the backup `name` in the folder open at dir did for the file at target (described by
 // book): Whole when it is no backup of that file, or a damaged one (left for the person).
 RepairResult RepairFrom(int dir, const char* name, bool beside, const std::string& target,
@@ -423,6 +436,7 @@ RepairResult RepairFrom(int dir, const char* name, bool beside, const std::strin
     // A device may be numbered anew at the next start; a backup beside the file is on its own.
     if (line.device != uint64_t(book.st_dev) && !(beside && st.st_dev == book.st_dev))
         return RepairResult::Whole;
+    if (!BornBefore(target, backup.fd)) return RepairResult::Whole;
     if (flock(backup.fd, LOCK_EX | LOCK_NB) != 0) return RepairResult::Busy;
     // Its writer may have finished, or another copy repaired the file, since it was opened.
     struct stat now;

@@ -179,6 +179,31 @@ TEST_F(SafeFiles, AnEarlierBackupIsNeverWrittenOver) {
               (std::vector<std::string>{".book.pbk.vindara-backup", "book.pbk", "other.pbk"}));
 }
 
+// After a cut save the person removed every name of the book; a file made since may get its
+// inode number. The backup is not that file's: the new file is read as it is.
+TEST_F(SafeFiles, ABackupIsNeverPutIntoALaterFileThatTookOverTheInode) {
+    std::string path = File("book.pbk"), other = File("other.pbk");
+    Write(path, "Old\n1\nh\n\n\n");
+    ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+    struct stat book;
+    ASSERT_EQ(stat(path.c_str(), &book), 0);
+    ASSERT_TRUE(KillARewriteHalfWay(path, "Cut\n2\nh\n\n\n"));
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(unlink(other.c_str()), 0);
+    std::string later = File("later.pbk");
+    Write(later, "Later\n3\nw\n\n\n");
+    struct stat st;
+    ASSERT_EQ(stat(later.c_str(), &st), 0);
+    if (st.st_ino != book.st_ino) GTEST_SKIP() << "the file system chose another inode number";
+
+    Data d;
+    std::string notice;
+    ASSERT_TRUE(d.Load(later.c_str(), nullptr, &notice));
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(Names(d), std::vector<std::string>{"Later"});
+    EXPECT_EQ(Read(later), "Later\n3\nw\n\n\n");
+}
+
 TEST_F(SafeFiles, SaveKeepsAccessListsAndOtherAttributes) {
     std::string path = File("book.pbk");
     Write(path, "Old\n1\nh\n\n\n");
