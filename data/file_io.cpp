@@ -436,6 +436,10 @@ RepairResult RepairFrom(int dir, const char* name, bool beside, const std::strin
     // A device may be numbered anew at the next start; a backup beside the file is on its own.
     if (line.device != uint64_t(book.st_dev) && !(beside && st.st_dev == book.st_dev))
         return RepairResult::Whole;
+    // Beside the file, anyone who may write the folder could leave one: only a backup by this
+    // user, the file's owner or the administrator is taken. The data folder is this user's.
+    if (beside && st.st_uid != geteuid() && st.st_uid != book.st_uid && st.st_uid != 0)
+        return RepairResult::Whole;
     if (!BornBefore(target, backup.fd)) return RepairResult::Whole;
     if (flock(backup.fd, LOCK_EX | LOCK_NB) != 0) return RepairResult::Busy;
     // Its writer may have finished, or another copy repaired the file, since it was opened.

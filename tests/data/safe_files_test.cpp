@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <signal.h>
 #include <sys/resource.h>
@@ -483,26 +484,44 @@ INSTANTIATE_TEST_SUITE_P(SafeFiles, CutRewriteInPlace,
                                          NextTouch{"SaveOfTheOtherName", true, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// A backup whose last line does not match its bytes is no whole copy of anything: it is left
-// for the person, and the book is read as it is.
-TEST_F(SafeFiles, ADamagedBackupIsLeftAlone) {
-    std::string path = File("book.pbk"), other = File("other.pbk");
-    Data old, cut;
-    Add(old, {"Old", "1"});
-    Add(cut, {"A longer name than the old one", "2"});
-    ASSERT_TRUE(old.Save(path.c_str()));
-    ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
-    ASSERT_TRUE(KillARewriteHalfWay(path, PhoneBookFile::Text(cut)));
-    std::string backup = File(".book.pbk.vindara-backup");
-    std::string damaged = Read(backup);
-    ASSERT_FALSE(damaged.empty());
-    damaged[0] ^= 1;
-    Write(backup, damaged);
-    std::string cutBytes = Read(path);
+// A backup that is not a whole copy of the book made by someone who could write it is left
+// for the person, and the book is read as it is: one whose last line does not match its bytes,
+// and one beside the book that another user (who may write the folder but not the book) owns.
+struct DoubtfulBackup {
+    const char* what;
+    std::function<void(const std::string& backup)> make;
+};
 
-    EXPECT_EQ(RepairCutRewrite(other.c_str()), RepairResult::Whole);
-    EXPECT_EQ(Read(path), cutBytes);
-    EXPECT_EQ(Read(backup), damaged);
+TEST_F(SafeFiles, ADoubtfulBackupIsLeftAlone) {
+    const DoubtfulBackup cases[] = {
+        {"damaged",
+         [](const std::string& backup) {
+             std::string bytes = Read(backup);
+             bytes[0] ^= 1;
+             Write(backup, bytes);
+         }},
+        {"another user's",
+         [](const std::string& backup) { ASSERT_EQ(chown(backup.c_str(), kNobody, kNobody), 0); }},
+    };
+    for (const DoubtfulBackup& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / "books");
+        std::string books = MakeFolder("books");
+        std::string path = books + "/book.pbk", other = books + "/other.pbk";
+        Write(path, "Old\n1\nh\n\n\n");
+        ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+        ASSERT_TRUE(KillARewriteHalfWay(path, "A longer name than the old one\n2\nh\n\n\n"));
+        std::string backup = books + "/.book.pbk.vindara-backup";
+        c.make(backup);
+        std::string cutBytes = Read(path), backupBytes = Read(backup);
+
+        Data d;
+        std::string notice;
+        d.Load(other.c_str(), nullptr, &notice);
+        EXPECT_EQ(notice, "");
+        EXPECT_EQ(Read(path), cutBytes);
+        EXPECT_EQ(Read(backup), backupBytes);
+    }
 }
 
 } // namespace
