@@ -20,6 +20,7 @@ packages=(
   # CardDAV sync: XML of the answers, the desktop keyring; a real server and its password file
   # for the tests
   libexpat1-dev qtkeychain-qt6-dev radicale apache2-utils python3-passlib python3-bcrypt curl eatmydata
+  gnome-keyring dbus-daemon
   openssl
   # vCard: another program's reader of our exports, and the yardstick of the import benchmark
   python3-vobject abook

@@ -107,3 +107,34 @@ TEST_F(SyncCommandLine, AnUntrustedCertificateIsNamedAndCanBeAccepted) {
     Outcome sync = Vindara(folder, {"--sync", "tls.pbk"});
     EXPECT_EQ(sync.status, 0) << sync.err;
 }
+
+TEST_F(SyncCommandLine, ATypedPasswordIsKeptInTheKeyringAndTakenFromIt) {
+    // A desktop session of its own: a session bus and an unlocked keyring (GNOME's Secret
+    // Service), which end with the session.
+    ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL:555 0100"})), 201);
+    std::string home = folder + "/home", run = folder + "/run";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(run);
+    std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+    std::ofstream(folder + "/session.sh")
+        << "export HOME=" << Quoted(home) << " XDG_RUNTIME_DIR=" << Quoted(run) << "\n"
+        << "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM\n"
+        << "printf keyring-password | gnome-keyring-daemon --unlock --components=secrets "
+           ">/dev/null 2>&1\n"
+        << "cd " << Quoted(folder) << "\n"
+        << "echo 'correct horse' | " << Quoted(VINDARA_BUILD_DIR "/vindara")
+        << " --sync-setup kept.pbk " << Quoted(server->Root()) << " alice >setup.out 2>&1\n"
+        << "echo \"setup $?\" >status\n"
+        << Quoted(VINDARA_BUILD_DIR "/vindara") << " --sync kept.pbk >sync.out 2>&1\n"
+        << "echo \"sync $?\" >>status\n";
+    std::string command =
+        "dbus-run-session -- sh " + Quoted(folder + "/session.sh") + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(FileBytes(folder + "/status"), "setup 0\nsync 0\n")
+        << FileBytes(folder + "/setup.out") << FileBytes(folder + "/sync.out");
+    EXPECT_EQ(FileBytes(folder + "/sync.out"),
+              "Sync done: 1 received, 0 sent, 0 deleted here, 0 deleted on the server.\n");
+    EXPECT_EQ(FileBytes(folder + "/kept.pbk"), "Bo Ek\n555 0100\nh\n\n\n");
+    EXPECT_EQ(FileBytes(folder + "/kept.pbk.sync").find("correct horse"), std::string::npos);
+    EXPECT_EQ(FileBytes(folder + "/kept.pbk.sync").find("password-command"), std::string::npos);
+}
