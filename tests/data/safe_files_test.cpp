@@ -484,6 +484,33 @@ INSTANTIATE_TEST_SUITE_P(SafeFiles, CutRewriteInPlace,
                                          NextTouch{"SaveOfTheOtherName", true, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A cut book that its user may no longer write (made read-only since): the load reads it as it
+// is, and says where the whole copy from before that save is, which stays.
+TEST_F(SafeFiles, ACutBookThatCannotBeWrittenBackSaysWhereTheOldBookIs) {
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    std::string path = File("book.pbk"), other = File("other.pbk");
+    std::string backup = File(".book.pbk.vindara-backup");
+    const std::string old = "Old\n1\nh\n\n\n";
+    EXPECT_EQ(AsNobody([&] {
+                  Write(path, old);
+                  if (link(path.c_str(), other.c_str()) != 0 ||
+                      !KillARewriteHalfWay(path, "Cut\n2\nh\n\n\n") ||
+                      chmod(path.c_str(), 0444) != 0)
+                      return 1;
+                  Data d;
+                  std::string notice;
+                  d.Load(other.c_str(), nullptr, &notice);
+                  return notice == "The last save of\n" + other +
+                                       "\nwas cut short; the phone book as it was before that "
+                                       "save is in\n" +
+                                       backup
+                             ? 0
+                             : 2;
+              }),
+              0);
+    EXPECT_EQ(Read(backup).substr(0, old.size()), old); // then the line that says what it is
+}
+
 // A backup that is not a whole copy of the book made by someone who could write it is left
 // for the person, and the book is read as it is: one whose last line does not match its bytes,
 // and one beside the book that another user (who may write the folder but not the book) owns.
