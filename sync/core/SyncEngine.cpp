@@ -113,6 +113,7 @@ private:
     std::vector<std::string> serverNew; // paths of cards new on the server
     std::unordered_map<std::string, std::string> serverNewEtag;
     std::string newToken;
+    bool noSyncCollection = false;
     std::unordered_map<std::string, DavSession::Card> fetched;
 
     // What the phone book becomes.
@@ -190,9 +191,12 @@ private:
         }
         if (full) {
             SyncError e;
-            auto r = dav.SyncCollection(url, "", members, newToken, e);
+            auto r = old.noSyncCollection ? DavSession::Report::Unsupported
+                                          : dav.SyncCollection(url, "", members, newToken, e);
             if (r == DavSession::Report::Failed) return Fail(e);
             if (r != DavSession::Report::Done) {
+                // Remembered, so that later syncs go straight to the ETags: one request.
+                noSyncCollection = true;
                 newToken.clear();
                 if (!dav.ListEtags(url, members, e)) return Fail(e);
             }
@@ -518,6 +522,7 @@ private:
         out.bookChanged = changed;
         out.state.cards = std::move(done);
         out.state.syncToken = newToken;
+        out.state.noSyncCollection = noSyncCollection;
         out.summary.requests = dav.Requests();
         out.ok = true;
     }

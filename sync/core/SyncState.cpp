@@ -164,6 +164,8 @@ bool SyncState::Load(const std::string& path, std::string* error) {
             s.addressBook = value;
         else if (key == "token")
             s.syncToken = value;
+        else if (key == "no-sync-collection")
+            s.noSyncCollection = true;
     }
     if (lineNo == 0) return fail("empty");
     if (card) return fail("the last card is cut short");
@@ -183,6 +185,7 @@ bool SyncState::Save(const std::string& path, std::string* error) const {
         PutLine(out, "interval", std::to_string(account.intervalMinutes));
         if (!addressBook.empty()) PutLine(out, "addressbook", addressBook);
         if (!syncToken.empty()) PutLine(out, "token", syncToken);
+        if (noSyncCollection) out.Append("no-sync-collection\n", 19);
         for (const SyncedCard& c : cards) {
             out.Append("card\n", 5);
             PutLine(out, "href", c.href);

@@ -26,8 +26,9 @@ struct SyncAccount {
 
 struct SyncState {
     SyncAccount account;
-    std::string addressBook; // the address book's URL, once found
-    std::string syncToken;   // empty: the server offers no sync-collection, or never synced
+    std::string addressBook;       // the address book's URL, once found
+    std::string syncToken;         // empty: the server offers no sync-collection, or never synced
+    bool noSyncCollection = false; // the server refused sync-collection: compare ETags
     std::vector<SyncedCard> cards;
 
     // The file for a phone book: its path with ".sync" appended.

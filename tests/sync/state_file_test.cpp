@@ -21,6 +21,7 @@ TEST_F(StateFile, KeepsEveryByteOfEveryField) {
     s.account = {"https://dav.example.org/", "alice\\bob", "pass show \"dav\"\n", "AB:CD", 15};
     s.addressBook = "https://dav.example.org/alice/book/";
     s.syncToken = "http://x/sync/1";
+    s.noSyncCollection = true;
     s.cards.push_back({"/alice/book/a.vcf",
                        "\"e\\1\"",
                        "uid-1",
@@ -41,6 +42,7 @@ TEST_F(StateFile, KeepsEveryByteOfEveryField) {
     EXPECT_EQ(back.account.intervalMinutes, 15);
     EXPECT_EQ(back.addressBook, s.addressBook);
     EXPECT_EQ(back.syncToken, s.syncToken);
+    EXPECT_TRUE(back.noSyncCollection);
     ASSERT_EQ(back.cards.size(), 2u);
     for (size_t i = 0; i < 2; i++) {
         EXPECT_EQ(back.cards[i].href, s.cards[i].href);

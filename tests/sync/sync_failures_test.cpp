@@ -64,6 +64,28 @@ private:
     std::unique_ptr<HttpClient> real;
 };
 
+// A server without sync-collection: the report is refused as such servers refuse it, every
+// other request reaches the real one.
+class NoSyncCollection : public HttpClient {
+public:
+    NoSyncCollection() : real(MakeHttpClient()) {}
+    HttpResponse Send(const HttpRequest& request) override {
+        if (request.method == "REPORT" &&
+            request.body.find("sync-collection") != std::string::npos) {
+            reports++;
+            HttpResponse r;
+            r.status = 403;
+            r.body = "<error xmlns=\"DAV:\"><supported-report/></error>";
+            return r;
+        }
+        return real->Send(request);
+    }
+    int reports = 0;
+
+private:
+    std::unique_ptr<HttpClient> real;
+};
+
 const std::string kAnna = Card("anna", {"FN:Anna Berg", "TEL:+46 8 123"});
 const std::string kBo = Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0100"});
 const std::string kCe = Card("ce", {"FN:Ce Lund", "TEL:070 333"});
@@ -190,4 +212,26 @@ TEST_F(SyncFailure, ASyncStoppedBetweenTheBookAndItsStateIsFinishedByTheNext) {
     EXPECT_EQ(BookKeys(), Expected());
     EXPECT_EQ(ServerKeys(), Expected());
     ExpectInStep();
+}
+
+TEST_F(SyncFailure, AServerWithoutSyncCollectionIsComparedByEtags) {
+    NoSyncCollection server2;
+    ASSERT_EQ(server->PutCard("anna", kAnna), 201);
+    ASSERT_EQ(server->PutCard("bo", kBo), 201);
+    ASSERT_EQ(server->PutCard("ce", kCe), 201);
+    ASSERT_TRUE(SyncBookFile(book, {}, &server2).ok);
+    AddHere({"Xavier Ny", "1234", 'h', ""});
+    ChangeHere("Bo Ek", [](SyncContact& c) { c.tel = "555 0101"; });
+    DeleteHere("Ce Lund");
+    ASSERT_EQ(server->PutCard("yl", Card("yl", {"FN:Yl Ok", "TEL:99"})), 201);
+    ASSERT_EQ(server->PutCard("anna", Card("anna", {"FN:Anna Berg", "TEL:+46 8 124"})), 201);
+    SyncResult r = SyncBookFile(book, {}, &server2);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_GT(server2.reports, 0);
+    EXPECT_EQ(BookKeys(), Expected());
+    EXPECT_EQ(ServerKeys(), Expected());
+    SyncResult again = SyncBookFile(book, {}, &server2);
+    ASSERT_TRUE(again.ok) << again.message;
+    EXPECT_EQ(again.summary.received + again.summary.sent, 0) << again.message;
+    EXPECT_EQ(again.summary.requests, 1) << "the ETags alone, once the server said it has none";
 }
