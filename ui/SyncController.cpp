@@ -200,7 +200,7 @@ void SyncController::Done() {
     if (!job) return;
     std::shared_ptr<SyncJob> finished = std::move(job);
     job.reset();
-    lastSync = time(nullptr);
+    lastFailedAttempt = time(nullptr); // cleared below when the sync is stored
     if (finished->setUp && !finished->setupResult.ok) {
         const SyncError& e = finished->setupResult.error;
         if (e.kind == SyncError::Untrusted) {
@@ -229,16 +229,16 @@ void SyncController::Done() {
         return;
     }
     lastFailure.clear();
-    Apply(*finished);
+    if (Apply(*finished)) lastFailedAttempt = 0;
 }
 
 // Stores what the sync gave: the contacts, then the book's file, then the state beside it.
-void SyncController::Apply(SyncJob& finished) {
+bool SyncController::Apply(SyncJob& finished) {
     SyncOutcome& out = finished.outcome;
     if (database->path != finished.book || ContactsOf(*database) != finished.contacts) {
         Tell("The phone book changed while it was synced; sync again to bring the change over.",
              !finished.timed);
-        return;
+        return false;
     }
     if (out.bookChanged) {
         ReplaceContacts(*database, out.book);
@@ -247,14 +247,14 @@ void SyncController::Apply(SyncJob& finished) {
     if (out.bookChanged || !finished.wasSaved || !Saved) {
         if (!database->Save()) {
             Tell("Sync: the phone book could not be saved, so the sync is not kept.", true);
-            return;
+            return false;
         }
         Saved = true;
     }
     std::string error;
     if (!out.state.Save(SyncState::PathFor(finished.book), &error)) {
         Tell("Sync: " + error + ".", true);
-        return;
+        return false;
     }
     accountBook = finished.book;
     intervalMinutes = out.state.account.intervalMinutes;
@@ -264,6 +264,7 @@ void SyncController::Apply(SyncJob& finished) {
     }
     std::string text = out.summary.Text();
     Tell(text, out.summary.conflicts > 0 || (!finished.timed && !*window));
+    return true;
 }
 
 void SyncController::Tell(const std::string& text, bool alert) {
@@ -271,20 +272,23 @@ void SyncController::Tell(const std::string& text, bool alert) {
     if (alert) ShowInfoAlert(text.c_str());
 }
 
-// Once a minute: a book whose account syncs every N minutes is synced when that time is up.
+// Once a minute: a book whose account syncs every N minutes is synced once N minutes have
+// passed since its last sync (when its state was written: by this copy, another one or the
+// command line) and since the last attempt that failed.
 void SyncController::Tick() {
     if (job || database->path.empty()) return;
+    std::string path = SyncState::PathFor(database->path);
     if (database->path != accountBook) {
         accountBook = database->path;
         SyncState state;
-        intervalMinutes = state.Load(SyncState::PathFor(accountBook), nullptr)
-                              ? state.account.intervalMinutes
-                              : 0;
-        if (lastSync == 0) lastSync = time(nullptr);
+        intervalMinutes = state.Load(path, nullptr) ? state.account.intervalMinutes : 0;
     }
-    if (intervalMinutes <= 0 || time(nullptr) - lastSync < intervalMinutes * 60) return;
+    struct stat st;
+    if (intervalMinutes <= 0 || stat(path.c_str(), &st) != 0) return;
+    time_t now = time(nullptr), period = time_t(intervalMinutes) * 60;
+    if (now - st.st_mtime < period || now - lastFailedAttempt < period) return;
     SyncState state;
-    if (!state.Load(SyncState::PathFor(accountBook), nullptr)) return;
+    if (!state.Load(path, nullptr)) return;
     auto next = std::make_shared<SyncJob>();
     next->timed = true;
     next->state = std::move(state);

@@ -38,7 +38,7 @@ private:
     void Progress(BMessage* message);
     void Done();
     void Launch(std::shared_ptr<SyncJob> next);
-    void Apply(SyncJob& finished);
+    bool Apply(SyncJob& finished); // false when the outcome could not be stored
     void Tell(const std::string& text, bool alert);
     bool HasFile();
 
@@ -49,6 +49,6 @@ private:
     // The account of the book last looked at, for the sync every N minutes.
     std::string accountBook;
     int intervalMinutes = 0;
-    time_t lastSync = 0;
+    time_t lastFailedAttempt = 0;
     std::string lastFailure;
 };

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utime.h>
 
 namespace {
 
@@ -114,4 +115,34 @@ TEST_F(SyncInTheWindow, ABookWithoutAFileCannotBeSynced) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].text.find("Save the phone book to a file first"), std::string::npos);
     EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(SyncInTheWindow, SyncsEveryNMinutesOnceTheTimeIsUp) {
+    Send(MSG_SYNC_WINDOW);
+    Type("Server", server.BookUrl());
+    Type("User", RadicaleServer::kUser);
+    Type("PasswordCommand", "echo 'correct horse'");
+    Type("Interval", "5");
+    ASSERT_NE(SyncFromWindow().find("Sync done"), std::string::npos);
+    Window()->PostMessage(MSG_CANCEL);
+    ProcessEvents();
+    ASSERT_EQ(Window(), nullptr);
+    ASSERT_EQ(server.PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0199"})), 201);
+
+    // The minute's tick right after a sync: not yet.
+    Send(MSG_SYNC_TICK);
+    EXPECT_FALSE(Main()->Sync()->Running());
+    EXPECT_STREQ(database->people[0]->tel, "555 0100");
+
+    // Six minutes after the last sync (its state written then): the tick syncs, quietly.
+    std::string state = book + ".sync";
+    time_t then = time(nullptr) - 6 * 60;
+    utimbuf times{then, then};
+    ASSERT_EQ(utime(state.c_str(), &times), 0);
+    Send(MSG_SYNC_TICK);
+    EXPECT_TRUE(Main()->Sync()->Running());
+    WaitForOutcome();
+    EXPECT_STREQ(database->people[0]->tel, "555 0199");
+    EXPECT_TRUE(alerts.empty()) << alerts.front().text;
+    EXPECT_TRUE(Saved);
 }
