@@ -146,3 +146,31 @@ TEST_F(SyncInTheWindow, SyncsEveryNMinutesOnceTheTimeIsUp) {
     EXPECT_TRUE(alerts.empty()) << alerts.front().text;
     EXPECT_TRUE(Saved);
 }
+
+TEST_F(SyncInTheWindow, ASelfSignedCertificateIsAcceptedOnceWhenThePersonSaysSo) {
+    RadicaleServer tls(true);
+    tls.MakeBook();
+    ASSERT_EQ(tls.PutCard("zoe", Card("zoe", {"FN:Zoe Quist", "TEL:555 0142"})), 201);
+    Send(MSG_SYNC_WINDOW);
+    Type("Server", tls.Root());
+    Type("User", RadicaleServer::kUser);
+    Type("PasswordCommand", "echo 'correct horse'");
+    answers.push_back(0); // Cancel: refused, nothing kept
+    std::string outcome = SyncFromWindow();
+    ASSERT_GE(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].text.find(tls.Fingerprint()), std::string::npos) << alerts[0].text;
+    EXPECT_EQ(alerts[0].buttons, (std::vector<std::string>{"Cancel", "Accept"}));
+    EXPECT_NE(outcome.find("not trusted"), std::string::npos) << outcome;
+    EXPECT_FALSE(std::filesystem::exists(book + ".sync"));
+
+    alerts.clear();
+    answers.push_back(1); // Accept
+    outcome = SyncFromWindow();
+    ProcessEvents();
+    WaitForOutcome();
+    EXPECT_EQ(
+        Window()->StatusText(),
+        std::string("Sync done: 1 received, 1 sent, 0 deleted here, 0 deleted on the server."));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Cecilia Dahl", "Zoe Quist"}));
+    EXPECT_NE(ReadFile(book + ".sync").find("certificate " + tls.Fingerprint()), std::string::npos);
+}
