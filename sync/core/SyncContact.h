@@ -20,6 +20,8 @@ public:
     virtual ~CardCodec() = default;
     // The contact a vCard shows; nullopt when it holds nothing the phone book can show.
     virtual std::optional<SyncContact> Read(std::string_view vcard) = 0;
+    // The card's UID; empty when it has none.
+    virtual std::string UidOf(std::string_view vcard) = 0;
     // A new vCard for a contact made here.
     virtual std::string Create(const SyncContact& contact, std::string_view uid) = 0;
     // The server's vCard with what the phone book holds (name, number, note) replaced by the

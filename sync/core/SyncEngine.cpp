@@ -265,7 +265,7 @@ private:
         SyncedCard s;
         s.href = c.path;
         s.etag = c.etag;
-        s.uid = uid;
+        s.uid = uid.empty() ? codec.UidOf(c.vcard) : uid;
         s.vcard = c.vcard;
         auto contact = codec.Read(c.vcard);
         s.shown = contact.has_value();

@@ -21,6 +21,12 @@ std::optional<SyncContact> VCardCodec::Read(std::string_view vcard) {
     return SyncContact{std::move(c->name), std::move(c->tel), c->location, std::move(c->note)};
 }
 
+std::string VCardCodec::UidOf(std::string_view vcard) {
+    std::vector<vcard::Card> cards = vcard::ReadAll(vcard);
+    const vcard::Property* uid = cards.empty() ? nullptr : cards.front().Find("UID");
+    return uid ? uid->Text(true) : std::string();
+}
+
 std::string VCardCodec::Create(const SyncContact& contact, std::string_view uid) {
     return CardOfContact(ToVCard(contact), uid, vcard::Version::V3);
 }

@@ -7,6 +7,7 @@
 class VCardCodec : public CardCodec {
 public:
     std::optional<SyncContact> Read(std::string_view vcard) override;
+    std::string UidOf(std::string_view vcard) override;
     std::string Create(const SyncContact& contact, std::string_view uid) override;
     std::string Update(std::string_view vcard, const SyncContact& contact,
                        std::string_view uid) override;

@@ -27,6 +27,18 @@ TEST_F(SyncFixture, ContactsOfBothSidesEndOnBoth) {
     EXPECT_EQ(bo.tel, "555 0100");
     EXPECT_EQ(bo.location, 'w');
     EXPECT_EQ(server->Cards().size(), 4u);
+    // The state beside the book: each card's href, ETag, UID and contact.
+    SyncState state;
+    ASSERT_TRUE(state.Load(book + ".sync", nullptr));
+    ASSERT_EQ(state.cards.size(), 4u);
+    auto it = std::find_if(state.cards.begin(), state.cards.end(),
+                           [](auto& c) { return c.href == "/alice/book/bo.vcf"; });
+    ASSERT_NE(it, state.cards.end());
+    EXPECT_EQ(it->uid, "bo");
+    EXPECT_FALSE(it->etag.empty());
+    EXPECT_EQ(it->contact, (SyncContact{"Bo Ek", "555 0100", 'w', ""}));
+    for (const SyncedCard& c : state.cards)
+        EXPECT_FALSE(c.uid.empty()) << c.href;
     ExpectInStep();
 }
 
