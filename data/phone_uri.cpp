@@ -1,23 +1,8 @@
 #include "phone_uri.h"
 
+#include "ascii.h"
+
 namespace {
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); i++) {
-        char c = s[i];
-        if (c >= 'A' && c <= 'Z') c = char(c + 32);
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::string PercentDecoded(std::string_view s) {
     std::string out;

@@ -1,6 +1,7 @@
 // The mapping between a vCard and a phone book contact, and writing a contact as a card.
 #include "vcard_contact.h"
 
+#include "ascii.h"
 #include "phone_uri.h"
 
 #include <cstdio>
@@ -15,21 +16,11 @@ namespace {
 constexpr const char* kNoNumber = "No phone number";
 constexpr const char* kProductId = "-//Vindara//Vindara 1.0//EN";
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); i++) {
-        char c = s[i];
-        if (c >= 'A' && c <= 'Z') c = char(c + 32);
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
 bool ValueIs(const Property& p, std::string_view type) {
     const vcard::Parameter* v = p.Find("VALUE");
     if (!v) return false;
     for (const std::string& s : v->values)
-        if (StartsWithNoCase(s, type) && s.size() == type.size()) return true;
+        if (EqualNoCase(s, type)) return true;
     return false;
 }
 
@@ -202,9 +193,7 @@ void SetWorkOrHome(Property& tel, char location) {
     if (tel.HasType(wanted) && !tel.HasType(other)) return;
     for (vcard::Parameter& param : tel.parameters) {
         if (param.name != "TYPE") continue;
-        std::erase_if(param.values, [&](const std::string& t) {
-            return StartsWithNoCase(t, other) && t.size() == strlen(other);
-        });
+        std::erase_if(param.values, [&](const std::string& t) { return EqualNoCase(t, other); });
         if (!tel.HasType(wanted)) param.values.insert(param.values.begin(), wanted);
         return;
     }

@@ -5,24 +5,15 @@
 
 #include <cstring>
 
+#include "ascii.h"
+
 namespace vcard {
 namespace {
-
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); i++)
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    return true;
-}
 
 std::string UpperCopy(std::string_view s) {
     std::string out(s);
     for (char& c : out)
-        c = Upper(c);
+        c = AsciiUpper(c);
     return out;
 }
 
@@ -125,7 +116,7 @@ void AddParameter(Property& p, std::string_view segment) {
         // A name is letters, digits and dashes; anything else in it is dropped, so that the
         // parameter writes back as it reads.
         for (char c : segment.substr(0, eq))
-            if (IsNameChar(c)) param.name += Upper(c);
+            if (IsNameChar(c)) param.name += AsciiUpper(c);
         // TYPE="work,voice" is a list of two types, whatever the quotes say.
         bool list = param.name == "TYPE";
         SplitOutsideQuotes(segment.substr(eq + 1), ',', [&](std::string_view v) {
@@ -185,7 +176,7 @@ bool ParseProperty(std::string_view line, Property& p, const char*& why) {
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = Upper(c);
+    c = AsciiUpper(c);
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
@@ -261,7 +252,7 @@ Charset CharsetOf(const Property& p) {
     if (!c || c->values.empty()) return Charset::Utf8;
     std::string name;
     for (char ch : c->values.front())
-        if (ch != '-' && ch != '_') name += Upper(ch);
+        if (ch != '-' && ch != '_') name += AsciiUpper(ch);
     if (name == "ISO88591" || name == "LATIN1" || name == "ISOLATIN1") return Charset::Latin1;
     if (name == "ISO885915" || name == "LATIN9") return Charset::Latin9;
     if (name == "WINDOWS1252" || name == "CP1252" || name == "WIN1252") return Charset::Windows1252;
