@@ -48,6 +48,9 @@ std::string Base64(std::string_view bytes) {
     return out;
 }
 
+const char* const kPlainHttp =
+    "the password is sent only over https://, or over http:// to this computer itself";
+
 SyncError ErrorFor(const HttpResponse& r, const HttpRequest& request) {
     SyncError e;
     std::string host = HostOf(request.url);
@@ -113,6 +116,15 @@ DavSession::DavSession(HttpClient& http, std::string user, std::string password)
     : http(http), authorization("Basic " + Base64(user + ":" + password)) {}
 
 HttpResponse DavSession::Send(HttpRequest request) {
+    // Every request carries the password, so none goes where it could be read on the way (a
+    // redirect or an href may name another address than the one set up).
+    auto url = Url::Parse(request.url);
+    if (!url || !url->KeepsSecrets()) {
+        HttpResponse refused;
+        refused.failure = HttpFailure::Other;
+        refused.failureText = kPlainHttp;
+        return refused;
+    }
     request.headers.emplace_back("Authorization", authorization);
     if (!request.body.empty()) {
         bool card = request.method == "PUT";
@@ -169,6 +181,10 @@ bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError&
     auto start = Url::Parse(given);
     if (!start) {
         error = {SyncError::Local, "\"" + given + "\" is not an http:// or https:// address."};
+        return false;
+    }
+    if (!start->KeepsSecrets()) {
+        error = {SyncError::Local, "\"" + given + "\" is plain http://: " + kPlainHttp + "."};
         return false;
     }
     Url at = *start;

@@ -1,5 +1,6 @@
 #include "SyncState.h"
 
+#include "ascii.h"
 #include "file_io.h"
 
 #include <charconv>
@@ -41,13 +42,6 @@ void PutLine(FileSink& out, std::string_view key, std::string_view value) {
     out.Append('\n');
 }
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool Unescape(std::string_view in, std::string& out) {
     out.clear();
     out.reserve(in.size());
@@ -69,7 +63,7 @@ bool Unescape(std::string_view in, std::string& out) {
             break;
         case 'x': {
             if (i + 2 >= in.size()) return false;
-            int hi = Hex(in[i + 1]), lo = Hex(in[i + 2]);
+            int hi = HexValue(in[i + 1]), lo = HexValue(in[i + 2]);
             if (hi < 0 || lo < 0) return false;
             out += static_cast<char>(hi * 16 + lo);
             i += 2;

@@ -1,5 +1,7 @@
 #include "Url.h"
 
+#include "ascii.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -10,13 +12,6 @@ std::string Lower(std::string_view s) {
     for (char& c : out)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // Removes "." and ".." segments, so a relative href cannot climb above the root.
@@ -43,6 +38,11 @@ std::string RemoveDotSegments(std::string_view path) {
 }
 
 } // namespace
+
+bool Url::KeepsSecrets() const {
+    if (scheme == "https" || host == "localhost" || host == "[::1]") return true;
+    return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos;
+}
 
 std::optional<Url> Url::Parse(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))

@@ -20,6 +20,9 @@ struct Url {
     // An href from a server: an absolute URL, an absolute path or a path relative to this.
     std::optional<Url> Resolve(std::string_view href) const;
     bool SameOrigin(const Url& other) const { return Origin() == other.Origin(); }
+    // Whether a password may travel to this address: over https://, or to this computer itself
+    // (localhost, 127.0.0.0/8, [::1]), where plain http:// never leaves the machine.
+    bool KeepsSecrets() const;
 };
 
 // The path with every %XX decoded, so that two spellings of one href compare equal.

@@ -17,7 +17,38 @@ bool Discover([[maybe_unused]] RadicaleServer& server, const std::string& given,
     return dav.Discover(given, book, error);
 }
 
+// Answers every request with a redirect to a plain http:// address elsewhere, and counts what
+// reached it.
+class RedirectsToPlainHttp : public HttpClient {
+public:
+    HttpResponse Send(const HttpRequest& request) override {
+        sent.push_back(request.url);
+        HttpResponse r;
+        r.status = 301;
+        r.headers = {{"location", "http://dav.example.org/alice/"}};
+        return r;
+    }
+    std::vector<std::string> sent;
+};
+
 } // namespace
+
+TEST(Discovery, ThePasswordNeverTravelsInTheClear) {
+    RedirectsToPlainHttp http;
+    DavSession dav(http, RadicaleServer::kUser, RadicaleServer::kPassword);
+    Url book;
+    SyncError error;
+    EXPECT_FALSE(dav.Discover("http://dav.example.org/", book, error));
+    EXPECT_EQ(error.kind, SyncError::Local);
+    EXPECT_NE(error.message.find("only over https://"), std::string::npos) << error.message;
+    EXPECT_TRUE(http.sent.empty()) << "nothing was sent";
+
+    // A server on this computer that sends the client elsewhere over plain http:// is not
+    // followed there.
+    EXPECT_FALSE(dav.Discover("http://127.0.0.1:5232/alice/book/", book, error));
+    EXPECT_EQ(http.sent, std::vector<std::string>{"http://127.0.0.1:5232/alice/book/"});
+    EXPECT_NE(error.message.find("only over https://"), std::string::npos) << error.message;
+}
 
 TEST(Discovery, FindsTheAddressBookFromTheRootThePrincipalOrItsOwnAddress) {
     RadicaleServer server;

@@ -56,3 +56,25 @@ TEST(SyncUrl, PathsDecodeAndEncodeBackToOneSpelling) {
     EXPECT_EQ(EncodePath("/a b/\xC3\xA9@x.vcf"), "/a%20b/%C3%A9@x.vcf");
     EXPECT_EQ(DecodePath(EncodePath("/%41 ?#\"<>")), "/%41 ?#\"<>");
 }
+
+TEST(SyncUrl, PasswordsTravelOverHttpsOrStayOnThisComputer) {
+    const struct {
+        const char* url;
+        bool keeps;
+    } cases[] = {
+        {"https://dav.example.org/", true},
+        {"http://localhost:5232/", true},
+        {"http://127.0.0.1:5232/", true},
+        {"http://127.1.2.3/", true},
+        {"http://[::1]:5232/", true},
+        {"http://dav.example.org/", false},
+        {"http://192.168.1.10:5232/", false},
+        {"http://127.example.org/", false},
+        {"http://localhost.example.org/", false},
+    };
+    for (const auto& c : cases) {
+        auto u = Url::Parse(c.url);
+        ASSERT_TRUE(u) << c.url;
+        EXPECT_EQ(u->KeepsSecrets(), c.keeps) << c.url;
+    }
+}
