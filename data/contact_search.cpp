@@ -44,6 +44,50 @@ const char* TwoLetters(unsigned code) {
     }
 }
 
+// A Greek or Cyrillic letter in lower case without its accent ("Ά" -> "α", "ς" -> "σ",
+// "Ё" -> "е"); other code points come back as they are. Stays in U+0380 .. U+04FF.
+unsigned FoldGreekCyrillic(unsigned code) {
+    if (code >= 0x391 && code <= 0x3AB)
+        code += 0x20; // capitals, Ϊ and Ϋ included
+    else if (code >= 0x410 && code <= 0x42F)
+        return code + 0x20;
+    else if (code >= 0x400 && code <= 0x40F)
+        code += 0x50;
+    switch (code) {
+    case 0x386:
+    case 0x3AC:
+        return 0x3B1; // α
+    case 0x388:
+    case 0x3AD:
+        return 0x3B5; // ε
+    case 0x389:
+    case 0x3AE:
+        return 0x3B7; // η
+    case 0x38A:
+    case 0x3AF:
+    case 0x3CA:
+    case 0x390:
+        return 0x3B9; // ι
+    case 0x38C:
+    case 0x3CC:
+        return 0x3BF; // ο
+    case 0x38E:
+    case 0x3CD:
+    case 0x3CB:
+    case 0x3B0:
+        return 0x3C5; // υ
+    case 0x38F:
+    case 0x3CE:
+        return 0x3C9; // ω
+    case 0x3C2:
+        return 0x3C3; // final sigma
+    case 0x451:
+        return 0x435; // ё
+    default:
+        return code;
+    }
+}
+
 // Writes the folded text at out, which has room for text.size() bytes (folding never makes a
 // text longer), and returns the end.
 char* FoldInto(char* out, std::string_view text) {
@@ -75,6 +119,14 @@ char* FoldInto(char* out, std::string_view text) {
                 p += 2;
                 continue;
             }
+        }
+        // Two-byte UTF-8 in U+0380 .. U+04FF, Greek and Cyrillic: CE 80 .. D3 BF.
+        if (c >= 0xCE && c <= 0xD3 && p + 1 < end && (p[1] & 0xC0) == 0x80) {
+            unsigned code = FoldGreekCyrillic(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            *out++ = char(0xC0 | (code >> 6));
+            *out++ = char(0x80 | (code & 0x3F));
+            p += 2;
+            continue;
         }
         *out++ = char(c);
         p++;

@@ -11,8 +11,9 @@
 
 struct Data;
 
-// Text as searches compare it: ASCII and Latin letters in lower case without their accents
-// ("É" -> "e", "ß" -> "ss"); line ends and other control bytes become spaces; other bytes stay.
+// Text as searches compare it: ASCII, Latin, Greek and Cyrillic letters in lower case without
+// their accents ("É" -> "e", "ß" -> "ss", "Ά" -> "α", "Ё" -> "е"); line ends and other control
+// bytes become spaces; other bytes stay.
 std::string FoldForSearch(std::string_view text);
 
 class ContactSearch {

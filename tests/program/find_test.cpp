@@ -245,7 +245,9 @@ TEST(FindFolding, LettersLoseCaseAndAccentsAndControlBytesBecomeSpaces) {
         {"Łódź Škoda Ÿ", "lodz skoda y"},
         {"a\nb\tc\x7f", "a b c "},
         {"×÷ \xFF\xC3", "×÷ \xFF\xC3"},
-        {"Ωμέγα", "Ωμέγα"},
+        {"Ωμέγα ΟΔΥΣΣΕΥΣ Ϊ ΰ", "ωμεγα οδυσσευσ ι υ"},
+        {"ПЕТРОВ Ёлка Їжак", "петров елка їжак"},
+        {"\xCE\xFF \xD3", "\xCE\xFF \xD3"},
     };
     for (auto [text, folded] : cases)
         EXPECT_EQ(FoldForSearch(text), folded) << text;
