@@ -11,6 +11,11 @@
 #include <Message.h>
 #include <TextControl.h>
 
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -138,6 +143,34 @@ TEST_F(DialLinks, DialNumberWindowDialsWhatIsTyped) {
             EXPECT_TRUE(alerts.empty());
         }
     }
+}
+
+// A link opened while no copy of the program runs: the desktop starts a new copy, which dials
+// the link itself, as a copy that runs would.
+using DialLinkInANewCopy = ProgramFixture;
+
+TEST_F(DialLinkInANewCopy, DialsTheLinkItWasStartedWith) {
+    PseudoTerminal modem;
+    ASSERT_TRUE(modem.IsOpen());
+    WriteFile(ProgramPath("Config"), ProgramPath("Skins/Default") + "\n" + modem.Path() + "\n");
+    std::filesystem::copy_file(std::string(VINDARA_BUILD_DIR) + "/vindara", ProgramPath("vindara"));
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Under the sanitizers: only the bytes it sends are looked at here (see recovery_copy).
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        setenv("TSAN_OPTIONS", "report_bugs=0", 1);
+        execl(ProgramPath("vindara").c_str(), "vindara", "tel:+33-1-23-45-67",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The dial, then nothing more while its alert waits for the person to take the phone.
+    EXPECT_EQ(modem.Read(std::string("ATDT331234567\r").size(), 20000), "ATDT331234567\r");
+    EXPECT_EQ(modem.Read(1, 200), "");
+    ASSERT_EQ(kill(child, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
 }
 
 } // namespace
