@@ -13,6 +13,8 @@ export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt:print_suppres
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Programs that the tests start get the test main's GLib entries from a file (see there).
+export TSAN_OPTIONS="suppressions=$PWD/tests/support/tsan-programs.supp:die_after_fork=0"
 for sanitizers in address,undefined thread; do
   dir="build-${sanitizers//,/-}"
   echo "== Tests under -fsanitize=$sanitizers ($dir)"

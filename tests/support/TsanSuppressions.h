@@ -16,8 +16,10 @@
 // - QWaitCondition: a finished QThread is deleted after QThread::wait(), which waits under a
 //   QMutex; the thread's last wakeAll() then looks concurrent with the wait condition's end.
 // - GLib, Qt's event loop on Linux: a thread's loop is woken through an eventfd that its own
-//   thread made, which ThreadSanitizer takes for a race on the descriptor. The program calls
-//   no GLib function and hands it no data.
+//   thread made, which ThreadSanitizer takes for a race on the descriptor; and the keyring is
+//   reached through libsecret, GIO and GObject, which run D-Bus threads of their own. The
+//   program hands them only copies of its texts. (tests/support/tsan-programs.supp says the
+//   same for the programs that tests start as processes of their own.)
 // The program's own hand-overs between threads (looper queues, alerts from other threads, the
 // dial threads' gates) use standard mutexes, which ThreadSanitizer sees; they need nothing here.
 #pragma once
@@ -52,7 +54,10 @@ inline void UnwatchThisThread() {
 // Kept even where unused, so that it stands in for ThreadSanitizer's own empty default.
 extern "C" [[gnu::used]] inline const char* __tsan_default_suppressions() {
     return "race:QWaitCondition::~QWaitCondition\n"
-           "called_from_lib:libglib-2.0.so.0\n";
+           "called_from_lib:libglib-2.0.so.0\n"
+           "called_from_lib:libgio-2.0.so.0\n"
+           "called_from_lib:libgobject-2.0.so.0\n"
+           "called_from_lib:libsecret-1.so.0\n";
 }
 // Some tests fork (death tests, the tools run as child processes) while Qt's threads run.
 extern "C" [[gnu::used]] inline const char* __tsan_default_options() {
