@@ -15,6 +15,7 @@
 #include "data.h"
 #include "history.h"
 
+#include <map>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -65,6 +66,34 @@ int32 RunJob(void* data) {
     BMessage done(MSG_SYNC_DONE);
     job->Post(done);
     return 0;
+}
+
+// What the sync made, with the change made to the book meanwhile (from `before` to `now`) put
+// on top: the contacts taken out are taken out of it, the contacts put in are added.
+std::vector<SyncContact> WithChange(const std::vector<SyncContact>& synced,
+                                    const std::vector<SyncContact>& before,
+                                    const std::vector<SyncContact>& now) {
+    std::map<std::string, int> change; // above 0: taken out; below 0: put in
+    for (const SyncContact& c : before)
+        change[c.Key()]++;
+    for (const SyncContact& c : now)
+        change[c.Key()]--;
+    std::vector<SyncContact> merged;
+    for (const SyncContact& c : synced) {
+        auto it = change.find(c.Key());
+        if (it != change.end() && it->second > 0)
+            it->second--;
+        else
+            merged.push_back(c);
+    }
+    for (const SyncContact& c : now) {
+        auto it = change.find(c.Key());
+        if (it->second < 0) {
+            it->second++;
+            merged.push_back(c);
+        }
+    }
+    return merged;
 }
 
 bool SameAccount(const SyncAccount& a, const SyncSetup& s) {
@@ -232,13 +261,23 @@ void SyncController::Done() {
     if (Apply(*finished)) lastFailedAttempt = 0;
 }
 
-// Stores what the sync gave: the contacts, then the book's file, then the state beside it.
+// Stores what the sync gave: the contacts, then the book's file, then the state beside it. A
+// book changed while it was synced keeps its change on top of what the sync gave, so that the
+// state stays true to what the sync did on the server and the next sync sends the change.
 bool SyncController::Apply(SyncJob& finished) {
     SyncOutcome& out = finished.outcome;
-    if (database->path != finished.book || ContactsOf(*database) != finished.contacts) {
-        Tell("The phone book changed while it was synced; sync again to bring the change over.",
-             !finished.timed);
+    const char* changedMeanwhile =
+        "The phone book changed while it was synced; sync again to bring the change over.";
+    if (database->path != finished.book) {
+        Tell(changedMeanwhile, !finished.timed);
         return false;
+    }
+    std::vector<SyncContact> now = ContactsOf(*database);
+    bool changed = now != finished.contacts;
+    if (changed) {
+        out.book =
+            WithChange(out.bookChanged ? out.book : finished.contacts, finished.contacts, now);
+        out.bookChanged = true;
     }
     if (out.bookChanged) {
         ReplaceContacts(*database, out.book);
@@ -261,6 +300,10 @@ bool SyncController::Apply(SyncJob& finished) {
     if (out.bookChanged) {
         BMessage refresh(MSG_REFRESH);
         target->PostMessage(&refresh);
+    }
+    if (changed) {
+        Tell(changedMeanwhile, !finished.timed);
+        return true;
     }
     std::string text = out.summary.Text();
     Tell(text, out.summary.conflicts > 0 || (!finished.timed && !*window));

@@ -4,17 +4,27 @@
 #include "ProgramFixture.h"
 #include "RadicaleServer.h"
 #include "SyncController.h"
+#include "SyncService.h"
 #include "SyncWindow.h"
+#include "VCardCodec.h"
 
 #include <Message.h>
+#include <StatusBar.h>
 #include <TextControl.h>
+
+#include <QProgressBar>
 
 #include "EventLoop.h"
 #include "commands.h"
 #include "data.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -58,9 +68,207 @@ protected:
             names.push_back(database->people[i]->name);
         return names;
     }
+    // The contacts of the store, sorted, as "name/tel/location/note".
+    std::vector<std::string> StoreKeys() {
+        std::vector<std::string> keys;
+        for (int32 i = 0; i < database->count; i++) {
+            const auto* p = database->people[i];
+            keys.push_back(std::string(p->name) + "/" + p->tel + "/" + std::string(1, p->location) +
+                           "/" + p->note);
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    // The same for the server's cards, as the book would store them.
+    std::vector<std::string> ServerKeys() {
+        VCardCodec codec;
+        std::vector<std::string> keys;
+        for (const auto& [uid, card] : server.Cards()) {
+            auto c = codec.Read(card);
+            if (!c) continue;
+            SyncContact s = codec.Stored(*c);
+            keys.push_back(s.name + "/" + s.tel + "/" + std::string(1, s.location) + "/" + s.note);
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    void ExpectTheFileHoldsTheStore() {
+        Data file;
+        ASSERT_TRUE(file.Load(book.c_str()));
+        std::vector<std::string> keys;
+        for (int32 i = 0; i < file.count; i++) {
+            const auto* p = file.people[i];
+            keys.push_back(std::string(p->name) + "/" + p->tel + "/" + std::string(1, p->location) +
+                           "/" + p->note);
+        }
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, StoreKeys());
+    }
+};
+
+// The account set up beside the book, whose password command waits at a named pipe: the sync
+// thread cannot go past reading its password until the test writes it there, so the test
+// decides what happens before the sync's outcome comes back.
+class HeldSync : public SyncInTheWindow {
+public:
+    // The changes a person makes meanwhile, through the program's own windows and commands.
+    void Select(const char* name) {
+        for (int32 i = 0; i < database->count; i++)
+            if (std::string(database->people[i]->name) == name) ClickRow(i);
+        ProcessEvents();
+    }
+    void AddThroughTheWindow(const char* name, const char* tel) {
+        Send(MSG_ADD);
+        BWindow* add = OtherWindows().back();
+        dynamic_cast<BTextControl*>(add->FindView("Name"))->SetText(name);
+        dynamic_cast<BTextControl*>(add->FindView("Telephone"))->SetText(tel);
+        Click(add->FindView("Add"));
+        ProcessEvents();
+    }
+    void EditThroughTheWindow(const char* name, const char* tel) {
+        Select(name);
+        Send(MSG_EDIT);
+        BWindow* edit = OtherWindows().back();
+        dynamic_cast<BTextControl*>(edit->FindView("Telephone"))->SetText(tel);
+        Click(edit->FindView("Edit"));
+        ProcessEvents();
+    }
+    void DeleteThroughTheMenu(const char* name) {
+        Select(name);
+        Send(MSG_DELETE);
+    }
+
+protected:
+    std::string gate;
+
+    void SetUp() override {
+        SyncInTheWindow::SetUp();
+        SyncSetup setup;
+        setup.book = book;
+        setup.server = server.Root();
+        setup.user = RadicaleServer::kUser;
+        setup.passwordCommand = "echo 'correct horse'";
+        SyncResult r = SetUpSync(setup);
+        ASSERT_TRUE(r.ok) << r.message;
+        gate = TempFolder() + "/gate";
+        ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+        SyncState state;
+        std::string error, path = SyncState::PathFor(book);
+        ASSERT_TRUE(state.Load(path, &error)) << error;
+        state.account.passwordCommand = "cat '" + gate + "'";
+        ASSERT_TRUE(state.Save(path, &error)) << error;
+    }
+    // Lets the held sync go on: the open waits until the password command reads the pipe.
+    void Release() {
+        int fd = open(gate.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        const char password[] = "correct horse\n";
+        ASSERT_EQ(write(fd, password, sizeof password - 1), ssize_t(sizeof password - 1));
+        close(fd);
+    }
+};
+
+struct ChangeWhileSynced {
+    const char* name;
+    std::function<void(HeldSync&)> change;
+    // The store once the held sync came back (the change on top of what the sync brought),
+    // and the server too after syncing again.
+    std::vector<std::string> kept;
+};
+
+class ChangedWhileSynced : public HeldSync,
+                           public ::testing::WithParamInterface<ChangeWhileSynced> {
+public:
+    static void Add(HeldSync& t) { t.AddThroughTheWindow("Dag Berg", "070 222"); }
+    static void Delete(HeldSync& t) { t.DeleteThroughTheMenu("Cecilia Dahl"); }
+    static void Edit(HeldSync& t) { t.EditThroughTheWindow("Cecilia Dahl", "070 999"); }
 };
 
 } // namespace
+
+// The sync works on a copy of the store; a change made before its outcome comes back is kept
+// on top of what the sync brought, the person is told, and the next sync brings it over.
+TEST_P(ChangedWhileSynced, KeepsTheChangeAndTheNextSyncBringsItOver) {
+    const ChangeWhileSynced& c = GetParam();
+    Send(MSG_SYNC_NOW);
+    ASSERT_TRUE(Main()->Sync()->Running());
+    c.change(*this);
+    ASSERT_TRUE(Main()->Sync()->Running()) << "the sync waits for its password";
+    Release();
+    WaitForOutcome();
+
+    const std::string told =
+        "The phone book changed while it was synced; sync again to bring the change over.";
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, told);
+    EXPECT_EQ(Window()->StatusText(), told);
+    EXPECT_EQ(StoreKeys(), c.kept);
+    EXPECT_TRUE(Saved);
+    ExpectTheFileHoldsTheStore();
+
+    // Syncing again brings the change over; the book's file, the store and the server agree.
+    alerts.clear();
+    Send(MSG_SYNC_NOW);
+    Release();
+    std::string outcome = WaitForOutcome();
+    EXPECT_NE(outcome.find("Sync done"), std::string::npos) << outcome;
+    EXPECT_TRUE(alerts.empty()) << alerts.front().text;
+    EXPECT_EQ(StoreKeys(), c.kept);
+    EXPECT_EQ(ServerKeys(), c.kept);
+    EXPECT_TRUE(Saved);
+    ExpectTheFileHoldsTheStore();
+
+    // And one more finds nothing left to do.
+    Send(MSG_SYNC_NOW);
+    Release();
+    EXPECT_EQ(WaitForOutcome(),
+              "Sync done: 0 received, 0 sent, 0 deleted here, 0 deleted on the server.");
+    EXPECT_EQ(StoreKeys(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedWhileSynced,
+    ::testing::Values(
+        ChangeWhileSynced{"Add",
+                          ChangedWhileSynced::Add,
+                          {"Bo Ek/555 0100/w/", "Cecilia Dahl/070 111/h/", "Dag Berg/070 222/h/"}},
+        ChangeWhileSynced{"Delete", ChangedWhileSynced::Delete, {"Bo Ek/555 0100/w/"}},
+        ChangeWhileSynced{
+            "Edit", ChangedWhileSynced::Edit, {"Bo Ek/555 0100/w/", "Cecilia Dahl/070 999/h/"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a person sees in the Sync window's bar: busy while the sync starts, the count of the
+// changes sent moving on, and the bar full with the outcome at the end.
+TEST_F(HeldSync, TheBarShowsTheSyncGoingOnAndFullWhenDone) {
+    FillStore({{"Dag Berg", "070 222", 'h', ""},
+               {"Eva Falk", "070 333", 'w', ""},
+               {"Gus Holm", "070 444", 'h', ""}});
+    Send(MSG_SYNC_NOW);
+    auto* bar = dynamic_cast<BStatusBar*>(Window()->FindView("Status"));
+    ASSERT_NE(bar, nullptr);
+    auto* shown = bar->Widget()->findChild<QProgressBar*>();
+    ASSERT_NE(shown, nullptr);
+    ProcessEvents();
+    // Held before its first request: "Starting", and a bar that says work goes on.
+    EXPECT_STREQ(bar->Text(), "Starting");
+    EXPECT_EQ(shown->minimum(), 0);
+    EXPECT_EQ(shown->maximum(), 0);
+
+    std::vector<std::pair<int, int>> seen; // (value, maximum) each time the bar moved
+    QObject::connect(shown, &QProgressBar::valueChanged, [&](int value) {
+        seen.push_back({value, shown->maximum()});
+    });
+    Release();
+    EXPECT_EQ(WaitForOutcome(),
+              "Sync done: 1 received, 4 sent, 0 deleted here, 0 deleted on the server.");
+    // One card fetched and four sent, each counted as it goes; then the bar is full.
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{
+                        {0, 1}, {1, 4}, {2, 4}, {3, 4}, {0, 100}, {100, 100}}));
+    EXPECT_EQ(shown->value(), 100);
+    EXPECT_EQ(shown->maximum(), 100);
+    EXPECT_EQ(bar->CurrentValue(), 100);
+    EXPECT_EQ(bar->MaxValue(), 100);
+}
 
 TEST_F(SyncInTheWindow, SetsUpThenSyncsAndSyncsAgainWithCtrlR) {
     Send(MSG_SYNC_WINDOW);
