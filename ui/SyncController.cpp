@@ -302,16 +302,16 @@ bool SyncController::Apply(SyncJob& finished) {
         target->PostMessage(&refresh);
     }
     if (changed) {
-        Tell(changedMeanwhile, !finished.timed);
+        Tell(changedMeanwhile, !finished.timed, true);
         return true;
     }
     std::string text = out.summary.Text();
-    Tell(text, out.summary.conflicts > 0 || (!finished.timed && !*window));
+    Tell(text, out.summary.conflicts > 0 || (!finished.timed && !*window), true);
     return true;
 }
 
-void SyncController::Tell(const std::string& text, bool alert) {
-    if (*window) (*window)->ShowOutcome(text.c_str());
+void SyncController::Tell(const std::string& text, bool alert, bool done) {
+    if (*window) (*window)->ShowOutcome(text.c_str(), done);
     if (alert) ShowInfoAlert(text.c_str());
 }
 

@@ -39,7 +39,7 @@ private:
     void Done();
     void Launch(std::shared_ptr<SyncJob> next);
     bool Apply(SyncJob& finished); // false when the outcome could not be stored
-    void Tell(const std::string& text, bool alert);
+    void Tell(const std::string& text, bool alert, bool done = false);
     bool HasFile();
 
     BLooper* target;

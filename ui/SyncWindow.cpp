@@ -101,9 +101,9 @@ void SyncWindow::ShowProgress(const char* what, int32 done, int32 total) {
     status->SetTo(float(done), what);
 }
 
-void SyncWindow::ShowOutcome(const char* text) {
+void SyncWindow::ShowOutcome(const char* text, bool done) {
     status->Reset(text);
-    status->SetTo(100);
+    if (done) status->SetTo(100);
 }
 
 const char* SyncWindow::StatusText() const {

@@ -23,9 +23,10 @@ public:
     void MessageReceived(BMessage* message) override;
     bool QuitRequested() override;
 
-    // What the controller shows: the progress, then the outcome.
+    // What the controller shows: the progress, then the outcome, with the bar full when the
+    // sync was done and empty when it failed.
     void ShowProgress(const char* what, int32 done, int32 total);
-    void ShowOutcome(const char* text);
+    void ShowOutcome(const char* text, bool done);
     const char* StatusText() const;
 
 private:

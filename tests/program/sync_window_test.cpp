@@ -315,6 +315,10 @@ TEST_F(SyncInTheWindow, WhatCannotBeDoneIsSaidAndChangesNothing) {
     EXPECT_EQ(outcome.find(RadicaleServer::kPassword), std::string::npos);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Cecilia Dahl"}));
     EXPECT_EQ(server.Cards().size(), 1u);
+    // Nothing was done, and the bar does not say otherwise.
+    auto* bar = dynamic_cast<BStatusBar*>(Window()->FindView("Status"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->CurrentValue(), 0);
 }
 
 TEST_F(SyncInTheWindow, ABookWithoutAFileCannotBeSynced) {
