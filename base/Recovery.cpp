@@ -14,7 +14,7 @@
 #include "data.h"
 #include "file_io.h"
 #include "history.h"
-#include "recovery.h"
+#include "recovery_copy.h"
 
 namespace {
 

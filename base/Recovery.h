@@ -1,4 +1,4 @@
-// The program's side of the recovery copy (data/recovery.h): unsaved work is kept a few
+// The program's side of the recovery copy (data/recovery_copy.h): unsaved work is kept a few
 // seconds after each change, at once when the session ends (a signal), and dropped once the
 // book is saved or the person chose not to save it; at start, work an earlier run left is
 // offered back. All of it runs on the GUI thread; the files are written on the copy's own.

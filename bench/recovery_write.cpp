@@ -10,7 +10,7 @@
 #include "data.h"
 #include "data_corpus.h"
 #include "phonebook_file.h"
-#include "recovery.h"
+#include "recovery_copy.h"
 
 namespace {
 

@@ -60,17 +60,6 @@ bool FinalTarget(const char* path, std::string& current) {
     return false;
 }
 
-bool WriteAllTo(int fd, const char* bytes, size_t n) {
-    while (n > 0) {
-        ssize_t done = write(fd, bytes, n);
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) return false;
-        bytes += done;
-        n -= size_t(done);
-    }
-    return true;
-}
-
 // Named temporaries are ".vindara-PID-N.tmp"; one whose process is gone was left by a save
 // that was killed, and holds a copy of a phone book that nothing will ever use.
 constexpr char kTemporaryPrefix[] = ".vindara-";
@@ -594,29 +583,6 @@ std::string UserDataFolder(bool create) {
         mkdir(folder.c_str(), 0700);
     }
     return folder;
-}
-
-FileSink::FileSink(int f) : fd(f), buffer(new char[kSize]) {}
-
-bool FileSink::WriteAll(const char* bytes, size_t n) {
-    ok = ok && WriteAllTo(fd, bytes, n);
-    return ok;
-}
-
-bool FileSink::Flush() {
-    WriteAll(buffer.get(), used);
-    used = 0;
-    return ok;
-}
-
-void FileSink::AppendSlow(const char* bytes, size_t n) {
-    Flush();
-    if (n >= kSize) {
-        WriteAll(bytes, n);
-    } else {
-        memcpy(buffer.get(), bytes, n);
-        used = n;
-    }
 }
 
 ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write,

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "file_sink.h"
+
 // Bounds for files read whole into memory. A phone book of a million contacts is about 45 MB;
 // 128 MiB leaves room for nearly three times that, while reading it and building the store
 // (about twice the file) still fits easily in a desktop's memory.
@@ -38,34 +40,6 @@ bool CheckOutsideFile(const char* path, size_t limit, std::string* why = nullptr
 // The folder for the program's own files of the user's: $XDG_DATA_HOME/vindara, or
 // ~/.local/share/vindara. Created (with its parents) when create is true and it is missing.
 std::string UserDataFolder(bool create);
-
-// Buffered writer to an open file descriptor; remembers the first error.
-class FileSink {
-public:
-    explicit FileSink(int fd);
-    void Append(const char* bytes, size_t n) {
-        if (n <= kSize - used) {
-            memcpy(buffer.get() + used, bytes, n);
-            used += n;
-        } else {
-            AppendSlow(bytes, n);
-        }
-    }
-    void Append(char c) {
-        if (used == kSize) Flush();
-        buffer[used++] = c;
-    }
-    bool Flush(); // false once any write failed
-
-private:
-    static constexpr size_t kSize = 1 << 20;
-    void AppendSlow(const char* bytes, size_t n);
-    bool WriteAll(const char* bytes, size_t n);
-    int fd;
-    std::unique_ptr<char[]> buffer;
-    size_t used = 0;
-    bool ok = true;
-};
 
 enum class ReplaceResult {
     NotOpened, // the file could not be opened for writing; nothing was touched

@@ -4,7 +4,7 @@
 #include "store_helpers.h"
 
 #include <phonebook_file.h>
-#include <recovery.h>
+#include <recovery_copy.h>
 
 #include <signal.h>
 #include <sys/wait.h>

@@ -21,7 +21,7 @@
 #include "commands.h"
 #include "people_files.h"
 #include "phonebook_file.h"
-#include "recovery.h"
+#include "recovery_copy.h"
 #include "vindara.h"
 
 namespace fs = std::filesystem;
