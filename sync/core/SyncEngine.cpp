@@ -10,16 +10,6 @@
 const char* const kConflictNote =
     "Conflict copy: this contact was changed here while the server's copy changed too.";
 
-std::string SyncSummary::Text() const {
-    std::string out = "Sync done: " + std::to_string(received) + " received, " +
-                      std::to_string(sent) + " sent, " + std::to_string(deletedHere) +
-                      " deleted here, " + std::to_string(deletedThere) + " deleted on the server";
-    if (conflicts)
-        out += ", " + std::to_string(conflicts) + (conflicts == 1 ? " conflict" : " conflicts") +
-               " (the local version kept as a conflict copy)";
-    return out + ".";
-}
-
 namespace {
 
 enum class Local { Unchanged, Modified, Deleted };
