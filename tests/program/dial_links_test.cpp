@@ -49,7 +49,7 @@ protected:
             received += modem.ReadAvailable();
             return received.find("ATH0\r") != std::string::npos;
         })) << received;
-        EXPECT_TRUE(modem.WaitSlaveClosed());
+        EXPECT_TRUE(modem.WaitPortFree());
         return received;
     }
     static BMessage Link(const char* link) {

@@ -115,7 +115,7 @@ TEST_F(Dialing, APortThatIsGoneGivesWayToTheFirstOneTheMachineLists) {
         Send(MSG_DIAL);
         EXPECT_TRUE(WaitForModem("ATDT5550100\rATH0\r")) << received;
         // The next dial would find the port still held by this one.
-        EXPECT_TRUE(modem.WaitSlaveClosed());
+        EXPECT_TRUE(modem.WaitPortFree());
         EXPECT_STREQ(COM.String(), chosen); // the choice is kept for when that port is back
     }
 }

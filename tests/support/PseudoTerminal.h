@@ -10,6 +10,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <SerialPort.h>
+
 class PseudoTerminal {
 public:
     PseudoTerminal() {
@@ -61,6 +63,18 @@ public:
     bool WaitSlaveClosed(int milliseconds = 5000) {
         pollfd p{master, 0, 0};
         return poll(&p, 1, milliseconds) == 1 && (p.revents & POLLHUP);
+    }
+
+    // True once a dial let go of the port entirely: its descriptor closed (see WaitSlaveClosed)
+    // and the port's lock given up after it, so that a next dial finds the port free, not busy.
+    bool WaitPortFree(int milliseconds = 5000) {
+        if (!WaitSlaveClosed(milliseconds)) return false;
+        for (int waited = 0; waited < milliseconds; waited += 5) {
+            BSerialPort probe;
+            if (probe.Open(path.c_str()) == B_OK) return true;
+            usleep(5000);
+        }
+        return false;
     }
 
     void CloseSlave() {
