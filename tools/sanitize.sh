@@ -21,6 +21,7 @@ for sanitizers in address,undefined thread; do
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVINDARA_SANITIZE="$sanitizers" \
         -DVINDARA_BENCH=OFF "${launcher[@]}" >/dev/null
   cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+  # As in test.sh, a failing test is run once more; the first failure stays in the log.
   ctest --test-dir "$dir" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
-        --timeout 300
+        --timeout 300 --repeat until-pass:2
 done

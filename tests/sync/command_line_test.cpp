@@ -97,7 +97,7 @@ TEST_F(SyncCommandLine, AnUntrustedCertificateIsNamedAndCanBeAccepted) {
     tls.MakeBook();
     Outcome refused = Vindara(folder, {"--sync-setup", "tls.pbk", tls.Root(), "alice",
                                        "--password-command", "echo 'correct horse'"});
-    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.status, 1) << refused.err;
     EXPECT_NE(refused.err.find("--accept-certificate " + tls.Fingerprint()), std::string::npos)
         << refused.err;
     Outcome accepted =
