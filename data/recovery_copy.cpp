@@ -64,12 +64,7 @@ void RecoveryCopy::Write(const Data& store, bool wait) {
         std::unique_lock guard(mutex);
         pending = false;
         idle.wait(guard, [this] { return !busy; });
-        busy = true;
-        guard.unlock();
-        WriteNow(snapshot);
-        guard.lock();
-        busy = false;
-        idle.notify_all();
+        WriteUnlocked(guard, snapshot);
         return;
     }
     {
@@ -106,6 +101,15 @@ void RecoveryCopy::WriteNow(const Snapshot& snapshot) {
     exists = exists || written;
 }
 
+void RecoveryCopy::WriteUnlocked(std::unique_lock<std::mutex>& guard, const Snapshot& snapshot) {
+    busy = true;
+    guard.unlock();
+    WriteNow(snapshot);
+    guard.lock();
+    busy = false;
+    idle.notify_all();
+}
+
 void RecoveryCopy::Run() {
     std::unique_lock guard(mutex);
     for (;;) {
@@ -113,12 +117,7 @@ void RecoveryCopy::Run() {
         if (pending) {
             Snapshot snapshot = std::move(next);
             pending = false;
-            busy = true;
-            guard.unlock();
-            WriteNow(snapshot);
-            guard.lock();
-            busy = false;
-            idle.notify_all();
+            WriteUnlocked(guard, snapshot);
             continue;
         }
         if (stop) return;

@@ -55,6 +55,8 @@ private:
         std::string text, book;
     };
     void WriteNow(const Snapshot& snapshot);
+    // WriteNow with the lock (held by guard) let go meanwhile, marked busy for Remove and Flush.
+    void WriteUnlocked(std::unique_lock<std::mutex>& guard, const Snapshot& snapshot);
     void Run();
 
     std::string folder, contacts, book, lock;
