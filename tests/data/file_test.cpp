@@ -1,11 +1,10 @@
 // The phone book file: its exact bytes, reading every kind of bad input, the safe replace of
 // the old file, and files that cannot be opened.
 #include "TempFolder.h"
+#include "file_size_limit.h"
 #include "store_helpers.h"
 
 #include <random>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -346,15 +345,7 @@ TEST_F(PhoneBookFile, FailedWriteKeepsTheOldFile) {
     for (int i = 0; i < 2000; i++)
         Add(d, C("Name " + std::to_string(i), std::string(100, '5')));
 
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool result = d.Save(path.c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
+    bool result = WithFileSizeLimit(64 * 1024, [&] { return d.Save(path.c_str()); });
 
     EXPECT_FALSE(result);
     EXPECT_EQ(Read(path), old);

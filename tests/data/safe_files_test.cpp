@@ -2,6 +2,7 @@
 // other names, access lists, owner) or fail cleanly; a save killed at any moment.
 #include "StoppedRewrite.h"
 #include "TempFolder.h"
+#include "file_size_limit.h"
 #include "store_helpers.h"
 
 #include <file_io.h>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <random>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -148,15 +148,7 @@ TEST_F(SafeFiles, AFailedWriteInPlaceGivesTheOldBookBack) {
     for (int i = 0; i < 2000; i++)
         Add(d, {"Name " + std::to_string(i), std::string(100, '5')});
 
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool result = d.Save(path.c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
+    bool result = WithFileSizeLimit(64 * 1024, [&] { return d.Save(path.c_str()); });
 
     EXPECT_FALSE(result);
     EXPECT_EQ(Read(path), old);

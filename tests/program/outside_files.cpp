@@ -53,6 +53,23 @@ protected:
                 {"folder", HomePath("folder.pbk"), "it is a folder"},
                 {"huge sparse file", huge, "larger than 128 MB"}};
     }
+    // Brings the file at path in through door, as the panel, the desktop or a drop would.
+    void BringIn(const Door& door, const std::string& path) {
+        BMessage message(door.code);
+        entry_ref ref(path.c_str());
+        message.AddRef("refs", &ref);
+        if (door.toMainWindow)
+            Send(message);
+        else
+            app->PostMessage(&message);
+        ProcessEvents();
+    }
+    // A file of the phone book type at path, holding bytes.
+    void WriteTypedBook(const std::string& path, const std::string& bytes) {
+        WriteFile(path, bytes);
+        BNode node(path.c_str());
+        BNodeInfo(&node).SetType("text/Vindara");
+    }
 };
 
 TEST_F(OutsideFiles, AreRefusedThroughEveryDoorWithTheirNameAndReason) {
@@ -70,14 +87,7 @@ TEST_F(OutsideFiles, AreRefusedThroughEveryDoorWithTheirNameAndReason) {
             database->path = HomePath("kept.pbk");
             Saved = true;
             alerts.clear();
-            BMessage message(door.code);
-            entry_ref ref(file.name.c_str());
-            message.AddRef("refs", &ref);
-            if (door.toMainWindow)
-                Send(message);
-            else
-                app->PostMessage(&message);
-            ProcessEvents();
+            BringIn(door, file.name);
             std::string where = std::string(door.what) + " of " + file.what;
             ASSERT_EQ(alerts.size(), 1u) << where;
             EXPECT_NE(alerts[0].text.find(file.name), std::string::npos) << alerts[0].text;
@@ -98,21 +108,12 @@ TEST_F(OutsideFiles, ASaveAfterAFailedLoadNeverWritesOverTheFile) {
     const Door doors[] = {{"Load", MSG_LOAD, false}, {"drop", B_SIMPLE_DATA, true}};
     for (const Door& door : doors) {
         std::string path = HomePath("one bad record.pbk");
-        WriteFile(path, bad);
-        BNode node(path.c_str());
-        BNodeInfo(&node).SetType("text/Vindara");
+        WriteTypedBook(path, bad);
         database->Free();
         FillStore({{"Kept", "1", 'h', ""}});
         Saved = true;
         alerts.clear();
-        BMessage message(door.code);
-        entry_ref ref(path.c_str());
-        message.AddRef("refs", &ref);
-        if (door.toMainWindow)
-            Send(message);
-        else
-            app->PostMessage(&message);
-        ProcessEvents();
+        BringIn(door, path);
         ASSERT_EQ(alerts.size(), 1u) << door.what;
         EXPECT_EQ(database->count, 0) << door.what;
         EXPECT_TRUE(database->path.empty()) << door.what;
@@ -129,19 +130,10 @@ TEST_F(OutsideFiles, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes) {
     const Door doors[] = {{"document", B_REFS_RECEIVED, false}, {"drop", B_SIMPLE_DATA, true}};
     for (const Door& door : doors) {
         std::string path = HomePath("caf\xE9 " + std::string(door.what) + ".pbk");
-        WriteFile(path, "Ann\n1\nh\n\n\n");
-        BNode node(path.c_str());
-        BNodeInfo(&node).SetType("text/Vindara");
+        WriteTypedBook(path, "Ann\n1\nh\n\n\n");
         Saved = true;
         alerts.clear();
-        BMessage message(door.code);
-        entry_ref ref(path.c_str());
-        message.AddRef("refs", &ref);
-        if (door.toMainWindow)
-            Send(message);
-        else
-            app->PostMessage(&message);
-        ProcessEvents();
+        BringIn(door, path);
         EXPECT_TRUE(alerts.empty()) << door.what;
         EXPECT_EQ(database->path, path) << door.what;
         ASSERT_EQ(database->count, 1) << door.what;
