@@ -1,14 +1,14 @@
 #include <FilePanel.h>
 
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <algorithm>
+#include <unistd.h>
 
 #include <AppDefs.h>
 #include <Application.h>
 #include <Message.h>
+
+#include "PanelDialog.h"
 
 namespace {
 
@@ -23,42 +23,48 @@ std::vector<BFilePanel*>& openPanels() {
     return open;
 }
 
-// Names in the panel are text; the file system's encoding of them gives the path's bytes.
-std::string absolutePath(const QString& path) {
-    return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+// Where the last confirmed panel was: a panel given no folder opens there, else in the home
+// folder.
+std::string& lastFolder() {
+    static std::string folder;
+    return folder;
+}
+
+std::string startFolder(const entry_ref* directory) {
+    if (directory) return directory->path;
+    if (!lastFolder().empty()) return lastFolder();
+    return QDir::homePath().toStdString();
+}
+
+PanelDialog::Kind kindOf(file_panel_mode mode, bool multiple) {
+    if (mode == B_SAVE_PANEL) return PanelDialog::SaveFile;
+    return multiple ? PanelDialog::OpenFiles : PanelDialog::OpenFile;
+}
+
+std::string absolute(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    char* here = getcwd(nullptr, 0);
+    std::string result = std::string(here ? here : "/") + "/" + path;
+    free(here);
+    return result;
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 } // namespace
 
-BFilePanel::BFilePanel(file_panel_mode mode, BHandler* target, const entry_ref* directory,
-                       uint32 nodeFlavors, bool allowMultipleSelection, const BMessage* message,
-                       BRefFilter*, bool, bool)
+BFilePanel::BFilePanel(file_panel_mode mode, BHandler* target, const entry_ref* directory, uint32,
+                       bool allowMultipleSelection, const BMessage* message, BRefFilter*, bool,
+                       bool)
     : mode(mode), target(target),
       message(message ? new BMessage(*message)
                       : new BMessage(mode == B_OPEN_PANEL ? B_REFS_RECEIVED : B_SAVE_REQUESTED)),
-      dialog(new QFileDialog) {
-    dialog->setWindowModality(Qt::NonModal);
-    dialog->setDirectory(directory ? QString::fromLocal8Bit(directory->path.c_str())
-                                   : QDir::homePath());
-    if (mode == B_OPEN_PANEL) {
-        dialog->setWindowTitle("Open");
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        if (nodeFlavors == B_DIRECTORY_NODE)
-            dialog->setFileMode(QFileDialog::Directory);
-        else
-            dialog->setFileMode(allowMultipleSelection ? QFileDialog::ExistingFiles
-                                                       : QFileDialog::ExistingFile);
-    } else {
-        dialog->setWindowTitle("Save");
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-    }
-    QObject::connect(dialog, &QFileDialog::filesSelected, dialog, [this](const QStringList& files) {
-        std::vector<std::string> paths;
-        for (const QString& f : files)
-            paths.push_back(absolutePath(f));
-        confirm(paths);
-    });
+      dialog(new PanelDialog(kindOf(mode, allowMultipleSelection), startFolder(directory))) {
+    dialog->setWindowTitle(mode == B_OPEN_PANEL ? "Open" : "Save");
+    dialog->chosen = [this](const std::vector<std::string>& paths) { confirm(paths); };
     QObject::connect(dialog, &QDialog::rejected, dialog, [this] { finish(); });
 }
 
@@ -68,6 +74,7 @@ BFilePanel::~BFilePanel() {
     delete message;
     // The dialog may be the sender of the signal that ends the panel.
     dialog->disconnect();
+    dialog->chosen = nullptr;
     dialog->hide();
     dialog->deleteLater();
 }
@@ -76,9 +83,8 @@ void BFilePanel::Show() {
     auto& open = openPanels();
     if (std::find(open.begin(), open.end(), this) == open.end()) {
         open.push_back(this);
-        shownPanels().push_back(
-            {mode, message->what, dialog->windowTitle().toStdString(),
-             extension.empty() ? "" : dialog->nameFilters().value(0).toStdString()});
+        shownPanels().push_back({mode, message->what, dialog->windowTitle().toStdString(),
+                                 dialog->OfferedFilter().toStdString()});
     }
     dialog->show();
     dialog->activateWindow();
@@ -90,15 +96,8 @@ void BFilePanel::SetTitle(const char* title) {
 
 void BFilePanel::SetFileType(const char* description, const char* suffix) {
     extension = suffix ? suffix : "";
-    if (extension.size() < 2 || extension[0] != '.') {
-        extension.clear();
-        dialog->setNameFilters({});
-        return;
-    }
-    QString pattern = "*" + QString::fromUtf8(extension.c_str());
-    if (mode == B_SAVE_PANEL) dialog->setDefaultSuffix(QString::fromUtf8(extension.c_str() + 1));
-    dialog->setNameFilters(
-        {QString::fromUtf8(description) + " (" + pattern + ")", "All files (*)"});
+    if (extension.size() < 2 || extension[0] != '.') extension.clear();
+    dialog->SetFileType(QString::fromUtf8(description ? description : ""), extension);
 }
 
 void BFilePanel::confirm(const std::vector<std::string>& paths) {
@@ -111,13 +110,12 @@ void BFilePanel::confirm(const std::vector<std::string>& paths) {
     } else if (!paths.empty()) {
         // Split as bytes: the folder and the name keep exactly the bytes of the chosen path.
         const std::string& path = paths.front();
-        size_t slash = path.rfind('/');
-        entry_ref folder(slash == 0 ? "/" : path.substr(0, slash).c_str());
+        entry_ref folder(folderOf(path).c_str());
         reply.AddRef("directory", &folder);
-        std::string name = path.substr(slash + 1);
-        if (!extension.empty() && name.find('.') == std::string::npos) name += extension;
+        std::string name = PanelDialog::WithExtension(path.substr(path.rfind('/') + 1), extension);
         reply.AddString("name", name.c_str());
     }
+    if (!paths.empty()) lastFolder() = folderOf(paths[0]);
     BHandler* handler = target ? target : be_app;
     if (handler && handler->Looper()) handler->Looper()->PostMessage(&reply, handler);
     finish();
@@ -139,14 +137,11 @@ bool BFilePanel::ConfirmNewestForTesting(const std::vector<std::string>& paths) 
     if (openPanels().empty()) return false;
     BFilePanel* panel = openPanels().back();
     if (paths.empty() || (panel->mode == B_SAVE_PANEL && paths.size() != 1)) return false;
-    if (panel->mode == B_SAVE_PANEL &&
-        QFileInfo(QString::fromLocal8Bit(paths[0].c_str())).fileName().isEmpty())
-        return false;
-    std::vector<std::string> absolute;
+    if (panel->mode == B_SAVE_PANEL && (paths[0].empty() || paths[0].back() == '/')) return false;
+    std::vector<std::string> absolutePaths;
     for (const std::string& p : paths)
-        absolute.push_back(p.empty() || p[0] != '/' ? absolutePath(QFile::decodeName(p.c_str()))
-                                                    : p);
-    panel->confirm(absolute);
+        absolutePaths.push_back(absolute(p));
+    panel->confirm(absolutePaths);
     return true;
 }
 

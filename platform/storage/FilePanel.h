@@ -2,6 +2,10 @@
 // to its target (the application when none): an open panel adds one "refs" entry_ref per chosen
 // file; a save panel adds "directory" (entry_ref of the folder) and "name" (string). The panel
 // deletes itself once it is confirmed or cancelled, so its creator keeps no reference.
+// The panel lists folders by the bytes of their entries' names, so every file can be chosen and
+// every path it sends is exactly the file's. A panel given no folder opens in the folder of the
+// last panel confirmed, at first the home folder. A save panel asks before it names a file that
+// exists, and its question's default keeps the file.
 #pragma once
 
 #include <string>
@@ -13,18 +17,16 @@
 class BHandler;
 class BMessage;
 class BRefFilter;
-class QFileDialog;
+class PanelDialog;
 
 enum file_panel_mode { B_OPEN_PANEL, B_SAVE_PANEL };
-
-// Node flavours an open panel may choose; 0 means files.
-enum : uint32 { B_DIRECTORY_NODE = 0x04 };
 
 class BFilePanel {
 public:
     // The panel copies the message; the caller keeps its own. Without one the panel sends
-    // B_REFS_RECEIVED (open) or B_SAVE_REQUESTED (save). No start folder: the user's home.
-    // Filters are not supported (the program gives none); modal panels are shown non-modal.
+    // B_REFS_RECEIVED (open) or B_SAVE_REQUESTED (save).
+    // Panels choose files only; filters are not supported (the program gives none); modal panels
+    // are shown non-modal.
     BFilePanel(file_panel_mode mode = B_OPEN_PANEL, BHandler* target = nullptr,
                const entry_ref* directory = nullptr, uint32 nodeFlavors = 0,
                bool allowMultipleSelection = true, const BMessage* message = nullptr,
@@ -65,5 +67,5 @@ private:
     std::string extension; // added to a saved name that has none
     BHandler* target;
     BMessage* message;
-    QFileDialog* dialog;
+    PanelDialog* dialog;
 };

@@ -1,8 +1,7 @@
 // File panels: what each kind sends to its target when confirmed, the record of panels shown,
-// the real dialog's confirm, and that a panel goes away once it is done.
+// and that a panel goes away once it is done. The panel's window: storage_panel_window.cpp.
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -30,12 +29,6 @@ std::vector<std::string> refsOf(const BMessage& message) {
     for (int32 i = 0; message.FindRef("refs", i, &ref) == B_OK; i++)
         paths.push_back(ref.path);
     return paths;
-}
-
-QFileDialog* visibleDialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return d;
-    return nullptr;
 }
 
 class FilePanels : public ::testing::Test {
@@ -158,31 +151,6 @@ TEST_F(FilePanels, AGivenTargetReceivesTheReply) {
     EXPECT_EQ(window->codes, std::vector<uint32>{'impo'});
     EXPECT_TRUE(app->received.empty());
     window->Quit();
-}
-
-TEST_F(FilePanels, TheRealDialogShowsAndItsConfirmSendsTheSame) {
-    std::string dir = QDir::tempPath().toStdString() + "/vindara-panel-" + std::to_string(getpid());
-    QDir().mkpath(QString::fromStdString(dir));
-    std::string file = dir + "/book.pbk";
-    FILE* f = fopen(file.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    fclose(f);
-    entry_ref start(dir.c_str());
-    BMessage load('load');
-    (new BFilePanel(B_OPEN_PANEL, nullptr, &start, 0, true, &load))->Show();
-    QFileDialog* dialog = visibleDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->isModal());
-    EXPECT_EQ(dialog->directory().absolutePath().toStdString(), dir);
-    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
-    dialog->selectFile(QString::fromStdString(file));
-    QMetaObject::invokeMethod(dialog, "accept"); // the Open button
-    ProcessEvents();
-    ASSERT_EQ(app->received.size(), 1u);
-    EXPECT_EQ(refsOf(app->received[0]), std::vector<std::string>{file});
-    EXPECT_EQ(visibleDialog(), nullptr);
-    EXPECT_FALSE(BFilePanel::CancelNewestForTesting()); // the panel ended itself
-    QDir(QString::fromStdString(dir)).removeRecursively();
 }
 
 } // namespace

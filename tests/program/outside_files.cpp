@@ -5,6 +5,13 @@
 
 #include "data.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -143,6 +150,56 @@ TEST_F(OutsideFiles, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes) {
         EXPECT_EQ(ReadFile(path), "") << door.what;
         EXPECT_TRUE(Saved) << door.what;
     }
+}
+
+// The file panel lists and chooses a name that is not UTF-8 as its bytes: Load reads that book,
+// and Save As writes over another such file once the person says to replace it.
+TEST_F(OutsideFiles, TheFilePanelsChooseANameThatIsNotUtf8) {
+    std::string book = HomePath("caf\xE9.pbk");
+    std::string other = HomePath("\xE9"
+                                 "crit.pbk");
+    WriteTypedBook(book, "Ann\n1\nh\n\n\n");
+    WriteFile(other, "old");
+    auto panel = [] {
+        QDialog* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "filePanel" && w->isVisible()) found = qobject_cast<QDialog*>(w);
+        return found;
+    };
+    // Goes to the home folder, clicks the row shown for `name`, then the button.
+    auto choose = [&](const std::string& name, const QString& button) {
+        QDialog* dialog = panel();
+        ASSERT_NE(dialog, nullptr);
+        auto* folder = dialog->findChild<QLineEdit*>("folder");
+        folder->setText(QString::fromStdString(HomePath()));
+        QTest::keyClick(folder, Qt::Key_Return);
+        auto* list = dialog->findChild<QTreeWidget*>("entries");
+        auto rows = list->findItems(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                                    Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(rows[0]).center());
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == button) QTest::mouseClick(b, Qt::LeftButton);
+    };
+    Saved = true;
+    Send(MSG_LOAD);
+    choose("caf\xE9.pbk", "Open");
+    ASSERT_TRUE(WaitUntil([&] { return database->count == 1; }));
+    EXPECT_EQ(database->path, book);
+    EXPECT_TRUE(alerts.empty());
+
+    Send(MSG_SAVE_AS);
+    choose("\xE9"
+           "crit.pbk",
+           "Save");
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (question = panel()->findChild<QMessageBox*>()); }));
+    for (QPushButton* b : question->findChildren<QPushButton*>())
+        if (b->text() == "Replace") QTest::mouseClick(b, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return database->path == other; }));
+    EXPECT_EQ(ReadFile(other), "Ann\n1\nh\n\n\n");
+    EXPECT_TRUE(Saved);
 }
 
 } // namespace

@@ -1,0 +1,484 @@
+#include "PanelDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileSystemWatcher>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int NameRole = Qt::UserRole;       // the entry's name, bytes
+constexpr int FolderRole = Qt::UserRole + 1; // whether it is a folder
+
+QString shown(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+std::string typedBytes(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+std::string join(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+std::string parentOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+std::string baseName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// "." and ".." taken out and slashes made single, by the text alone, as a typed path means them.
+std::string normalized(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string result;
+    for (const std::string& part : parts)
+        result += "/" + part;
+    return result.empty() ? "/" : result;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+bool endsWithIgnoringCase(const std::string& name, const std::string& suffix) {
+    if (name.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), name.end() - long(suffix.size()),
+                      [](char a, char b) { return tolower(a) == tolower(b); });
+}
+
+// As people order names: letters without regard to case, runs of digits by their value (9
+// before 10).
+bool naturalLess(const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype si = i, sj = j;
+            while (si < a.size() && a[si] == u'0')
+                si++;
+            while (sj < b.size() && b[sj] == u'0')
+                sj++;
+            qsizetype ei = si, ej = sj;
+            while (ei < a.size() && a[ei].isDigit())
+                ei++;
+            while (ej < b.size() && b[ej].isDigit())
+                ej++;
+            if (ei - si != ej - sj) return ei - si < ej - sj;
+            int order = QStringView(a).mid(si, ei - si).compare(QStringView(b).mid(sj, ej - sj));
+            if (order != 0) return order < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
+        if (x != y) return x < y;
+        i++;
+        j++;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+QString inQuotes(const std::string& bytes) {
+    return "\u201C" + shown(bytes) + "\u201D";
+}
+
+} // namespace
+
+PanelDialog::PanelDialog(Kind kind, const std::string& start) : kind(kind) {
+    setObjectName("filePanel");
+    build();
+    resize(680, 440);
+    std::string first = normalized(start);
+    if (!Enter(first) && !Enter(typedBytes(QDir::homePath()))) Enter("/");
+    if (kind == SaveFile)
+        nameField->setFocus();
+    else
+        list->setFocus();
+}
+
+void PanelDialog::build() {
+    auto* up = new QToolButton;
+    up->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
+    up->setToolTip("Up one folder (Alt+Up)");
+    up->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    connect(up, &QToolButton::clicked, this, [this] { Enter(parentOf(folder)); });
+    auto* home = new QToolButton;
+    home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    home->setToolTip("Home folder (Alt+Home)");
+    home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    connect(home, &QToolButton::clicked, this, [this] { Enter(typedBytes(QDir::homePath())); });
+    auto* newFolder = new QToolButton;
+    newFolder->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    newFolder->setToolTip("New folder");
+    newFolder->setObjectName("newFolder");
+    newFolder->setVisible(kind == SaveFile);
+    connect(newFolder, &QToolButton::clicked, this, [this] { makeFolder(); });
+
+    folderField = new QLineEdit;
+    folderField->setObjectName("folder");
+    folderField->installEventFilter(this);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] {
+        folderField->setFocus();
+        folderField->selectAll();
+    });
+
+    list = new QTreeWidget;
+    list->setObjectName("entries");
+    list->installEventFilter(this);
+    list->setHeaderLabels({"Name", "Size", "Modified"});
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(kind == OpenFiles ? QAbstractItemView::ExtendedSelection
+                                             : QAbstractItemView::SingleSelection);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setStretchLastSection(false);
+    connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
+    connect(list, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { openItem(item); });
+    auto* back =
+        new QShortcut(QKeySequence(Qt::Key_Backspace), list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(back, &QShortcut::activated, this, [this] { Enter(parentOf(folder)); });
+
+    notice = new QLabel;
+    notice->setObjectName("notice");
+    notice->setWordWrap(true);
+    notice->hide();
+
+    nameField = new QLineEdit;
+    nameField->setObjectName("name");
+    typeBox = new QComboBox;
+    typeBox->setObjectName("type");
+    typeBox->hide();
+    connect(typeBox, &QComboBox::currentIndexChanged, this, [this] { relist(); });
+    hiddenBox = new QCheckBox("Show hidden files");
+    hiddenBox->setObjectName("hidden");
+    connect(hiddenBox, &QCheckBox::toggled, this, [this] { relist(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this, [this] { hiddenBox->toggle(); });
+
+    auto* buttons = new QDialogButtonBox;
+    confirmButton =
+        buttons->addButton(kind == SaveFile ? "Save" : "Open", QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    confirmButton->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PanelDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PanelDialog::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(up);
+    top->addWidget(home);
+    top->addWidget(newFolder);
+    top->addWidget(folderField, 1);
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(top, 0, 0, 1, 4);
+    grid->addWidget(list, 1, 0, 1, 4);
+    grid->addWidget(notice, 2, 0, 1, 4);
+    grid->addWidget(new QLabel("Name:"), 3, 0);
+    grid->addWidget(nameField, 3, 1);
+    grid->addWidget(typeBox, 3, 2, 1, 2);
+    grid->addWidget(hiddenBox, 4, 0, 1, 2);
+    grid->addWidget(buttons, 4, 2, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    watcher = new QFileSystemWatcher(this);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] { Enter(folder); });
+}
+
+void PanelDialog::SetFileType(const QString& description, const std::string& suffix) {
+    extension = suffix;
+    fileType = extension.empty() ? QString() : description + " (*" + shown(extension) + ")";
+    QSignalBlocker quiet(typeBox);
+    typeBox->clear();
+    if (!extension.empty()) typeBox->addItems({fileType, "All files (*)"});
+    typeBox->setVisible(!extension.empty());
+    relist();
+}
+
+QString PanelDialog::OfferedFilter() const {
+    return fileType;
+}
+
+std::string PanelDialog::WithExtension(const std::string& name, const std::string& extension) {
+    return extension.empty() || name.find('.') != std::string::npos ? name : name + extension;
+}
+
+bool PanelDialog::Enter(const std::string& path) {
+    DIR* dir = opendir(path.c_str());
+    if (!dir) {
+        setNotice("Cannot open the folder " + inQuotes(path) + ": " + strerror(errno) + ".");
+        return false;
+    }
+    std::vector<Entry> found;
+    while (dirent* d = readdir(dir)) {
+        std::string name = d->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st;
+        // A link is listed as what it points to; a broken one as itself.
+        if (fstatat(dirfd(dir), d->d_name, &st, 0) != 0 &&
+            fstatat(dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        found.push_back({name, S_ISDIR(st.st_mode), st.st_size, st.st_mtime});
+    }
+    closedir(dir);
+    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+        if (a.folder != b.folder) return a.folder;
+        QString x = shown(a.name), y = shown(b.name);
+        if (naturalLess(x, y)) return true;
+        if (naturalLess(y, x)) return false;
+        return a.name < b.name;
+    });
+    bool moved = path != folder;
+    folder = path;
+    entries = std::move(found);
+    shownFolder = shown(folder);
+    folderField->setText(shownFolder);
+    if (moved) {
+        setNotice({});
+        // A name chosen in the last folder means nothing here; one to save under still does.
+        if (kind != SaveFile) {
+            selectedNames.clear();
+            shownSelection.clear();
+            nameField->clear();
+        }
+        list->clear();
+    }
+    relist();
+    if (!watcher->directories().isEmpty()) watcher->removePaths(watcher->directories());
+    if (typedBytes(shownFolder) == folder) watcher->addPath(shownFolder);
+    return true;
+}
+
+bool PanelDialog::shows(const Entry& entry) const {
+    if (entry.name[0] == '.' && !hiddenBox->isChecked()) return false;
+    if (entry.folder) return true;
+    return extension.empty() || typeBox->currentIndex() != 0 ||
+           endsWithIgnoringCase(entry.name, extension);
+}
+
+// Lists the entries anew, keeping the selection, the current row and the scroll position.
+void PanelDialog::relist() {
+    std::vector<QByteArray> selected;
+    for (QTreeWidgetItem* item : list->selectedItems())
+        selected.push_back(item->data(0, NameRole).toByteArray());
+    QByteArray current =
+        list->currentItem() ? list->currentItem()->data(0, NameRole).toByteArray() : QByteArray();
+    int scrolled = list->verticalScrollBar()->value();
+    QSignalBlocker quiet(list);
+    list->clear();
+    QFileIconProvider icons;
+    QIcon folderIcon = icons.icon(QAbstractFileIconProvider::Folder);
+    QIcon fileIcon = icons.icon(QAbstractFileIconProvider::File);
+    QLocale locale;
+    QList<QTreeWidgetItem*> items;
+    QTreeWidgetItem* currentItem = nullptr;
+    for (const Entry& entry : entries) {
+        if (!shows(entry)) continue;
+        auto* item = new QTreeWidgetItem(
+            {shown(entry.name), entry.folder ? QString() : locale.formattedDataSize(entry.size),
+             locale.toString(QDateTime::fromSecsSinceEpoch(entry.modified), QLocale::ShortFormat)});
+        QByteArray name = QByteArray::fromStdString(entry.name);
+        item->setData(0, NameRole, name);
+        item->setData(0, FolderRole, entry.folder);
+        item->setIcon(0, entry.folder ? folderIcon : fileIcon);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        if (name == current) currentItem = item;
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    for (QTreeWidgetItem* item : items)
+        if (std::find(selected.begin(), selected.end(), item->data(0, NameRole).toByteArray()) !=
+            selected.end())
+            item->setSelected(true);
+    if (!currentItem && !items.isEmpty()) currentItem = items.first();
+    if (currentItem) list->setCurrentItem(currentItem, 0, QItemSelectionModel::NoUpdate);
+    list->resizeColumnToContents(1);
+    list->resizeColumnToContents(2);
+    list->verticalScrollBar()->setValue(scrolled);
+}
+
+// Chosen files are named in the name field; folders chosen on the way to a file are not.
+void PanelDialog::selectionChanged() {
+    std::vector<std::string> names;
+    QStringList texts;
+    for (QTreeWidgetItem* item : list->selectedItems()) {
+        if (item->data(0, FolderRole).toBool()) continue;
+        names.push_back(item->data(0, NameRole).toByteArray().toStdString());
+        texts.append(item->text(0));
+    }
+    if (names.empty()) return;
+    selectedNames = names;
+    shownSelection = texts.size() == 1 ? texts[0] : "\"" + texts.join("\" \"") + "\"";
+    nameField->setText(shownSelection);
+}
+
+void PanelDialog::openItem(QTreeWidgetItem* item) {
+    if (item->data(0, FolderRole).toBool()) {
+        Enter(join(folder, item->data(0, NameRole).toByteArray().toStdString()));
+        return;
+    }
+    if (!item->isSelected()) list->setCurrentItem(item);
+    accept();
+}
+
+std::string PanelDialog::resolve(const QString& typed) const {
+    std::string path = typedBytes(typed);
+    if (path == "~" || path.rfind("~/", 0) == 0)
+        path = typedBytes(QDir::homePath()) + path.substr(1);
+    return normalized(path[0] == '/' ? path : join(folder, path));
+}
+
+// What the name field names: the selection's bytes while it shows them, else the typed text.
+std::vector<std::string> PanelDialog::namedPaths() const {
+    std::vector<std::string> paths;
+    QString text = nameField->text();
+    if (!shownSelection.isEmpty() && text == shownSelection) {
+        for (const std::string& name : selectedNames)
+            paths.push_back(join(folder, name));
+    } else if (!text.trimmed().isEmpty()) {
+        paths.push_back(resolve(text));
+    }
+    return paths;
+}
+
+// Enter in the folder field goes there, and Enter on a row opens it, rather than pressing the
+// default button.
+bool PanelDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (watched == folderField)
+        Enter(folderField->text() == shownFolder ? folder : resolve(folderField->text()));
+    else if (list->currentItem())
+        openItem(list->currentItem());
+    else
+        return false;
+    return true;
+}
+
+void PanelDialog::accept() {
+    setNotice({});
+    std::vector<std::string> paths = namedPaths();
+    if (paths.empty()) {
+        if (kind == SaveFile) setNotice("Type a name for the file.");
+        return;
+    }
+    if (paths.size() == 1 && isFolder(paths[0])) {
+        Enter(paths[0]);
+        nameField->clear();
+        selectedNames.clear();
+        shownSelection.clear();
+        return;
+    }
+    if (kind == SaveFile) {
+        std::string path = join(parentOf(paths[0]), WithExtension(baseName(paths[0]), extension));
+        if (!checkChoice({path})) return;
+        if (exists(path))
+            askToReplace(path);
+        else if (chosen)
+            chosen({path});
+        return;
+    }
+    if (checkChoice(paths) && chosen) chosen(paths);
+}
+
+// A notice, and false, for the first path that cannot be what the panel chooses.
+bool PanelDialog::checkChoice(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (kind == SaveFile) {
+            if (!isFolder(parentOf(path))) {
+                setNotice("There is no folder " + inQuotes(parentOf(path)) + ".");
+                return false;
+            }
+            if (isFolder(path)) {
+                setNotice(inQuotes(baseName(path)) + " is a folder.");
+                return false;
+            }
+        } else if (!exists(path)) {
+            setNotice("There is no file " + inQuotes(path) + ".");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Replacing a file is not undone, so the question's default keeps it.
+void PanelDialog::askToReplace(const std::string& path) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(),
+                        inQuotes(baseName(path)) + " already exists. Do you want to replace it?",
+                        QMessageBox::NoButton, this);
+    box->setObjectName("replaceQuestion");
+    QPushButton* replace = box->addButton("Replace", QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(QMessageBox::Cancel));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::buttonClicked, this, [this, replace, path](QAbstractButton* b) {
+        if (b == replace && chosen) chosen({path});
+    });
+    box->open();
+}
+
+void PanelDialog::makeFolder() {
+    auto* ask = new QInputDialog(this);
+    ask->setObjectName("newFolderQuestion");
+    ask->setWindowTitle("New folder");
+    ask->setLabelText("Name of the new folder:");
+    ask->setTextValue("New folder");
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ask, &QInputDialog::textValueSelected, this, [this](const QString& text) {
+        if (text.trimmed().isEmpty()) return;
+        std::string path = resolve(text);
+        if (mkdir(path.c_str(), 0777) != 0) {
+            setNotice("Cannot make the folder " + inQuotes(path) + ": " + strerror(errno) + ".");
+            return;
+        }
+        Enter(path);
+    });
+    ask->open();
+}
+
+void PanelDialog::setNotice(const QString& text) {
+    notice->setText(text);
+    notice->setVisible(!text.isEmpty());
+}

@@ -1,0 +1,88 @@
+// Private to the platform: the window of a BFilePanel. It lists a folder by the names the file
+// system gives, as bytes, so that every file (one whose name is not valid UTF-8 too) can be seen,
+// chosen and handed back exactly. Names are shown decoded, a byte that does not decode as
+// U+FFFD; a name typed by the person is UTF-8. It is no general file dialog: no places,
+// bookmarks or previews.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class PanelDialog : public QDialog {
+public:
+    enum Kind { OpenFiles, OpenFile, SaveFile };
+    PanelDialog(Kind kind, const std::string& folder);
+
+    // Offers the files whose names end in extension (".pbk") first, beside all files; a saved
+    // name without an extension gets it.
+    void SetFileType(const QString& description, const std::string& extension);
+    // The filter offered first, e.g. "Phone books (*.pbk)"; "" when no type is set.
+    QString OfferedFilter() const;
+    const std::string& Folder() const { return folder; }
+    // Lists the folder at path (absolute, bytes); false, with a notice in the panel, when it
+    // cannot be read, and the panel stays where it was.
+    bool Enter(const std::string& path);
+    static std::string WithExtension(const std::string& name, const std::string& extension);
+
+    // Called with the absolute paths chosen, as bytes, once the person confirms.
+    std::function<void(const std::vector<std::string>&)> chosen;
+
+    // The default button: chooses what the name field or the selection names, or enters the
+    // folder they name.
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        std::string name;
+        bool folder;
+        off_t size;
+        time_t modified;
+    };
+    void build();
+    void relist();
+    bool shows(const Entry& entry) const;
+    void selectionChanged();
+    void openItem(QTreeWidgetItem* item);
+    std::vector<std::string> namedPaths() const;
+    bool checkChoice(const std::vector<std::string>& paths);
+    void askToReplace(const std::string& path);
+    void makeFolder();
+    void setNotice(const QString& text);
+    std::string resolve(const QString& typed) const;
+
+    Kind kind;
+    std::string folder;
+    std::string extension;
+    QString fileType;
+    std::vector<Entry> entries;
+    // The names (bytes) the selection put in the name field, and the text it showed for them:
+    // while the field still shows that text, those bytes are meant.
+    std::vector<std::string> selectedNames;
+    QString shownSelection;
+    QString shownFolder;
+
+    QLineEdit* folderField;
+    QTreeWidget* list;
+    QLabel* notice;
+    QLineEdit* nameField;
+    QComboBox* typeBox;
+    QCheckBox* hiddenBox;
+    QPushButton* confirmButton;
+    QFileSystemWatcher* watcher;
+};
