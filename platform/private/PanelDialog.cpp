@@ -144,7 +144,7 @@ void PanelDialog::build() {
     up->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
     up->setToolTip("Up one folder (Alt+Up)");
     up->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    connect(up, &QToolButton::clicked, this, [this] { Enter(parentOf(folder)); });
+    connect(up, &QToolButton::clicked, this, [this] { goUp(); });
     auto* home = new QToolButton;
     home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
     home->setToolTip("Home folder (Alt+Home)");
@@ -180,7 +180,7 @@ void PanelDialog::build() {
             [this](QTreeWidgetItem* item) { openItem(item); });
     auto* back =
         new QShortcut(QKeySequence(Qt::Key_Backspace), list, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(back, &QShortcut::activated, this, [this] { Enter(parentOf(folder)); });
+    connect(back, &QShortcut::activated, this, [this] { goUp(); });
 
     notice = new QLabel;
     notice->setObjectName("notice");
@@ -259,14 +259,13 @@ bool PanelDialog::Enter(const std::string& path) {
         if (fstatat(dirfd(dir), d->d_name, &st, 0) != 0 &&
             fstatat(dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        found.push_back({name, S_ISDIR(st.st_mode), st.st_size, st.st_mtime});
+        found.push_back({name, shown(name), S_ISDIR(st.st_mode), st.st_size, st.st_mtime});
     }
     closedir(dir);
     std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
         if (a.folder != b.folder) return a.folder;
-        QString x = shown(a.name), y = shown(b.name);
-        if (naturalLess(x, y)) return true;
-        if (naturalLess(y, x)) return false;
+        if (naturalLess(a.text, b.text)) return true;
+        if (naturalLess(b.text, a.text)) return false;
         return a.name < b.name;
     });
     bool moved = path != folder;
@@ -288,6 +287,15 @@ bool PanelDialog::Enter(const std::string& path) {
     if (!watcher->directories().isEmpty()) watcher->removePaths(watcher->directories());
     if (typedBytes(shownFolder) == folder) watcher->addPath(shownFolder);
     return true;
+}
+
+// Up one folder, with the folder left as the current row.
+void PanelDialog::goUp() {
+    QByteArray from = QByteArray::fromStdString(baseName(folder));
+    if (!Enter(parentOf(folder))) return;
+    for (int i = 0; i < list->topLevelItemCount(); i++)
+        if (list->topLevelItem(i)->data(0, NameRole).toByteArray() == from)
+            list->setCurrentItem(list->topLevelItem(i), 0, QItemSelectionModel::NoUpdate);
 }
 
 bool PanelDialog::shows(const Entry& entry) const {
@@ -316,7 +324,7 @@ void PanelDialog::relist() {
     for (const Entry& entry : entries) {
         if (!shows(entry)) continue;
         auto* item = new QTreeWidgetItem(
-            {shown(entry.name), entry.folder ? QString() : locale.formattedDataSize(entry.size),
+            {entry.text, entry.folder ? QString() : locale.formattedDataSize(entry.size),
              locale.toString(QDateTime::fromSecsSinceEpoch(entry.modified), QLocale::ShortFormat)});
         QByteArray name = QByteArray::fromStdString(entry.name);
         item->setData(0, NameRole, name);

@@ -50,12 +50,14 @@ protected:
 private:
     struct Entry {
         std::string name;
+        QString text; // as shown
         bool folder;
         off_t size;
         time_t modified;
     };
     void build();
     void relist();
+    void goUp();
     bool shows(const Entry& entry) const;
     void selectionChanged();
     void openItem(QTreeWidgetItem* item);

@@ -157,8 +157,9 @@ TEST_F(PanelWindow, FoldersWithAnyNameAreEnteredAndLeft) {
     DoubleClickRow(panel, Row(panel, "d\xE9j\xE0"));
     EXPECT_EQ(panel->Folder(), inner);
     EXPECT_EQ(Shown(panel), QStringList{"x.pbk"});
-    QTest::keyClick(List(panel), Qt::Key_Backspace); // up again
+    QTest::keyClick(List(panel), Qt::Key_Backspace); // up again, back on the folder's row
     EXPECT_EQ(panel->Folder(), folder.string());
+    EXPECT_EQ(List(panel)->currentItem(), Row(panel, "d\xE9j\xE0"));
     // Enter on a folder's row goes in; Enter on a file's row chooses it.
     ClickRow(panel, Row(panel, "d\xE9j\xE0"));
     QTest::keyClick(List(panel), Qt::Key_Return);
