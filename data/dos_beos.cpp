@@ -46,7 +46,10 @@ bool Convert(const char* source, const char* destination,
 
 } // namespace
 
+// An export killed while it rewrote the file in place left it cut short: mended first, so
+// that the import reads the whole file as it was before that export.
 bool imports(const char* source, const char* destination, std::string* why) {
+    RepairCutRewrite(source);
     return Convert(source, destination, WithoutCr, why);
 }
 

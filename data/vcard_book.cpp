@@ -83,7 +83,9 @@ VCardImport ImportVCards(Data& book, std::string_view bytes) {
     return import;
 }
 
+// A file that a killed export left cut short is mended first, as a phone book is on load.
 bool ImportVCardFile(Data& book, const char* path, VCardImport& import, std::string& why) {
+    RepairCutRewrite(path);
     std::string bytes;
     if (!ReadOutsideFile(path, kVCardFileLimit, bytes, &why)) return false;
     import = ImportVCards(book, bytes);

@@ -5,8 +5,10 @@
 #include "file_size_limit.h"
 #include "store_helpers.h"
 
+#include <dos_beos.h>
 #include <file_io.h>
 #include <phonebook_file.h>
+#include <vcard_book.h>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -195,6 +197,49 @@ TEST_F(SafeFiles, ABackupIsNeverPutIntoALaterFileThatTookOverTheInode) {
     EXPECT_EQ(notice, "");
     EXPECT_EQ(Names(d), std::vector<std::string>{"Later"});
     EXPECT_EQ(Read(later), "Later\n3\nw\n\n\n");
+}
+
+// An export killed while it rewrote a hard-linked file in place left it cut short; an import
+// of that file reads it whole, as it was before the export, and the file is mended.
+TEST_F(SafeFiles, ImportsReadAFileAKilledExportCutShortAsItWas) {
+    const struct {
+        const char* what;
+        std::string old, cut;
+        std::vector<std::string> oldNames;
+        std::function<std::vector<std::string>(const std::string&)> import;
+    } readers[] = {
+        {"DOS",
+         "Old\r\n1\r\nh\r\n\r\n\r\nOlder\r\n2\r\nw\r\n\r\n\r\n",
+         "New one\r\n3\r\nh\r\n\r\n\r\n",
+         {"Old", "Older"},
+         [this](const std::string& path) {
+             Data d;
+             std::string converted = File("converted.pbk");
+             EXPECT_TRUE(imports(path.c_str(), converted.c_str()));
+             EXPECT_TRUE(d.Load(converted.c_str()));
+             return Names(d);
+         }},
+        {"vCard",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Old\r\nTEL:1\r\nEND:VCARD\r\n",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A much longer new name\r\nTEL:3\r\nEND:VCARD\r\n",
+         {"Old"},
+         [](const std::string& path) {
+             Data d;
+             VCardImport import;
+             std::string why;
+             EXPECT_TRUE(ImportVCardFile(d, path.c_str(), import, why)) << why;
+             return Names(d);
+         }},
+    };
+    for (const auto& r : readers) {
+        std::string path = File(std::string(r.what) + " file"), other = path + " link";
+        Write(path, r.old);
+        ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+        ASSERT_TRUE(KillARewriteHalfWay(path, r.cut)) << r.what;
+        ASSERT_NE(Read(path), r.old) << r.what; // cut short
+        EXPECT_EQ(r.import(other), r.oldNames) << r.what;
+        EXPECT_EQ(Read(path), r.old) << r.what;
+    }
 }
 
 TEST_F(SafeFiles, SaveKeepsAccessListsAndOtherAttributes) {
