@@ -299,6 +299,14 @@ bool ParseBackupLine(const std::string& text, BackupLine& line) {
     return FormatBackupLine(line) == text; // every field whole, nothing after it
 }
 
+// A book with several names may be reached through a folder other than the one its backup is
+// in. The data folder then holds a pointer to the backup (a symbolic link named after the
+// book's device and inode), so that a load or save through any name finds it.
+std::string PointerPath(const struct stat& book) {
+    return UserDataFolder(false) + "/link-" + std::to_string(book.st_dev) + "-" +
+           std::to_string(book.st_ino);
+}
+
 class InPlaceBackup {
 public:
     // Makes the backup of the file open at oldFd (described by old) in folder, named name or,
@@ -331,6 +339,7 @@ public:
         }
         if (path.empty()) return false;
         SyncFolder(path); // the rewrite may only begin once the backup surely has its name
+        if (old.st_nlink > 1 && FolderOf(path) != UserDataFolder(false)) Point(old);
         return true;
     }
     // Puts the old bytes back into the file open at fd.
@@ -342,11 +351,30 @@ public:
         unlink(path.c_str());
         SyncFolder(path);
         path.clear();
+        if (!pointer.empty()) unlink(pointer.c_str());
     }
 
 private:
+    // Without a data folder the backup is still found through the names beside it.
+    void Point(const struct stat& old) {
+        std::string backup = path;
+        if (backup[0] != '/') {
+            char* here = getcwd(nullptr, 0);
+            if (!here) return;
+            backup = std::string(here) + "/" + backup;
+            free(here);
+        }
+        UserDataFolder(true);
+        std::string at = PointerPath(old);
+        unlink(at.c_str()); // left by an earlier rewrite of this book, whose backup is gone
+        if (symlink(backup.c_str(), at.c_str()) != 0) return;
+        pointer = at;
+        SyncFolder(pointer);
+    }
+
     std::unique_ptr<Temporary> temporary; // open, and locked, as long as this lives
     std::string path;                     // the backup's name once it has one
+    std::string pointer;                  // to it from the data folder, when one was made
     uint64_t size = 0;                    // of the old bytes
 };
 
@@ -409,8 +437,8 @@ bool BornBefore(const std::string& path, int fd) {
 
 // What the backup `name` in the folder open at dir did for the file at target (described by
 // book): Whole when it is no backup of that file, or a damaged one (left for the person).
-RepairResult RepairFrom(int dir, const char* name, bool beside, const std::string& target,
-                        const struct stat& book, std::string* where) {
+RepairResult RepairFrom(int dir, const std::string& place, const char* name, bool beside,
+                        const std::string& target, const struct stat& book, std::string* where) {
     Fd backup(openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
     if (backup.fd < 0 || fstat(backup.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -461,11 +489,33 @@ RepairResult RepairFrom(int dir, const char* name, bool beside, const std::strin
     else if (!Overwrite(file.fd, [&](int to) { return CopyBytes(backup.fd, to, size); }))
         result = RepairResult::NotRestored;
     if (result == RepairResult::NotRestored) {
-        if (where) *where = (beside ? FolderOf(target) : UserDataFolder(false)) + "/" + name;
+        if (where) *where = place + "/" + name;
         return result;
     }
     unlinkat(dir, name, 0);
     fsync(dir);
+    unlink(PointerPath(book).c_str());
+    return result;
+}
+
+// A backup beside another name of the book, in another folder. A pointer whose backup is gone
+// is removed; one to a backup that is damaged or held stays with it.
+RepairResult RepairThroughPointer(const std::string& target, const struct stat& book,
+                                  std::string* where) {
+    std::string pointer = PointerPath(book);
+    char to[PATH_MAX];
+    ssize_t n = readlink(pointer.c_str(), to, sizeof to - 1);
+    if (n <= 0) return RepairResult::Whole;
+    std::string backup(to, size_t(n));
+    std::string place = FolderOf(backup);
+    DIR* dir = opendir(place.c_str());
+    RepairResult result = RepairResult::Whole;
+    if (dir) {
+        result = RepairFrom(dirfd(dir), place, NameOf(backup).c_str(), true, target, book, where);
+        closedir(dir);
+    }
+    struct stat st;
+    if (lstat(backup.c_str(), &st) != 0) unlink(pointer.c_str());
     return result;
 }
 
@@ -484,13 +534,13 @@ RepairResult Repair(const std::string& target, const struct stat& book, std::str
             bool candidate = beside ? name[0] == '.' && strstr(name, ".vindara-backup")
                                     : strncmp(name, "backup-", 7) == 0;
             if (!candidate) continue;
-            result = RepairFrom(dirfd(dir), name, beside, target, book, where);
+            result = RepairFrom(dirfd(dir), place, name, beside, target, book, where);
             if (result != RepairResult::Whole) break;
         }
         closedir(dir);
         if (result != RepairResult::Whole) return result;
     }
-    return RepairResult::Whole;
+    return RepairThroughPointer(target, book, where);
 }
 
 std::string Reason(int error) {

@@ -242,6 +242,38 @@ TEST_F(SafeFiles, ImportsReadAFileAKilledExportCutShortAsItWas) {
     }
 }
 
+// A book with names in two folders: a save through one, killed half way, leaves its backup
+// beside that name. A load through the other name mends the book too, and the old backup can
+// then never undo a later save.
+TEST_F(SafeFiles, ACutBookIsMendedThroughANameInAnotherFolder) {
+    std::string a = MakeFolder("a") + "/book.pbk", b = MakeFolder("b") + "/same book.pbk";
+    Write(a, "Old\n1\nh\n\n\n");
+    ASSERT_EQ(link(a.c_str(), b.c_str()), 0);
+    ASSERT_TRUE(KillARewriteHalfWay(a, "A longer new name\n2\nh\n\n\n"));
+    Data d;
+    std::string notice;
+    ASSERT_TRUE(d.Load(b.c_str(), nullptr, &notice));
+    EXPECT_EQ(Names(d), std::vector<std::string>{"Old"});
+    EXPECT_NE(notice.find("was cut short, so the phone book is back"), std::string::npos);
+    Add(d, {"Later", "3"});
+    ASSERT_TRUE(d.Save(b.c_str()));
+
+    Data again;
+    ASSERT_TRUE(again.Load(a.c_str(), nullptr, &notice));
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(Names(again), (std::vector<std::string>{"Later", "Old"}));
+    auto names = [](const std::string& place) {
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::directory_iterator(place))
+            found.push_back(e.path().filename().string());
+        return found;
+    };
+    EXPECT_EQ(names(File("a")), std::vector<std::string>{"book.pbk"});
+    EXPECT_EQ(names(File("b")), std::vector<std::string>{"same book.pbk"});
+    std::string data = std::string(getenv("XDG_DATA_HOME")) + "/vindara";
+    if (std::filesystem::exists(data)) EXPECT_EQ(names(data), std::vector<std::string>{});
+}
+
 TEST_F(SafeFiles, SaveKeepsAccessListsAndOtherAttributes) {
     std::string path = File("book.pbk");
     Write(path, "Old\n1\nh\n\n\n");

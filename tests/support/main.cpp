@@ -2,13 +2,21 @@
 // the caller chose another (a test run under Xvfb shows real windows).
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "TsanSuppressions.h"
 
+// The person's own data folder is never touched: the program's files there (recovery copies,
+// backups of books rewritten in place and pointers to them) go to a fresh folder of the run's.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    char data[] = "/tmp/vindara-test-data-XXXXXX";
+    if (!mkdtemp(data)) return 1;
+    setenv("XDG_DATA_HOME", data, 1);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    std::filesystem::remove_all(data);
+    return result;
 }
