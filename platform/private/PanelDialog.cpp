@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -222,8 +223,16 @@ void PanelDialog::build() {
     grid->addWidget(buttons, 4, 2, 1, 2);
     grid->setColumnStretch(1, 1);
 
+    // A folder that changes all the time (a download, a build) is listed again at most four
+    // times a second.
+    auto* relistSoon = new QTimer(this);
+    relistSoon->setSingleShot(true);
+    relistSoon->setInterval(250);
+    connect(relistSoon, &QTimer::timeout, this, [this] { Enter(folder); });
     watcher = new QFileSystemWatcher(this);
-    connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] { Enter(folder); });
+    connect(watcher, &QFileSystemWatcher::directoryChanged, relistSoon, [relistSoon] {
+        if (!relistSoon->isActive()) relistSoon->start();
+    });
 }
 
 void PanelDialog::SetFileType(const QString& description, const std::string& suffix) {
