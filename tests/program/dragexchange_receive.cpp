@@ -11,11 +11,17 @@
 #include <AppDefs.h>
 #include <Looper.h>
 #include <Message.h>
+#include <TextControl.h>
 #include <View.h>
 
+#include "AddWindow.h"
+#include "DialNumberWindow.h"
 #include "DragAndDrop.h"
+#include "EditWindow.h"
 #include "EventLoop.h"
 #include "MainWindow.h"
+#include "SyncController.h"
+#include "SyncWindow.h"
 #include "commands.h"
 
 #include <QApplication>
@@ -162,6 +168,49 @@ TEST_F(DropIn, DroppedCommandsAreNotCarriedOut) {
     // Posted, not dropped, the same command is carried out.
     Send(MSG_DELETE);
     EXPECT_EQ(StoreNames(), std::vector<std::string>{"Abe"});
+}
+
+// The other windows take no drops at all: a dropped copy of the command of their own button
+// (add, change, dial, sync) is not carried out, and the window stays open.
+TEST_F(DropIn, TheFormsCarryOutNoDroppedCommand) {
+    const struct {
+        const char* what;
+        uint32 opens, command;
+        std::function<BWindow*()> window;
+    } forms[] = {
+        {"Add", MSG_ADD, MSG_ADD, [this] { return Newest<AddWindow>(); }},
+        {"Edit", MSG_EDIT, MSG_EDIT, [this] { return Newest<EditWindow>(); }},
+        {"Dial Number", MSG_ASK_NUMBER, 'dtyp', [this] { return Newest<DialNumberWindow>(); }},
+        {"Sync", MSG_SYNC_WINDOW, MSG_SYNC_START, [this] { return Newest<SyncWindow>(); }},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.what);
+        database->New();
+        FillStore({{"Abe", "1", 'h', ""}});
+        database->path = TempFolder() + "/book.pbk"; // a book with a file can be synced
+        List()->Select(0, false);
+        Send(form.opens);
+        BWindow* window = form.window();
+        ASSERT_NE(window, nullptr);
+        if (auto* name = dynamic_cast<BTextControl*>(window->FindView("Name")))
+            name->SetText("Zed"); // complete, so that a carried-out Add or Edit would store it
+        for (const char* field : {"Telephone", "Number"})
+            if (auto* tel = dynamic_cast<BTextControl*>(window->FindView(field)))
+                tel->SetText("123");
+        if (auto* server = dynamic_cast<BTextControl*>(window->FindView("Server")))
+            server->SetText("http://127.0.0.1:9/");
+        BMessage command(form.command);
+        command.SetDropInfo(BPoint(3, 3), BPoint(0, 0), true); // on the window's background
+        window->PostMessage(&command);
+        ProcessEvents();
+        bool open = form.window() == window;
+        EXPECT_TRUE(open);
+        EXPECT_EQ(StoreNames(), std::vector<std::string>{"Abe"});
+        EXPECT_FALSE(Main()->Sync()->Running());
+        EXPECT_TRUE(alerts.empty());
+        if (open) window->PostMessage(B_QUIT_REQUESTED);
+        ProcessEvents();
+    }
 }
 
 // ---- Malformed messages ----
