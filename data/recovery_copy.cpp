@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -124,15 +126,39 @@ void RecoveryCopy::Run() {
     }
 }
 
+namespace {
+
+// A lock file with no copy beside it was left by a program killed before it wrote one. Its
+// program is gone when nobody holds it and it is older than the moment between making it and
+// locking it.
+void RemoveLoneLock(const std::string& folder, const std::string& name) {
+    std::string base = folder + "/" + name.substr(0, name.size() - 5);
+    struct stat st;
+    if (stat((base + ".pbk").c_str(), &st) == 0 || stat((base + ".lock").c_str(), &st) != 0 ||
+        st.st_mtime > time(nullptr) - 60)
+        return;
+    int fd = open((base + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) unlink((base + ".lock").c_str());
+    close(fd);
+}
+
+bool EndsWith(const std::string& name, const char* suffix) {
+    size_t n = strlen(suffix);
+    return name.size() >= n && name.compare(name.size() - n, n, suffix) == 0;
+}
+
+} // namespace
+
 std::vector<RecoveryCopy::Orphan> RecoveryCopy::FindOrphans(const std::string& folder) {
     std::vector<Orphan> found;
     DIR* dir = opendir(folder.c_str());
     if (!dir) return found;
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
-        if (name.rfind(kPrefix, 0) != 0 || name.size() < 4 ||
-            name.compare(name.size() - 4, 4, ".pbk") != 0)
-            continue;
+        if (name.rfind(kPrefix, 0) != 0) continue;
+        if (EndsWith(name, ".lock")) RemoveLoneLock(folder, name);
+        if (!EndsWith(name, ".pbk")) continue;
         std::string base = folder + "/" + name.substr(0, name.size() - 4);
         Orphan orphan{base + ".pbk", "", base + ".lock", 0};
         int fd = open(orphan.lock.c_str(), O_RDWR | O_CLOEXEC);

@@ -6,7 +6,10 @@
 #include <phonebook_file.h>
 #include <recovery_copy.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +56,29 @@ TEST_F(Recovery, ARemovedCopyLeavesNothing) {
         EXPECT_FALSE(copy.Exists());
     }
     EXPECT_TRUE(std::filesystem::is_empty(File("data")));
+}
+
+// A program killed before it wrote a copy leaves only its lock file: the next look for orphans
+// removes it once nobody holds it and it is older than a minute; a held or new one stays.
+TEST_F(Recovery, ALoneLockFileOfAProgramThatIsGoneIsRemoved) {
+    std::string data = MakeFolder("data");
+    auto lockFile = [&](const std::string& name, int agoSeconds) {
+        std::string path = data + "/recovery-" + name + ".lock";
+        Write(path, "");
+        struct timespec times[2] = {{time(nullptr) - agoSeconds, 0},
+                                    {time(nullptr) - agoSeconds, 0}};
+        EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        return path;
+    };
+    std::string gone = lockFile("1-1-0", 120), fresh = lockFile("2-2-0", 0);
+    std::string held = lockFile("3-3-0", 120);
+    int holder = open(held.c_str(), O_RDWR);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    EXPECT_TRUE(RecoveryCopy::FindOrphans(data).empty());
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_TRUE(std::filesystem::exists(held));
+    close(holder);
 }
 
 // A program killed outright (SIGKILL, a power cut) leaves its last copy whole, as an orphan.
