@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EventLoop.h"
+#include "panel_replies.h"
 #include <AppDefs.h>
 #include <Application.h>
 #include <FilePanel.h>
@@ -15,26 +16,10 @@
 
 namespace {
 
-class RecordingApp : public BApplication {
-public:
-    RecordingApp() : BApplication("application/x-vnd.test-panels") {}
-    void MessageReceived(BMessage* message) override { received.push_back(*message); }
-    void RefsReceived(BMessage* message) override { received.push_back(*message); }
-    std::vector<BMessage> received;
-};
-
-std::vector<std::string> refsOf(const BMessage& message) {
-    std::vector<std::string> paths;
-    entry_ref ref;
-    for (int32 i = 0; message.FindRef("refs", i, &ref) == B_OK; i++)
-        paths.push_back(ref.path);
-    return paths;
-}
-
 class FilePanels : public ::testing::Test {
 protected:
     void SetUp() override {
-        app = new RecordingApp;
+        app = new PanelReplies;
         BFilePanel::ClearShownForTesting();
     }
     void TearDown() override {
@@ -43,7 +28,7 @@ protected:
         ProcessEvents();
         delete app;
     }
-    RecordingApp* app;
+    PanelReplies* app;
 };
 
 TEST_F(FilePanels, OpenPanelSendsTheChosenFilesAsRefs) {
@@ -56,7 +41,7 @@ TEST_F(FilePanels, OpenPanelSendsTheChosenFilesAsRefs) {
     ProcessEvents();
     ASSERT_EQ(app->received.size(), 1u);
     EXPECT_EQ(app->received[0].what, uint32('load'));
-    EXPECT_EQ(refsOf(app->received[0]), (std::vector<std::string>{"/tmp/a.pbk", "/tmp/b c.pbk"}));
+    EXPECT_EQ(RefsOf(app->received[0]), (std::vector<std::string>{"/tmp/a.pbk", "/tmp/b c.pbk"}));
     // Done: the panel is gone.
     EXPECT_FALSE(BFilePanel::ConfirmNewestForTesting({"/tmp/a.pbk"}));
 }
@@ -117,7 +102,7 @@ TEST_F(FilePanels, RelativeChoicesBecomeAbsolute) {
     ProcessEvents();
     ASSERT_EQ(app->received.size(), 1u);
     EXPECT_EQ(
-        refsOf(app->received[0]),
+        RefsOf(app->received[0]),
         std::vector<std::string>{QDir::current().absoluteFilePath("relative.pbk").toStdString()});
 }
 

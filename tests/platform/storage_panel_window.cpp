@@ -17,6 +17,7 @@
 #include "EventLoop.h"
 #include "PanelDialog.h"
 #include "TempFolder.h"
+#include "panel_replies.h"
 #include <AppDefs.h>
 #include <Application.h>
 #include <FilePanel.h>
@@ -24,19 +25,11 @@
 
 namespace {
 
-class RecordingApp : public BApplication {
-public:
-    RecordingApp() : BApplication("application/x-vnd.test-panel-window") {}
-    void MessageReceived(BMessage* message) override { received.push_back(*message); }
-    void RefsReceived(BMessage* message) override { received.push_back(*message); }
-    std::vector<BMessage> received;
-};
-
 class PanelWindow : public TempFolder {
 protected:
     void SetUp() override {
         TempFolder::SetUp();
-        app = new RecordingApp;
+        app = new PanelReplies;
     }
     void TearDown() override {
         while (BFilePanel::CancelNewestForTesting()) {
@@ -101,15 +94,9 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                            list->visualItemRect(row).center());
     }
-    std::vector<std::string> Refs(size_t message = 0) {
-        std::vector<std::string> paths;
-        entry_ref ref;
-        for (int32 i = 0; app->received.at(message).FindRef("refs", i, &ref) == B_OK; i++)
-            paths.push_back(ref.path);
-        return paths;
-    }
+    std::vector<std::string> Refs() { return RefsOf(app->received.at(0)); }
 
-    RecordingApp* app;
+    PanelReplies* app;
 };
 
 // Latin-1, stray continuation bytes, a line break: each is listed once, shown decoded, and
