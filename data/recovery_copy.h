@@ -43,7 +43,8 @@ public:
         std::string contacts, book, lock;
         time_t written;
     };
-    // Copies left by programs that are gone, the newest first.
+    // Copies left by programs that are gone, the newest first. Lock files that such programs
+    // left without a copy are removed on the way.
     static std::vector<Orphan> FindOrphans(const std::string& folder);
     // Replaces the store's contacts by the orphan's and makes its book the store's file.
     // False, with the store untouched, when the copy cannot be read.

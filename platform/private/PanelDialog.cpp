@@ -200,10 +200,10 @@ void PanelDialog::build() {
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this, [this] { hiddenBox->toggle(); });
 
     auto* buttons = new QDialogButtonBox;
-    confirmButton =
+    QPushButton* confirm =
         buttons->addButton(kind == SaveFile ? "Save" : "Open", QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
-    confirmButton->setDefault(true);
+    confirm->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &PanelDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PanelDialog::reject);
 

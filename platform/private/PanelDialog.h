@@ -17,7 +17,6 @@ class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -85,6 +84,5 @@ private:
     QLineEdit* nameField;
     QComboBox* typeBox;
     QCheckBox* hiddenBox;
-    QPushButton* confirmButton;
     QFileSystemWatcher* watcher;
 };
