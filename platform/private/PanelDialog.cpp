@@ -176,6 +176,16 @@ void PanelDialog::build() {
                                              : QAbstractItemView::SingleSelection);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list->header()->setStretchLastSection(false);
+    // Sized for the widest size and date, rather than by measuring every row of a large folder.
+    QLocale locale;
+    int padding = 3 * list->fontMetrics().averageCharWidth();
+    list->setColumnWidth(
+        1,
+        list->fontMetrics().horizontalAdvance(locale.formattedDataSize(999'900'000'000)) + padding);
+    list->setColumnWidth(2,
+                         list->fontMetrics().horizontalAdvance(locale.toString(
+                             QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat)) +
+                             padding);
     connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
     connect(list, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { openItem(item); });
@@ -350,8 +360,6 @@ void PanelDialog::relist() {
             item->setSelected(true);
     if (!currentItem && !items.isEmpty()) currentItem = items.first();
     if (currentItem) list->setCurrentItem(currentItem, 0, QItemSelectionModel::NoUpdate);
-    list->resizeColumnToContents(1);
-    list->resizeColumnToContents(2);
     list->verticalScrollBar()->setValue(scrolled);
 }
 

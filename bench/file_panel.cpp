@@ -1,0 +1,66 @@
+// Opening a file panel on a large folder: its entries read, sorted as people order names, and
+// listed, for 1,000 to 100,000 files (a download folder of many years).
+#include <Entry.h>
+#include <FilePanel.h>
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void EnsureQtApplication() {
+    static int argc = 1;
+    static char name[] = "bench_file_panel";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+}
+
+// A folder of `files` empty files with numbered names and a hundred folders, made once.
+std::string FolderOf(int files) {
+    std::string folder =
+        "/tmp/vindara-bench-panel-" + std::to_string(getpid()) + "-" + std::to_string(files);
+    if (std::filesystem::exists(folder)) return folder;
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < 100; i++)
+        std::filesystem::create_directory(folder + "/Folder " + std::to_string(i));
+    for (int i = 0; i < files; i++) {
+        std::string name = folder + "/Photo " + std::to_string((i * 7919) % files) + ".jpg";
+        if (FILE* f = fopen(name.c_str(), "w")) fclose(f);
+    }
+    return folder;
+}
+
+void BM_PanelOpensOnAFolder(benchmark::State& state) {
+    EnsureQtApplication();
+    std::string folder = FolderOf(int(state.range(0)));
+    entry_ref start(folder.c_str());
+    for (auto _ : state) {
+        auto* panel = new BFilePanel(B_OPEN_PANEL, nullptr, &start);
+        panel->Show();
+        QCoreApplication::processEvents();
+        BFilePanel::CancelNewestForTesting();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the window goes
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PanelOpensOnAFolder)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+// The folders made for the benchmarks go with the program.
+struct RemoveFolders {
+    ~RemoveFolders() {
+        for (int files : {1000, 10000, 100000})
+            std::filesystem::remove_all("/tmp/vindara-bench-panel-" + std::to_string(getpid()) +
+                                        "-" + std::to_string(files));
+    }
+} removeFolders;
+
+} // namespace
