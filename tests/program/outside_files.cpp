@@ -155,9 +155,8 @@ TEST_F(OutsideFiles, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes) {
 // The file panel lists and chooses a name that is not UTF-8 as its bytes: Load reads that book,
 // and Save As writes over another such file once the person says to replace it.
 TEST_F(OutsideFiles, TheFilePanelsChooseANameThatIsNotUtf8) {
-    std::string book = HomePath("caf\xE9.pbk");
-    std::string other = HomePath("\xE9"
-                                 "crit.pbk");
+    const std::string ecrit = std::string(1, '\xE9') + "crit.pbk"; // Latin-1 "écrit"
+    std::string book = HomePath("caf\xE9.pbk"), other = HomePath(ecrit);
     WriteTypedBook(book, "Ann\n1\nh\n\n\n");
     WriteFile(other, "old");
     auto panel = [] {
@@ -190,9 +189,7 @@ TEST_F(OutsideFiles, TheFilePanelsChooseANameThatIsNotUtf8) {
     EXPECT_TRUE(alerts.empty());
 
     Send(MSG_SAVE_AS);
-    choose("\xE9"
-           "crit.pbk",
-           "Save");
+    choose(ecrit, "Save");
     QMessageBox* question = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (question = panel()->findChild<QMessageBox*>()); }));
     for (QPushButton* b : question->findChildren<QPushButton*>())
