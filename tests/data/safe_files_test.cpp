@@ -270,8 +270,11 @@ TEST_F(SafeFiles, ACutBookIsMendedThroughANameInAnotherFolder) {
     };
     EXPECT_EQ(names(File("a")), std::vector<std::string>{"book.pbk"});
     EXPECT_EQ(names(File("b")), std::vector<std::string>{"same book.pbk"});
-    std::string data = std::string(getenv("XDG_DATA_HOME")) + "/vindara";
-    if (std::filesystem::exists(data)) EXPECT_EQ(names(data), std::vector<std::string>{});
+    struct stat book;
+    ASSERT_EQ(stat(a.c_str(), &book), 0);
+    std::string pointer = std::string(getenv("XDG_DATA_HOME")) + "/vindara/link-" +
+                          std::to_string(book.st_dev) + "-" + std::to_string(book.st_ino);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(pointer)));
 }
 
 TEST_F(SafeFiles, SaveKeepsAccessListsAndOtherAttributes) {
