@@ -3,6 +3,8 @@
 #include <Entry.h>
 #include <FilePanel.h>
 
+#include "BenchMain.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -12,13 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-void EnsureQtApplication() {
-    static int argc = 1;
-    static char name[] = "bench_file_panel";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-}
 
 // A folder of `files` empty files with numbered names and a hundred folders, made once.
 std::string FolderOf(int files) {

@@ -7,6 +7,7 @@
 #include <ColumnListView.h>
 #include <Window.h>
 
+#include "BenchMain.h"
 #include "ContactColumns.h"
 
 #include <QApplication>
@@ -20,15 +21,6 @@
 #include <vector>
 
 namespace {
-
-// The list needs a Qt application; the benchmarks of this program share one, made on first use
-// and kept, as the platform keeps its own.
-void EnsureQtApplication() {
-    static int argc = 1;
-    static char name[] = "bench_list_draw";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-}
 
 // Draws like the program's rows: a background, then a text per column.
 class Row : public CLVListItem {

@@ -10,3 +10,7 @@
 struct BenchChild {
     BenchChild(const char* flag, int (*run)(int argc, char** argv));
 };
+
+// For benchmarks of widgets: the Qt application they need, made on first use and kept, as the
+// platform keeps its own.
+void EnsureQtApplication();

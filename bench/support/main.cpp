@@ -1,5 +1,6 @@
 #include "BenchMain.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,13 @@ Child& registered() {
 }
 
 } // namespace
+
+void EnsureQtApplication() {
+    static int argc = 1;
+    static char name[] = "vindara-bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+}
 
 BenchChild::BenchChild(const char* flag, int (*run)(int argc, char** argv)) {
     registered() = {flag, run};
