@@ -34,27 +34,6 @@ protected:
         RunningProgram::TearDown();
     }
 
-    // A person presses on the row and moves the mouse by a few pixels with the button down,
-    // the cursor then resting at `cursor` (list coordinates). Returns the press point in list
-    // coordinates.
-    QPoint DragRow(int32 row, QPoint cursor) {
-        BRect frame = List()->ItemFrame(row);
-        QWidget* list = List()->Widget();
-        QPoint inList(int(frame.left) + 30, int(frame.top + frame.Height() / 2));
-        QWidget* target = list->childAt(inList);
-        if (!target) target = list;
-        QPoint local = target->mapFrom(list, inList);
-        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
-        QCursor::setPos(list->mapToGlobal(cursor));
-        QPoint moved = local + QPoint(QApplication::startDragDistance() + 4, 2);
-        QMouseEvent move(QEvent::MouseMove, QPointF(moved), target->mapToGlobal(QPointF(moved)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, moved);
-        ProcessEvents();
-        return inList;
-    }
-
     static std::vector<std::string> Strings(const BMessage& message, const char* field) {
         std::vector<std::string> values;
         const char* text = nullptr;

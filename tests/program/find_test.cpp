@@ -53,12 +53,6 @@ protected:
             ProcessEvents();
         }
     }
-    std::vector<std::string> RowNames() {
-        std::vector<std::string> names;
-        for (int32 i = 0; i < List()->CountItems(); i++)
-            names.push_back(static_cast<Item*>(List()->ItemAt(i))->Text(1));
-        return names;
-    }
     std::string SelectedName() {
         int32 row = List()->CurrentSelection(0);
         return row < 0 ? "" : static_cast<Item*>(List()->ItemAt(row))->Text(1);
@@ -200,18 +194,7 @@ TEST_F(Find, DraggedRowsCarryTheContactsShown) {
     Type("oe"); // Jeanne Doe and Zoë Keller, rows 0 and 1, store indexes 1 and 2
     List()->Select(0);
     List()->Select(1, true);
-    BRect frame = List()->ItemFrame(1);
-    QWidget* list = List()->Widget();
-    QPoint at(int(frame.left) + 30, int(frame.top + frame.Height() / 2));
-    QWidget* target = list->childAt(at) ? list->childAt(at) : list;
-    QPoint local = target->mapFrom(list, at);
-    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
-    QPoint moved = local + QPoint(QApplication::startDragDistance() + 4, 2);
-    QMouseEvent move(QEvent::MouseMove, QPointF(moved), target->mapToGlobal(QPointF(moved)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, moved);
-    ProcessEvents();
+    DragRow(1);
     BView::SetDragRecorderForTesting({});
     ASSERT_EQ(drags.size(), 1u);
     std::vector<std::string> names;

@@ -37,14 +37,6 @@ std::string attribute(const std::string& path, const char* name) {
 
 class FilePanels : public RunningProgram {
 protected:
-    // Chooses the menu command, then answers its panel with these paths.
-    void ChooseAndConfirm(uint32 what, const std::vector<std::string>& paths) {
-        BFilePanel::ClearShownForTesting();
-        Send(what);
-        ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-        ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting(paths));
-        ProcessEvents();
-    }
     std::string RowName(int32 row) { return static_cast<Item*>(List()->ItemAt(row))->Text(1); }
 };
 

@@ -27,17 +27,6 @@ class PeopleDrop : public RunningProgram {
 protected:
     std::string File(const std::string& name) { return HomePath(name); }
 
-    // What the platform posts when files are dropped on the main window.
-    void DropFiles(const std::vector<std::string>& paths) {
-        BMessage drop(B_SIMPLE_DATA);
-        for (const std::string& path : paths) {
-            entry_ref ref(path.c_str());
-            drop.AddRef("refs", &ref);
-        }
-        drop.SetDropInfo(BPoint(10, 10), BPoint(0, 0), true);
-        Send(drop);
-    }
-
     std::string Person(const std::string& file, const std::vector<PeopleAttr>& attrs) {
         std::string path = File(file);
         MakePeopleFile(path, attrs);

@@ -39,28 +39,6 @@ protected:
         WriteFile(path, bytes);
         return path;
     }
-    void ChooseAndConfirm(uint32 what, const std::vector<std::string>& paths) {
-        BFilePanel::ClearShownForTesting();
-        Send(what);
-        ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-        ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting(paths));
-        ProcessEvents();
-    }
-    std::vector<std::string> RowNames() {
-        std::vector<std::string> names;
-        for (int32 i = 0; i < List()->CountItems(); i++)
-            names.push_back(static_cast<Item*>(List()->ItemAt(i))->Text(1));
-        return names;
-    }
-    void DropFiles(const std::vector<std::string>& paths) {
-        BMessage drop(B_SIMPLE_DATA);
-        for (const std::string& path : paths) {
-            entry_ref ref(path.c_str());
-            drop.AddRef("refs", &ref);
-        }
-        drop.SetDropInfo(BPoint(10, 10), BPoint(0, 0), true);
-        Send(drop);
-    }
     std::string LastAlert() const { return alerts.empty() ? "" : alerts.back().text; }
 };
 
@@ -142,21 +120,6 @@ protected:
     void TearDown() override {
         BView::SetDragRecorderForTesting({});
         VCardWindow::TearDown();
-    }
-    void DragRow(int32 row) {
-        BRect frame = List()->ItemFrame(row);
-        QWidget* list = List()->Widget();
-        QPoint inList(int(frame.left) + 30, int(frame.top + frame.Height() / 2));
-        QWidget* target = list->childAt(inList);
-        if (!target) target = list;
-        QPoint local = target->mapFrom(list, inList);
-        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
-        QPoint moved = local + QPoint(QApplication::startDragDistance() + 4, 2);
-        QMouseEvent move(QEvent::MouseMove, QPointF(moved), target->mapToGlobal(QPointF(moved)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, moved);
-        ProcessEvents();
     }
     std::string Format(const std::string& type) {
         for (const BView::DragFormat& f : drags.at(0).formats)

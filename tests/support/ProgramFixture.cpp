@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <AppDefs.h>
 #include <Application.h>
+#include <Entry.h>
 #include <FilePanel.h>
 #include <HomeFolder.h>
 #include <Message.h>
@@ -17,6 +19,7 @@
 #include <Window.h>
 
 #include "EventLoop.h"
+#include "Item.h"
 #include "MainView.h"
 #include "MainWindow.h"
 #include "MyColumnListView.h"
@@ -25,6 +28,7 @@
 #include "vindara.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -235,15 +239,70 @@ void ProgramFixture::Click(BView* view) {
     ProcessEvents();
 }
 
-void ProgramFixture::ClickRow(int32 row, bool ctrl) {
-    BRect frame = List()->ItemFrame(row);
-    QWidget* list = List()->Widget();
+namespace {
+
+// Where a person presses on a row: inside its name, in list coordinates and in those of the
+// widget under that point.
+struct RowSpot {
+    QWidget* list;
+    QWidget* target;
+    QPoint inList, local;
+};
+
+RowSpot spotOf(MyColumnListView* rows, int32 row) {
+    BRect frame = rows->ItemFrame(row);
+    QWidget* list = rows->Widget();
     QPoint inList(int(frame.left) + 30, int(frame.top + frame.Height() / 2));
     QWidget* target = list->childAt(inList);
     if (!target) target = list;
-    QTest::mouseClick(target, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
-                      target->mapFrom(list, inList));
+    return {list, target, inList, target->mapFrom(list, inList)};
+}
+
+} // namespace
+
+void ProgramFixture::ClickRow(int32 row, bool ctrl) {
+    RowSpot at = spotOf(List(), row);
+    QTest::mouseClick(at.target, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
+                      at.local);
     ProcessEvents();
+}
+
+QPoint ProgramFixture::DragRow(int32 row, std::optional<QPoint> cursor) {
+    RowSpot at = spotOf(List(), row);
+    QTest::mousePress(at.target, Qt::LeftButton, Qt::NoModifier, at.local);
+    if (cursor) QCursor::setPos(at.list->mapToGlobal(*cursor));
+    QPoint moved = at.local + QPoint(QApplication::startDragDistance() + 4, 2);
+    QMouseEvent move(QEvent::MouseMove, QPointF(moved), at.target->mapToGlobal(QPointF(moved)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(at.target, &move);
+    QTest::mouseRelease(at.target, Qt::LeftButton, Qt::NoModifier, moved);
+    ProcessEvents();
+    return at.inList;
+}
+
+std::vector<std::string> ProgramFixture::RowNames() const {
+    std::vector<std::string> names;
+    for (int32 i = 0; i < List()->CountItems(); i++)
+        names.push_back(static_cast<Item*>(List()->ItemAt(i))->Text(1));
+    return names;
+}
+
+void ProgramFixture::ChooseAndConfirm(uint32 what, const std::vector<std::string>& paths) {
+    BFilePanel::ClearShownForTesting();
+    Send(what);
+    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting(paths));
+    ProcessEvents();
+}
+
+void ProgramFixture::DropFiles(const std::vector<std::string>& paths) {
+    BMessage drop(B_SIMPLE_DATA);
+    for (const std::string& path : paths) {
+        entry_ref ref(path.c_str());
+        drop.AddRef("refs", &ref);
+    }
+    drop.SetDropInfo(BPoint(10, 10), BPoint(0, 0), true);
+    Send(drop);
 }
 
 QImage ProgramFixture::Grab() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QPoint>
 #include <gtest/gtest.h>
 
 #include <Alert.h>
@@ -93,6 +94,16 @@ protected:
     static void Click(class BView* view);
     // A click on a row of the contact list, with Ctrl held when `ctrl` (which toggles it).
     void ClickRow(int32 row, bool ctrl = false);
+    // A drag of a row as a person makes it: a press on the row, a move of a few pixels with the
+    // button down, and the release; with `cursor` (list coordinates) the pointer rests there
+    // meanwhile. Returns where the press was, in list coordinates.
+    QPoint DragRow(int32 row, std::optional<QPoint> cursor = std::nullopt);
+    // The text of the Name column of every row, top to bottom.
+    std::vector<std::string> RowNames() const;
+    // Chooses the menu command, then answers its one panel with these paths.
+    void ChooseAndConfirm(uint32 what, const std::vector<std::string>& paths);
+    // What the platform posts when files are dropped on the main window.
+    void DropFiles(const std::vector<std::string>& paths);
     // The main window as the screen shows it.
     QImage Grab() const;
 
