@@ -1,13 +1,13 @@
 // Find as you type on a million contacts: one keystroke (narrowing the rows and rebuilding
 // them) for texts that match nearly everything, some, one or nothing, a name typed key by key,
 // and folding the contacts once when the find opens.
+#include "ProgramFolder.h"
 #include "confloadsave.h"
 #include "contact_search.h"
 #include "data.h"
 #include "data_corpus.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <string>
 
 #include <Alert.h>
@@ -22,7 +22,6 @@
 
 #include <QCoreApplication>
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,13 +31,7 @@ namespace {
 MainView* program() {
     static MainView* view = [] {
         char pattern[] = "/tmp/vindara-bench-XXXXXX";
-        std::string folder = std::string(mkdtemp(pattern)) + "/Vindara";
-        fs::create_directories(folder);
-        fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "Vindara";
-        if (fs::exists(built / "Skins"))
-            fs::copy(built / "Skins", folder + "/Skins", fs::copy_options::recursive);
-        BApplication::SetProgramFileForTesting((folder + "/vindara").c_str());
-        BAlert::SetResponder([](const AlertRecord&) { return int32(0); });
+        MakeProgramFolder(std::string(mkdtemp(pattern)) + "/Vindara");
         auto* app = new VindaraApp();
         QCoreApplication::processEvents();
         database->Load(getenv("VINDARA_BENCH_SHUFFLED") ? corpus::ShuffledFile().c_str()

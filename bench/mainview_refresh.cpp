@@ -1,6 +1,7 @@
 // The main window's list rebuilt from the store (Refresh) at 10,000 and 100,000 contacts, the
 // memory each row takes, how often each mark file is opened per rebuild, and the time from
 // creating the application to the first paint of its main window.
+#include "ProgramFolder.h"
 #include "confloadsave.h"
 #include "data.h"
 
@@ -37,12 +38,7 @@ std::string makeProgramFolder() {
     if (!folder.empty()) return folder;
     char pattern[] = "/tmp/vindara-bench-XXXXXX";
     folder = std::string(mkdtemp(pattern)) + "/Vindara";
-    fs::create_directories(folder);
-    fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "Vindara";
-    if (fs::exists(built / "Skins"))
-        fs::copy(built / "Skins", folder + "/Skins", fs::copy_options::recursive);
-    BApplication::SetProgramFileForTesting((folder + "/vindara").c_str());
-    BAlert::SetResponder([](const AlertRecord&) { return int32(0); });
+    MakeProgramFolder(folder);
     return folder;
 }
 

@@ -1,6 +1,7 @@
 // File > Import People Files on 100 and 1,000 People files in ~/people: the whole import as the
 // program runs it, from 'impe' to the rebuilt and selected list. Each file has a name, a number
 // and an address, as real user.* extended attributes.
+#include "ProgramFolder.h"
 #include "confloadsave.h"
 #include "data.h"
 
@@ -43,12 +44,7 @@ std::string tempRoot() {
 void prepareFolders() {
     std::string program = tempRoot() + "/Vindara";
     if (fs::exists(program)) return;
-    fs::create_directories(program);
-    fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "Vindara";
-    if (fs::exists(built / "Skins"))
-        fs::copy(built / "Skins", program + "/Skins", fs::copy_options::recursive);
-    BApplication::SetProgramFileForTesting((program + "/vindara").c_str());
-    BAlert::SetResponder([](const AlertRecord&) { return int32(0); });
+    MakeProgramFolder(program);
 }
 
 void setText(const std::string& path, const char* name, const std::string& value) {
