@@ -110,6 +110,14 @@ void Report(benchmark::State& state, double seconds, int iterations, int request
     state.counters["multiget_ms"] = TheWorld().multigetSeconds * 1000;
 }
 
+// The sync, and how long it took, added to seconds.
+SyncResult TimedSync(World& w, double& seconds) {
+    auto t0 = std::chrono::steady_clock::now();
+    SyncResult r = w.Sync();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return r;
+}
+
 void BM_FirstSync10k(benchmark::State& state) {
     World& w = TheWorld();
     double seconds = 0;
@@ -118,9 +126,7 @@ void BM_FirstSync10k(benchmark::State& state) {
         state.PauseTiming();
         w.FreshBook();
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        requests = w.Sync().summary.requests;
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        requests = TimedSync(w, seconds).summary.requests;
         n++;
     }
     Report(state, seconds, n, requests);
@@ -136,9 +142,7 @@ void BM_OneChangeEachSide10k(benchmark::State& state) {
         state.PauseTiming();
         w.ChangeEachSide();
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        SyncResult r = w.Sync();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        SyncResult r = TimedSync(w, seconds);
         if (r.summary.sent != 1 || r.summary.received != 1) abort();
         requests = r.summary.requests;
         n++;
@@ -152,9 +156,7 @@ void BM_NoChangeSync10k(benchmark::State& state) {
     double seconds = 0;
     int n = 0, requests = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        requests = w.Sync().summary.requests;
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        requests = TimedSync(w, seconds).summary.requests;
         n++;
     }
     Report(state, seconds, n, requests);

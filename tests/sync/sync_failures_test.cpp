@@ -94,6 +94,16 @@ const std::string kCe = Card("ce", {"FN:Ce Lund", "TEL:070 333"});
 
 class SyncFailure : public SyncFixture {
 protected:
+    // A new server and a book set up to sync with it, then changed on both sides.
+    void FreshAccountWithChanges() {
+        server = std::make_unique<RadicaleServer>();
+        server->MakeBook();
+        std::filesystem::remove(book);
+        ASSERT_TRUE(SetUpSync({book, server->Root(), RadicaleServer::kUser, "echo 'correct horse'",
+                               "", "", 0})
+                        .ok);
+        PrepareChanges();
+    }
     // Both sides synced, then changed on both sides: what a failed sync must leave alone.
     void PrepareChanges() {
         ASSERT_EQ(server->PutCard("anna", kAnna), 201);
@@ -142,13 +152,7 @@ TEST_F(SyncFailure, AFailedSyncSaysWhyAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        server = std::make_unique<RadicaleServer>();
-        server->MakeBook();
-        std::filesystem::remove(book);
-        ASSERT_TRUE(SetUpSync({book, server->Root(), RadicaleServer::kUser, "echo 'correct horse'",
-                               "", "", 0})
-                        .ok);
-        PrepareChanges();
+        FreshAccountWithChanges();
         auto serverBefore = server->Cards();
         c.breakIt();
         std::string bookBefore = FileBytes(book), stateBefore = FileBytes(book + ".sync");
@@ -184,13 +188,7 @@ TEST_F(SyncFailure, AServerThatAnswersNonsenseChangesNothing) {
 TEST_F(SyncFailure, ASyncCutOffAnywhereIsFinishedByTheNext) {
     for (int cut = 0; cut <= 10; cut++) {
         SCOPED_TRACE("cut after " + std::to_string(cut) + " requests");
-        server = std::make_unique<RadicaleServer>();
-        server->MakeBook();
-        std::filesystem::remove(book);
-        ASSERT_TRUE(SetUpSync({book, server->Root(), RadicaleServer::kUser, "echo 'correct horse'",
-                               "", "", 0})
-                        .ok);
-        PrepareChanges();
+        FreshAccountWithChanges();
         CutAfter network(cut);
         SyncResult first = SyncBookFile(book, {}, &network);
         SyncOk();
