@@ -12,9 +12,10 @@ std::vector<SyncContact> ContactsOf(const Data& book) {
 
 void ReplaceContacts(Data& book, const std::vector<SyncContact>& contacts) {
     book.Free();
-    for (const SyncContact& c : contacts) {
-        Person p{const_cast<char*>(c.name.c_str()), const_cast<char*>(c.tel.c_str()), c.location, 0,
-                 const_cast<char*>(c.note.c_str())};
-        book.Create(p);
-    }
+    std::vector<Person> people;
+    people.reserve(contacts.size());
+    for (const SyncContact& c : contacts)
+        people.push_back(Person{const_cast<char*>(c.name.c_str()), const_cast<char*>(c.tel.c_str()),
+                                c.location, 0, const_cast<char*>(c.note.c_str())});
+    book.CreateAll(people); // one merge, the order and serial numbers of a Create per contact
 }
