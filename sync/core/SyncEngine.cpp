@@ -21,7 +21,6 @@ struct Entry {
     Local local = Local::Deleted;
     size_t localIndex = SIZE_MAX;
     Server server = Server::Same;
-    std::string etag; // Changed: the server's new ETag
 };
 
 uint64_t Fnv(std::string_view s, uint64_t h) {
@@ -77,12 +76,11 @@ public:
         }
         url = *bookUrl;
         FindLocalChanges();
-        if (!FindServerChanges() || !FetchChanged() || !MergeAll() || !Push()) {
-            out.ok = false;
-            out.summary.requests = dav.Requests();
-            return std::move(out);
+        if (FindServerChanges() && FetchChanged()) {
+            MergeAll();
+            if (Push()) Finish();
         }
-        Finish();
+        out.summary.requests = dav.Requests();
         return std::move(out);
     }
 
@@ -98,10 +96,10 @@ private:
 
     std::vector<Entry> entries;
     std::unordered_map<std::string, size_t> entryByPath;
-    std::vector<bool> localTaken;       // input contacts that belong to an entry
-    std::vector<size_t> localNew;       // input contacts not in the last sync
-    std::vector<std::string> serverNew; // paths of cards new on the server
-    std::unordered_map<std::string, std::string> serverNewEtag;
+    std::vector<bool> localTaken;                  // input contacts that belong to an entry
+    std::vector<size_t> localNew;                  // input contacts not in the last sync
+    std::vector<std::string> serverNew;            // paths of cards new on the server
+    std::unordered_set<std::string> serverNewSeen; // the same paths, to drop repeats
     std::string newToken;
     bool noSyncCollection = false;
     std::unordered_map<std::string, DavSession::Card> fetched;
@@ -168,7 +166,6 @@ private:
     bool FindServerChanges() {
         Say("Looking for changes on the server");
         std::vector<DavSession::Member> members;
-        bool full = old.syncToken.empty();
         if (!old.syncToken.empty()) {
             SyncError e;
             auto r = dav.SyncCollection(url, old.syncToken, members, newToken, e);
@@ -177,30 +174,27 @@ private:
                 ApplyChanges(members);
                 return true;
             }
-            full = true; // the token is no longer valid, or the report went away
+            // The token is no longer valid, or the report went away: a full listing.
         }
-        if (full) {
-            SyncError e;
-            auto r = old.noSyncCollection ? DavSession::Report::Unsupported
-                                          : dav.SyncCollection(url, "", members, newToken, e);
-            if (r == DavSession::Report::Failed) return Fail(e);
-            if (r != DavSession::Report::Done) {
-                // Remembered, so that later syncs go straight to the ETags: one request.
-                noSyncCollection = true;
-                newToken.clear();
-                if (!dav.ListEtags(url, members, e)) return Fail(e);
-            }
-            ApplyListing(members);
+        SyncError e;
+        auto r = old.noSyncCollection ? DavSession::Report::Unsupported
+                                      : dav.SyncCollection(url, "", members, newToken, e);
+        if (r == DavSession::Report::Failed) return Fail(e);
+        if (r != DavSession::Report::Done) {
+            // Remembered, so that later syncs go straight to the ETags: one request.
+            noSyncCollection = true;
+            newToken.clear();
+            if (!dav.ListEtags(url, members, e)) return Fail(e);
         }
+        ApplyListing(members);
         return true;
     }
 
     void NoteServer(const DavSession::Member& m) {
         auto it = entryByPath.find(m.path);
         if (it == entryByPath.end()) {
-            if (m.removed || serverNewEtag.count(m.path)) return;
+            if (m.removed || !serverNewSeen.insert(m.path).second) return;
             serverNew.push_back(m.path);
-            serverNewEtag[m.path] = m.etag;
             return;
         }
         Entry& e = entries[it->second];
@@ -208,7 +202,6 @@ private:
             e.server = Server::Removed;
         } else if (m.etag.empty() || m.etag != e.card.etag) {
             e.server = Server::Changed;
-            e.etag = m.etag;
         }
     }
 
@@ -227,10 +220,10 @@ private:
             if (!present.count(e.card.href)) e.server = Server::Removed;
     }
 
-    bool FetchPaths(const std::vector<std::string>& paths, bool report) {
+    bool FetchPaths(const std::vector<std::string>& paths) {
         size_t total = paths.size();
         for (size_t at = 0; at < total; at += options.batch) {
-            if (report) Say("Fetching contacts", int(at), int(total));
+            Say("Fetching contacts", int(at), int(total));
             std::vector<std::string> part(paths.begin() + at,
                                           paths.begin() + std::min(total, at + options.batch));
             std::vector<DavSession::Card> cards;
@@ -247,7 +240,7 @@ private:
         for (const Entry& e : entries)
             if (e.server == Server::Changed) paths.push_back(e.card.href);
         paths.insert(paths.end(), serverNew.begin(), serverNew.end());
-        return FetchPaths(paths, true);
+        return FetchPaths(paths);
     }
 
     // A card fetched from the server as the state keeps it.
@@ -267,7 +260,7 @@ private:
 
     void PlaceHere(size_t localIndex, const SyncContact& c) { book[localIndex] = c; }
 
-    bool MergeAll() {
+    void MergeAll() {
         book.assign(input.begin(), input.end());
         for (Entry& e : entries) {
             if (e.server == Server::Changed) {
@@ -307,13 +300,9 @@ private:
             }
             Keep(std::move(card));
         }
-        for (size_t i : localNew) {
-            bool stillNew = false;
-            for (auto [it, end] = newHere.equal_range(input[i].Key()); it != end; ++it)
-                if (it->second == i) stillNew = true;
-            if (stillNew) toCreate.push_back(input[i]);
-        }
-        return true;
+        // The contacts new here that no new card took go to the server.
+        for (size_t i : localNew)
+            if (!localTaken[i]) toCreate.push_back(input[i]);
     }
 
     // Unchanged on the server: what changed here goes there.
