@@ -14,8 +14,7 @@ namespace {
 SyncResult Failed(SyncError error, bool setUp = false) {
     SyncResult r;
     r.error = std::move(error);
-    r.message = FailureMessage(r.error);
-    if (setUp) r.message.replace(0, 11, "Sync set-up failed");
+    r.message = setUp ? FailureMessage(r.error, "Sync set-up failed") : FailureMessage(r.error);
     return r;
 }
 
@@ -28,16 +27,17 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-} // namespace
-
-std::string FailureMessage(const SyncError& error) {
-    return "Sync failed: " + error.message + " Nothing was changed.";
-}
-
+// The account's password, from its command or the keyring.
 bool PasswordOf(const SyncAccount& account, std::string& password, std::string& error) {
     if (!account.passwordCommand.empty())
         return RunPasswordCommand(account.passwordCommand, password, error);
     return KeyringRead(KeyringKey(account.user, account.server), password, error);
+}
+
+} // namespace
+
+std::string FailureMessage(const SyncError& error, const char* prefix) {
+    return prefix + (": " + error.message) + " Nothing was changed.";
 }
 
 SyncResult SetUpSync(const SyncSetup& setup) {

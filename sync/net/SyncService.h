@@ -32,9 +32,6 @@ struct SyncResult {
 // than before starts the sync over; the same one keeps the state of the last sync.
 SyncResult SetUpSync(const SyncSetup& setup);
 
-// The account's password, from its command or the keyring.
-bool PasswordOf(const SyncAccount& account, std::string& password, std::string& error);
-
 // Syncs the phone book file at book (read, synced, replaced safely), then its state. http:
 // the client to send through; the real one when null.
 SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress = {},
@@ -45,5 +42,5 @@ SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress = 
 SyncOutcome SyncContacts(const SyncState& state, const std::vector<SyncContact>& contacts,
                          const SyncProgress& progress = {}, HttpClient* http = nullptr);
 
-// The text for a failed outcome.
-std::string FailureMessage(const SyncError& error);
+// The text for a failed outcome, after prefix (what failed).
+std::string FailureMessage(const SyncError& error, const char* prefix = "Sync failed");
