@@ -76,7 +76,3 @@ private:
     bool Propfind(Url& url, int depth, const std::string& body, struct Multistatus& out,
                   SyncError& error, bool follow);
 };
-
-// The error for an answer that is a failure (a transport failure or a status not 2xx).
-SyncError ErrorFor(const HttpResponse& response, const HttpRequest& request);
-std::string Base64(std::string_view bytes);

@@ -19,12 +19,6 @@ std::string MemberPath(const Url& base, const std::string& href) {
     return DecodePath(u ? u->path : href);
 }
 
-bool IsPropfindAnswer(const HttpResponse& r) {
-    return r.status == 207;
-}
-
-} // namespace
-
 std::string Base64(std::string_view bytes) {
     static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
@@ -51,6 +45,7 @@ std::string Base64(std::string_view bytes) {
 const char* const kPlainHttp =
     "the password is sent only over https://, or over http:// to this computer itself";
 
+// The error for an answer that is a failure (a transport failure or a status not 2xx).
 SyncError ErrorFor(const HttpResponse& r, const HttpRequest& request) {
     SyncError e;
     std::string host = HostOf(request.url);
@@ -104,13 +99,26 @@ SyncError ErrorFor(const HttpResponse& r, const HttpRequest& request) {
     return e;
 }
 
-static SyncError Nonsense(const HttpRequest& request, const std::string& why) {
+SyncError Nonsense(const HttpRequest& request, const std::string& why) {
     SyncError e;
     e.kind = SyncError::Nonsense;
     e.message =
         "The server " + HostOf(request.url) + " gave an answer that is not CardDAV (" + why + ").";
     return e;
 }
+
+// What a PUT or DELETE answered: its status (404 and 412 too, which the caller handles), or 0
+// after a failure reported in error.
+int WriteStatus(const HttpResponse& r, const HttpRequest& request, SyncError& error) {
+    if (r.failure == HttpFailure::None && (r.status == 412 || r.status == 404)) return r.status;
+    if (!r.Ok()) {
+        error = ErrorFor(r, request);
+        return 0;
+    }
+    return r.status;
+}
+
+} // namespace
 
 DavSession::DavSession(HttpClient& http, std::string user, std::string password)
     : http(http), authorization("Basic " + Base64(user + ":" + password)) {}
@@ -162,7 +170,7 @@ bool DavSession::Propfind(Url& url, int depth, const std::string& body, Multista
         error = ErrorFor(r, request);
         return false;
     }
-    if (!IsPropfindAnswer(r)) {
+    if (r.status != 207) {
         error = Nonsense(request, "PROPFIND answered " + std::to_string(r.status));
         return false;
     }
@@ -279,9 +287,10 @@ DavSession::Report DavSession::SyncCollection(const Url& book, const std::string
     }
     if (ms->syncToken.empty()) return Report::Unsupported;
     members.clear();
+    std::string self = DecodePath(book.path);
     for (const DavResponse& d : ms->responses) {
         Member m{MemberPath(book, d.href), d.etag, d.status == 404};
-        if (m.path == DecodePath(book.path) || m.path.ends_with("/")) continue;
+        if (m.path == self || m.path.ends_with("/")) continue;
         members.push_back(std::move(m));
     }
     newToken = ms->syncToken;
@@ -293,10 +302,11 @@ bool DavSession::ListEtags(const Url& book, std::vector<Member>& members, SyncEr
     Url at = book;
     if (!Propfind(at, 1, DavBody::PropfindEtags(), ms, error, false)) return false;
     members.clear();
+    std::string self = DecodePath(book.path);
     for (const DavResponse& d : ms.responses) {
         if (d.collection) continue;
         Member m{MemberPath(book, d.href), d.etag, false};
-        if (m.path == DecodePath(book.path)) continue;
+        if (m.path == self) continue;
         members.push_back(std::move(m));
     }
     return true;
@@ -345,13 +355,8 @@ int DavSession::Put(const Url& book, const std::string& path, const std::string&
     else
         request.headers.emplace_back("If-Match", ifMatch);
     HttpResponse r = Send(request);
-    if (r.failure == HttpFailure::None && (r.status == 412 || r.status == 404)) return r.status;
-    if (!r.Ok()) {
-        error = ErrorFor(r, request);
-        return 0;
-    }
-    etag = r.Header("etag");
-    return r.status;
+    if (r.Ok()) etag = r.Header("etag");
+    return WriteStatus(r, request, error);
 }
 
 int DavSession::Delete(const Url& book, const std::string& path, const std::string& ifMatch,
@@ -360,11 +365,5 @@ int DavSession::Delete(const Url& book, const std::string& path, const std::stri
     at.path = EncodePath(path);
     HttpRequest request{"DELETE", at.ToString(), {}, {}};
     if (!ifMatch.empty()) request.headers.emplace_back("If-Match", ifMatch);
-    HttpResponse r = Send(request);
-    if (r.failure == HttpFailure::None && (r.status == 412 || r.status == 404)) return r.status;
-    if (!r.Ok()) {
-        error = ErrorFor(r, request);
-        return 0;
-    }
-    return r.status;
+    return WriteStatus(Send(request), request, error);
 }

@@ -19,7 +19,6 @@ struct Url {
     std::string ToString() const { return Origin() + path; }
     // An href from a server: an absolute URL, an absolute path or a path relative to this.
     std::optional<Url> Resolve(std::string_view href) const;
-    bool SameOrigin(const Url& other) const { return Origin() == other.Origin(); }
     // Whether a password may travel to this address: over https://, or to this computer itself
     // (localhost, 127.0.0.0/8, [::1]), where plain http:// never leaves the machine.
     bool KeepsSecrets() const;
