@@ -30,12 +30,14 @@ std::string FolderOf(int files) {
     return folder;
 }
 
-void BM_PanelOpensOnAFolder(benchmark::State& state) {
+// Opens and closes a panel on a folder of range(0) files, typed for phone books when typed.
+void OpenPanels(benchmark::State& state, bool typed) {
     EnsureQtApplication();
     std::string folder = FolderOf(int(state.range(0)));
     entry_ref start(folder.c_str());
     for (auto _ : state) {
         auto* panel = new BFilePanel(B_OPEN_PANEL, nullptr, &start);
+        if (typed) panel->SetFileType("Phone books", ".pbk");
         panel->Show();
         QCoreApplication::processEvents();
         BFilePanel::CancelNewestForTesting();
@@ -43,7 +45,22 @@ void BM_PanelOpensOnAFolder(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_PanelOpensOnAFolder(benchmark::State& state) {
+    OpenPanels(state, false);
+}
 BENCHMARK(BM_PanelOpensOnAFolder)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+// A panel for phone books, as the program opens them: only the folders and the .pbk files
+// are listed.
+void BM_TypedPanelOpensOnAFolder(benchmark::State& state) {
+    OpenPanels(state, true);
+}
+BENCHMARK(BM_TypedPanelOpensOnAFolder)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
