@@ -21,9 +21,6 @@ AddWindow::AddWindow(BRect frame)
 }
 
 void AddWindow::MessageReceived(BMessage* message) {
-    // A drop may come from any process; this window takes none, so no dropped command is
-    // carried out.
-    if (message->WasDropped()) return;
     switch (message->what) {
     case MSG_ADD:
         if (!view->IsComplete(kMissing)) return;

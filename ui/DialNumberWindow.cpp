@@ -52,9 +52,6 @@ DialNumberWindow::DialNumberWindow(BRect frame, BLooper* target)
 }
 
 void DialNumberWindow::MessageReceived(BMessage* message) {
-    // A drop may come from any process; this window takes none, so no dropped command is
-    // carried out.
-    if (message->WasDropped()) return;
     if (message->what != kDialTyped) {
         BWindow::MessageReceived(message);
         return;

@@ -28,9 +28,6 @@ EditWindow::EditWindow(int32 index, BRect frame)
 }
 
 void EditWindow::MessageReceived(BMessage* message) {
-    // A drop may come from any process; this window takes none, so no dropped command is
-    // carried out.
-    if (message->WasDropped()) return;
     switch (message->what) {
     case MSG_EDIT:
         Confirm();

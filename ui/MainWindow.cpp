@@ -44,6 +44,9 @@ MainWindow::MainWindow(BRect frame)
               B_CURRENT_WORKSPACE) {
     mainView = new MainView(Bounds());
     AddChild(mainView);
+    // A drop may come from any process: only files and contacts are taken from one, never a
+    // command (deleting, emptying, dialing ...).
+    AcceptDropped({B_SIMPLE_DATA, MSG_DRAG_ADD});
     mainView->SkinVindara();
     // The keys of every desktop program, beside the menus' own.
     AddShortcut('O', B_COMMAND_KEY, new BMessage(MSG_LOAD));
@@ -56,10 +59,6 @@ MainWindow::MainWindow(BRect frame)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::MessageReceived(BMessage* message) {
-    // A drop may come from any process: only files and contacts are taken from one, never a
-    // command (deleting, emptying, dialing ...).
-    if (message->WasDropped() && message->what != B_SIMPLE_DATA && message->what != MSG_DRAG_ADD)
-        return;
     if (sync->MessageReceived(message)) return;
     switch (message->what) {
     case MSG_ADD:

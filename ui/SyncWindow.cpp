@@ -69,9 +69,6 @@ SyncWindow::~SyncWindow() {
 }
 
 void SyncWindow::MessageReceived(BMessage* message) {
-    // A drop may come from any process; this window takes none, so no dropped command is
-    // carried out.
-    if (message->WasDropped()) return;
     switch (message->what) {
     case MSG_SYNC_START:
         Start();

@@ -146,6 +146,17 @@ BView* BWindow::FindView(const char* name) const {
     return nullptr;
 }
 
+void BWindow::AcceptDropped(std::vector<uint32> codes) {
+    droppedCodes = std::move(codes);
+}
+
+void BWindow::DispatchMessage(BMessage* message, BHandler* target) {
+    if (message->WasDropped() &&
+        std::find(droppedCodes.begin(), droppedCodes.end(), message->what) == droppedCodes.end())
+        return;
+    BLooper::DispatchMessage(message, target);
+}
+
 void BWindow::MessageReceived(BMessage* message) {
     BLooper::MessageReceived(message);
 }

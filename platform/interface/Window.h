@@ -46,6 +46,11 @@ public:
     // without a character (B_F1_KEY) on its own.
     void AddShortcut(uint32 key, uint32 modifiers, BMessage* message);
 
+    // A dropped message may come from any process: the window takes those whose code is in
+    // codes and discards any other before MessageReceived. A window takes none until told.
+    void AcceptDropped(std::vector<uint32> codes);
+
+    void DispatchMessage(BMessage* message, BHandler* target) override;
     void MessageReceived(BMessage* message) override;
 
     // Platform use: the top-level widget; the parent of the top-level views' widgets.
@@ -58,5 +63,6 @@ private:
     std::vector<BView*> children;
     std::string title;
     uint32 flags;
+    std::vector<uint32> droppedCodes;
     bool contentsDestroyed = false;
 };

@@ -23,10 +23,13 @@
 
 namespace {
 
-// A window that keeps a copy of every message that reaches it.
+// A window that takes dropped files and contacts, and keeps a copy of every message that
+// reaches it.
 class DropWindow : public BWindow {
 public:
-    DropWindow() : BWindow(BRect(40, 30, 339, 229), "Drops", B_TITLED_WINDOW, B_NOT_RESIZABLE) {}
+    DropWindow() : BWindow(BRect(40, 30, 339, 229), "Drops", B_TITLED_WINDOW, B_NOT_RESIZABLE) {
+        AcceptDropped({B_SIMPLE_DATA, 'DAdd'});
+    }
     void MessageReceived(BMessage* message) override { received.push_back(*message); }
     std::vector<BMessage> received;
 };
@@ -193,6 +196,20 @@ TEST_F(DragDrop, MalformedMessageBytesPostNothing) {
         EXPECT_FALSE(Drop(data)) << "cut at " << cut;
     }
     EXPECT_TRUE(window->received.empty());
+}
+
+// A dropped message whose code the window does not take never reaches it, from this process
+// or another; posted, the same message does.
+TEST_F(DragDrop, DroppedMessageOfACodeTheWindowDoesNotTakeIsDiscarded) {
+    for (int64 pid : {int64(-1), int64(getpid()) + 1}) {
+        EXPECT_TRUE(Drop(dragdrop::EncodeMessage(BMessage('Dele'), BPoint(0, 0), pid)));
+        EXPECT_TRUE(Drop(dragdrop::EncodeMessage(BMessage(B_QUIT_REQUESTED), BPoint(0, 0), pid)));
+    }
+    EXPECT_TRUE(window->received.empty());
+    window->PostMessage('Dele');
+    ProcessEvents();
+    ASSERT_EQ(window->received.size(), 1u);
+    EXPECT_EQ(window->received[0].what, uint32('Dele'));
 }
 
 // Messages posted to a window are handled there; a message sent without a drop has no drop
