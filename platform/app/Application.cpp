@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <Message.h>
 
 #include "OtherCopies.h"
+#include "PathBytes.h"
 
 #include <QLocalServer>
 
@@ -64,13 +64,6 @@ void ensureQtApplication() {
     static int argc = 1;
     static char* argv[] = {name.data(), nullptr};
     new QApplication(argc, argv);
-}
-
-std::string absoluteBytes(const std::string& word) {
-    if (!word.empty() && word[0] == '/') return word;
-    std::vector<char> here(PATH_MAX + 1);
-    if (!getcwd(here.data(), here.size())) return word;
-    return std::string(here.data()) + "/" + word;
 }
 
 int signalPipe[2] = {-1, -1};
@@ -151,7 +144,7 @@ thread_id BApplication::Run() {
     const std::vector<std::string>& words = commandLine();
     BMessage refs(B_REFS_RECEIVED);
     for (size_t i = 1; i < words.size(); i++) {
-        entry_ref ref(absoluteBytes(words[i]).c_str());
+        entry_ref ref(pathbytes::Absolute(words[i]).c_str());
         refs.AddRef("refs", &ref);
     }
     if (!refs.IsEmpty()) PostMessage(&refs);

@@ -29,6 +29,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "PathBytes.h"
+
 namespace {
 
 constexpr int NameRole = Qt::UserRole;       // the entry's name, bytes
@@ -40,19 +42,6 @@ QString shown(const std::string& bytes) {
 
 std::string typedBytes(const QString& text) {
     return text.toUtf8().toStdString();
-}
-
-std::string join(const std::string& folder, const std::string& name) {
-    return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
-std::string parentOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
-}
-
-std::string baseName(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
 }
 
 // "." and ".." taken out and slashes made single, by the text alone, as a typed path means them.
@@ -310,8 +299,8 @@ bool PanelDialog::Enter(const std::string& path) {
 
 // Up one folder, with the folder left as the current row.
 void PanelDialog::goUp() {
-    QByteArray from = QByteArray::fromStdString(baseName(folder));
-    if (!Enter(parentOf(folder))) return;
+    QByteArray from = QByteArray::fromStdString(pathbytes::NameOf(folder));
+    if (!Enter(pathbytes::FolderOf(folder))) return;
     for (int i = 0; i < list->topLevelItemCount(); i++)
         if (list->topLevelItem(i)->data(0, NameRole).toByteArray() == from)
             list->setCurrentItem(list->topLevelItem(i), 0, QItemSelectionModel::NoUpdate);
@@ -380,7 +369,7 @@ void PanelDialog::selectionChanged() {
 
 void PanelDialog::openItem(QTreeWidgetItem* item) {
     if (item->data(0, FolderRole).toBool()) {
-        Enter(join(folder, item->data(0, NameRole).toByteArray().toStdString()));
+        Enter(pathbytes::Join(folder, item->data(0, NameRole).toByteArray().toStdString()));
         return;
     }
     if (!item->isSelected()) list->setCurrentItem(item);
@@ -391,7 +380,7 @@ std::string PanelDialog::resolve(const QString& typed) const {
     std::string path = typedBytes(typed);
     if (path == "~" || path.rfind("~/", 0) == 0)
         path = typedBytes(QDir::homePath()) + path.substr(1);
-    return normalized(path[0] == '/' ? path : join(folder, path));
+    return normalized(path[0] == '/' ? path : pathbytes::Join(folder, path));
 }
 
 // What the name field names: the selection's bytes while it shows them, else the typed text.
@@ -400,7 +389,7 @@ std::vector<std::string> PanelDialog::namedPaths() const {
     QString text = nameField->text();
     if (!shownSelection.isEmpty() && text == shownSelection) {
         for (const std::string& name : selectedNames)
-            paths.push_back(join(folder, name));
+            paths.push_back(pathbytes::Join(folder, name));
     } else if (!text.trimmed().isEmpty()) {
         paths.push_back(resolve(text));
     }
@@ -437,7 +426,8 @@ void PanelDialog::accept() {
         return;
     }
     if (kind == SaveFile) {
-        std::string path = join(parentOf(paths[0]), WithExtension(baseName(paths[0]), extension));
+        std::string path = pathbytes::Join(pathbytes::FolderOf(paths[0]),
+                                           WithExtension(pathbytes::NameOf(paths[0]), extension));
         if (!checkChoice({path})) return;
         if (exists(path))
             askToReplace(path);
@@ -452,12 +442,12 @@ void PanelDialog::accept() {
 bool PanelDialog::checkChoice(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (kind == SaveFile) {
-            if (!isFolder(parentOf(path))) {
-                setNotice("There is no folder " + inQuotes(parentOf(path)) + ".");
+            if (!isFolder(pathbytes::FolderOf(path))) {
+                setNotice("There is no folder " + inQuotes(pathbytes::FolderOf(path)) + ".");
                 return false;
             }
             if (isFolder(path)) {
-                setNotice(inQuotes(baseName(path)) + " is a folder.");
+                setNotice(inQuotes(pathbytes::NameOf(path)) + " is a folder.");
                 return false;
             }
         } else if (!exists(path)) {
@@ -470,10 +460,10 @@ bool PanelDialog::checkChoice(const std::vector<std::string>& paths) {
 
 // Replacing a file is not undone, so the question's default keeps it.
 void PanelDialog::askToReplace(const std::string& path) {
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, windowTitle(),
-                        inQuotes(baseName(path)) + " already exists. Do you want to replace it?",
-                        QMessageBox::NoButton, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                inQuotes(pathbytes::NameOf(path)) +
+                                    " already exists. Do you want to replace it?",
+                                QMessageBox::NoButton, this);
     box->setObjectName("replaceQuestion");
     QPushButton* replace = box->addButton("Replace", QMessageBox::AcceptRole);
     box->setDefaultButton(box->addButton(QMessageBox::Cancel));

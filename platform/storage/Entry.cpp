@@ -7,6 +7,8 @@
 #include <HomeFolder.h>
 #include <Path.h>
 
+#include "PathBytes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,11 +28,6 @@ std::string followLinks(std::string path) {
     return path;
 }
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 } // namespace
 
 status_t BEntry::SetTo(const char* newPath, bool traverse) {
@@ -39,7 +36,7 @@ status_t BEntry::SetTo(const char* newPath, bool traverse) {
     if (local.empty()) return status = B_BAD_VALUE;
     if (traverse) local = followLinks(local);
     struct stat info;
-    if (local != "/" && stat(folderOf(local).c_str(), &info) != 0)
+    if (local != "/" && stat(pathbytes::FolderOf(local).c_str(), &info) != 0)
         return status = statusFromErrno(errno);
     if (local != "/" && !S_ISDIR(info.st_mode)) return status = B_ENTRY_NOT_FOUND;
     path = local;

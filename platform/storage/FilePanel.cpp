@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <algorithm>
-#include <unistd.h>
 
 #include <AppDefs.h>
 #include <Application.h>
 #include <Message.h>
 
 #include "PanelDialog.h"
+#include "PathBytes.h"
 
 namespace {
 
@@ -39,19 +39,6 @@ std::string startFolder(const entry_ref* directory) {
 PanelDialog::Kind kindOf(file_panel_mode mode, bool multiple) {
     if (mode == B_SAVE_PANEL) return PanelDialog::SaveFile;
     return multiple ? PanelDialog::OpenFiles : PanelDialog::OpenFile;
-}
-
-std::string absolute(const std::string& path) {
-    if (!path.empty() && path[0] == '/') return path;
-    char* here = getcwd(nullptr, 0);
-    std::string result = std::string(here ? here : "/") + "/" + path;
-    free(here);
-    return result;
-}
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 } // namespace
@@ -110,12 +97,12 @@ void BFilePanel::confirm(const std::vector<std::string>& paths) {
     } else if (!paths.empty()) {
         // Split as bytes: the folder and the name keep exactly the bytes of the chosen path.
         const std::string& path = paths.front();
-        entry_ref folder(folderOf(path).c_str());
+        entry_ref folder(pathbytes::FolderOf(path).c_str());
         reply.AddRef("directory", &folder);
-        std::string name = PanelDialog::WithExtension(path.substr(path.rfind('/') + 1), extension);
+        std::string name = PanelDialog::WithExtension(pathbytes::NameOf(path), extension);
         reply.AddString("name", name.c_str());
     }
-    if (!paths.empty()) lastFolder() = folderOf(paths[0]);
+    if (!paths.empty()) lastFolder() = pathbytes::FolderOf(paths[0]);
     BHandler* handler = target ? target : be_app;
     if (handler && handler->Looper()) handler->Looper()->PostMessage(&reply, handler);
     finish();
@@ -140,7 +127,7 @@ bool BFilePanel::ConfirmNewestForTesting(const std::vector<std::string>& paths) 
     if (panel->mode == B_SAVE_PANEL && (paths[0].empty() || paths[0].back() == '/')) return false;
     std::vector<std::string> absolutePaths;
     for (const std::string& p : paths)
-        absolutePaths.push_back(absolute(p));
+        absolutePaths.push_back(pathbytes::Absolute(p));
     panel->confirm(absolutePaths);
     return true;
 }
