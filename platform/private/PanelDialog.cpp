@@ -248,8 +248,10 @@ QString PanelDialog::OfferedFilter() const {
     return fileType;
 }
 
-std::string PanelDialog::WithExtension(const std::string& name, const std::string& extension) {
-    return extension.empty() || name.find('.') != std::string::npos ? name : name + extension;
+std::string PanelDialog::Completed(const std::string& path) const {
+    std::string name = pathbytes::NameOf(path);
+    if (extension.empty() || name.find('.') != std::string::npos) return path;
+    return path + extension;
 }
 
 bool PanelDialog::Enter(const std::string& path) {
@@ -426,8 +428,7 @@ void PanelDialog::accept() {
         return;
     }
     if (kind == SaveFile) {
-        std::string path = pathbytes::Join(pathbytes::FolderOf(paths[0]),
-                                           WithExtension(pathbytes::NameOf(paths[0]), extension));
+        std::string path = Completed(paths[0]);
         if (!checkChoice({path})) return;
         if (exists(path))
             askToReplace(path);

@@ -34,7 +34,8 @@ public:
     // Lists the folder at path (absolute, bytes); false, with a notice in the panel, when it
     // cannot be read, and the panel stays where it was.
     bool Enter(const std::string& path);
-    static std::string WithExtension(const std::string& name, const std::string& extension);
+    // The path to save at for a chosen path: its name gets the extension unless it has one.
+    std::string Completed(const std::string& path) const;
 
     // Called with the absolute paths chosen, as bytes, once the person confirms.
     std::function<void(const std::vector<std::string>&)> chosen;

@@ -82,7 +82,7 @@ void BFilePanel::SetTitle(const char* title) {
 }
 
 void BFilePanel::SetFileType(const char* description, const char* suffix) {
-    extension = suffix ? suffix : "";
+    std::string extension = suffix ? suffix : "";
     if (extension.size() < 2 || extension[0] != '.') extension.clear();
     dialog->SetFileType(QString::fromUtf8(description ? description : ""), extension);
 }
@@ -99,8 +99,7 @@ void BFilePanel::confirm(const std::vector<std::string>& paths) {
         const std::string& path = paths.front();
         entry_ref folder(pathbytes::FolderOf(path).c_str());
         reply.AddRef("directory", &folder);
-        std::string name = PanelDialog::WithExtension(pathbytes::NameOf(path), extension);
-        reply.AddString("name", name.c_str());
+        reply.AddString("name", pathbytes::NameOf(path).c_str());
     }
     if (!paths.empty()) lastFolder() = pathbytes::FolderOf(paths[0]);
     BHandler* handler = target ? target : be_app;
@@ -128,6 +127,8 @@ bool BFilePanel::ConfirmNewestForTesting(const std::vector<std::string>& paths) 
     std::vector<std::string> absolutePaths;
     for (const std::string& p : paths)
         absolutePaths.push_back(pathbytes::Absolute(p));
+    // The window adds the extension to the name a person confirms; here it is added alike.
+    if (panel->mode == B_SAVE_PANEL) absolutePaths[0] = panel->dialog->Completed(absolutePaths[0]);
     panel->confirm(absolutePaths);
     return true;
 }

@@ -64,7 +64,6 @@ private:
     void finish();
 
     file_panel_mode mode;
-    std::string extension; // added to a saved name that has none
     BHandler* target;
     BMessage* message;
     PanelDialog* dialog;
