@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 
 Data* database = new Data;
 bool Saved = true;
@@ -143,6 +144,55 @@ void Data::Delete(int32_t index) {
     count--;
     MarkSame(index);
     Release(record);
+}
+
+int32_t Data::DeleteIds(const std::vector<uint32_t>& ids,
+                        const std::function<void(const Person&)>& gone) {
+    // A number's last mention is the one that finds it (taken from the last to the first).
+    std::unordered_map<uint32_t, size_t> mention;
+    mention.reserve(ids.size());
+    for (size_t k = 0; k < ids.size(); k++)
+        mention[ids[k]] = k;
+    std::vector<int32_t> at(ids.size(), -1);
+    std::vector<uint8_t> doomed(size_t(count), 0);
+    for (int32_t i = 0; i < count; i++) {
+        auto found = mention.find(people[i]->id);
+        if (found == mention.end()) continue;
+        at[found->second] = i;
+        doomed[size_t(i)] = 1;
+    }
+    std::vector<Person*> records; // in the order of ids
+    int32_t first = -1;           // where the first of them stands now
+    for (int32_t i : at) {
+        if (i < 0) continue;
+        if (first < 0) first = i;
+        gone(*people[i]);
+        records.push_back(people[i]);
+    }
+    if (records.empty()) return -1;
+    // The others leave before the first, so it goes from where the kept ones before it end.
+    int32_t removedAt = -1, kept = 0;
+    std::vector<int32_t> moved; // kept records whose left neighbour changed
+    bool gap = false;
+    for (int32_t i = 0; i < count; i++) {
+        if (i == first) removedAt = kept;
+        if (doomed[size_t(i)]) {
+            gap = true;
+            continue;
+        }
+        people[kept] = people[i];
+        same[kept] = same[i];
+        if (gap) moved.push_back(kept);
+        gap = false;
+        kept++;
+    }
+    count = kept;
+    for (int32_t i : moved)
+        MarkSame(i);
+    std::shared_ptr<Retired> holder = retired.lock();
+    for (auto record = records.rbegin(); record != records.rend(); ++record)
+        Release(*record, holder.get());
+    return removedAt;
 }
 
 int32_t Data::Modif(Person* p, int32_t index) {

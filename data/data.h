@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ struct Data {
     // for each in turn.
     void CreateAll(const std::vector<Person>& ps);
     void Delete(int32_t index);
+    // Deletes the contacts with these serial numbers in one pass, leaving what Delete would
+    // leave called for each in turn from the last number to the first (numbers not in the store
+    // are passed over). gone sees each such contact before it goes, in the order of ids; the
+    // result is where the first of them stood when its turn came, -1 when none was there.
+    int32_t DeleteIds(const std::vector<uint32_t>& ids,
+                      const std::function<void(const Person&)>& gone);
     int32_t Modif(Person* p, int32_t index);
     int32_t Alphabetic(int32_t t);
     // Where the contact with that serial number stands now; -1 when it is no longer in the

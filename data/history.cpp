@@ -58,15 +58,9 @@ bool History::Apply(Data& store, std::deque<Step>& from, std::deque<Step>& to, i
     Step step = std::move(from.back());
     from.pop_back();
     Step reverse;
-    int32_t removedAt = -1;
-    for (auto id = step.added.rbegin(); id != step.added.rend(); ++id) {
-        int32_t index = store.IndexOfId(*id);
-        if (index < 0) continue; // gone already (a contact deleted outside the history)
-        reverse.removed.push_back(CopyOf(*store.people[index]));
-        store.Delete(index);
-        removedAt = index;
-    }
-    std::reverse(reverse.removed.begin(), reverse.removed.end());
+    // Contacts deleted outside the history are gone already, and passed over.
+    int32_t removedAt =
+        store.DeleteIds(step.added, [&](const Person& p) { reverse.removed.push_back(CopyOf(p)); });
     for (Copy& c : step.removed) {
         Person p{.name = c.name.data(),
                  .tel = c.tel.data(),
