@@ -362,7 +362,7 @@ void Data::CreateAll(const std::vector<Person>& ps) {
     std::vector<Key> keys;
     keys.reserve(ps.size());
     for (const Person& p : ps) {
-        Person* record = NewRecord(RecordTexts{p.name, p.tel, p.note, p.location});
+        Person* record = NewRecord(TextsOf(p));
         Key key{{0, 0, 0}, uint32_t(keys.size()), record};
         const char* name = record->name;
         for (uint64_t& word : key.prefix) {
