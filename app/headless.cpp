@@ -2,7 +2,6 @@
 
 #include <istream>
 #include <ostream>
-#include <sys/stat.h>
 
 #include <Node.h>
 #include <NodeInfo.h>
@@ -18,11 +17,6 @@
 #include "vcard_book.h"
 
 namespace {
-
-bool Exists(const std::string& path) {
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
-}
 
 int Fail(Console& console, const std::string& what) {
     console.err << "vindara: " << what << "\n";
@@ -68,7 +62,7 @@ int RunVersion(const CommandLine&, Console& console) {
 int RunVCardImport(const CommandLine& line, Console& console) {
     const std::string &in = line.operands[0], &bookPath = line.operands[1];
     Data book;
-    bool created = !Exists(bookPath);
+    bool created = !PathExists(bookPath);
     std::string why;
     if (!created && !ReadBook(console, bookPath, book, why))
         return Fail(console, "cannot add to " + bookPath + ": " + why);

@@ -25,6 +25,7 @@
 #include "dial.h"
 #include "documents.h"
 #include "dos_beos.h"
+#include "file_io.h"
 #include "history.h"
 #include "identity.h"
 #include "unarchive.h"
@@ -50,12 +51,8 @@ std::string chosenPath(BMessage* message) {
 class ScratchFile {
 public:
     explicit ScratchFile(const char* name) {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/vindara-XXXXXX";
-        if (mkdtemp(pattern.data())) {
-            folder = pattern;
-            path = folder + "/" + name;
-        }
+        folder = MakePrivateTemporaryFolder("vindara-");
+        if (!folder.empty()) path = folder + "/" + name;
     }
     ~ScratchFile() {
         if (folder.empty()) return;

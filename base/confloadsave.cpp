@@ -1,7 +1,5 @@
 #include "confloadsave.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -23,32 +21,10 @@ void setDefaults() {
     COM = ""; // the first port the machine lists, chosen once the ports are known
 }
 
-bool exists(const std::string& path) {
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
-}
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file a chain of links ends at (the path itself when it is no link); "" for a loop.
-std::string linkTarget(std::string path) {
-    for (int hops = 0; hops < 40; hops++) {
-        char target[PATH_MAX];
-        ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
-        if (length < 0) return errno == EINVAL || errno == ENOENT ? path : "";
-        std::string next(target, size_t(length));
-        path = next[0] == '/' ? next : folderOf(path) + "/" + next;
-    }
-    return "";
-}
-
 // Whether the file can be replaced: a new file can be made beside it and renamed over it.
 bool replaceable(const std::string& path) {
-    std::string target = linkTarget(path);
-    return !target.empty() && access(folderOf(target).c_str(), W_OK) == 0;
+    std::string target;
+    return FinalTarget(path.c_str(), target) && access(FolderOf(target).c_str(), W_OK) == 0;
 }
 
 std::string trimmed(const std::string& line) {
@@ -71,31 +47,21 @@ bool nextValue(const std::string& text, size_t& at, std::string& value) {
     return false;
 }
 
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        done += size_t(wrote);
-    }
-    return true;
-}
-
 // Replaces the file (the one a link names, when it is a link) by the text: a new file with a
 // name of its own beside it, complete and flushed, is renamed over it.
 bool replaceFile(const std::string& path, const std::string& text) {
-    std::string target = linkTarget(path);
-    if (target.empty()) return false;
+    std::string target;
+    if (!FinalTarget(path.c_str(), target)) return false;
     struct stat old;
     bool there = stat(target.c_str(), &old) == 0;
     if (there && !S_ISREG(old.st_mode)) return false; // a pipe or a folder is not ours to replace
-    std::string folder = folderOf(target);
+    std::string folder = FolderOf(target);
     std::string pattern = folder + "/.Config-XXXXXX";
     int fd = mkstemp(pattern.data());
     if (fd < 0) return false;
     mode_t mode = there ? old.st_mode & 07777 : 0644;
-    bool written = fchmod(fd, mode) == 0 && writeAll(fd, text) && fsync(fd) == 0;
+    bool written =
+        fchmod(fd, mode) == 0 && WriteAllTo(fd, text.data(), text.size()) && fsync(fd) == 0;
     written = close(fd) == 0 && written;
     if (!written || rename(pattern.c_str(), target.c_str()) != 0) {
         unlink(pattern.c_str());
@@ -104,21 +70,15 @@ bool replaceFile(const std::string& path, const std::string& text) {
     return true;
 }
 
-bool makeFolders(const std::string& folder) {
-    if (folder.empty() || exists(folder)) return true;
-    if (!makeFolders(folderOf(folder))) return false;
-    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
 // The file to read: beside the program when it is there, unless it cannot be written and the
 // user's own exists, which then holds the choices made since.
 std::string settingsToRead(const std::string& beside, const std::string& user) {
-    if (exists(beside) && (replaceable(beside) || user.empty() || !exists(user))) return beside;
+    if (PathExists(beside) && (replaceable(beside) || user.empty() || !PathExists(user)))
+        return beside;
     return user;
 }
 
-} // namespace
-
+// The two places of the settings file.
 std::string ConfigBesideProgram() {
     return std::string(VindaraPath.Path()) + "/Config";
 }
@@ -128,6 +88,8 @@ std::string UserConfig() {
     if (find_directory(B_USER_SETTINGS_DIRECTORY, &settings) != B_OK) return "";
     return std::string(settings.Path()) + "/vindara/Config";
 }
+
+} // namespace
 
 void ConfLoad() {
     std::string beside = ConfigBesideProgram();
@@ -157,7 +119,7 @@ void ConfSave() {
     std::string first = settingsToRead(beside, user);
     for (const std::string& place : {first, first == beside ? user : beside}) {
         if (place.empty()) continue;
-        if (place == user && !makeFolders(folderOf(user))) continue;
+        if (place == user && !MakeFolders(FolderOf(user))) continue;
         if (replaceFile(place, text)) return;
     }
 }

@@ -20,7 +20,3 @@ void ConfLoad();
 // A settings file that is a link is followed: the file it names is replaced, the link stays.
 // Leaves every file as it was when no place can be written.
 void ConfSave();
-
-// The two places of the settings file.
-std::string ConfigBesideProgram();
-std::string UserConfig();

@@ -29,37 +29,6 @@ struct Fd {
     }
 };
 
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Follows symbolic links so that saving through a link replaces the file it leads to and
-// keeps the link. A dangling link leads to the file it names, which is then created. False
-// for a loop (or a chain too long to be anything else).
-bool FinalTarget(const char* path, std::string& current) {
-    current = path;
-    for (int hops = 0; hops < 40; hops++) {
-        struct stat st;
-        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-        std::vector<char> link(PATH_MAX + 1);
-        ssize_t n = readlink(current.c_str(), link.data(), link.size() - 1);
-        if (n < 0) return true;
-        std::string next(link.data(), n);
-        if (next.empty() || next[0] != '/') next = FolderOf(current) + "/" + next;
-        current = next;
-    }
-    errno = ELOOP;
-    return false;
-}
-
 // Named temporaries are ".vindara-PID-N.tmp"; one whose process is gone was left by a save
 // that was killed, and holds a copy of a phone book that nothing will ever use.
 constexpr char kTemporaryPrefix[] = ".vindara-";
@@ -617,6 +586,55 @@ bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::stri
     return true;
 }
 
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Saving through a link replaces the file it leads to and keeps the link; a dangling link
+// leads to the file it names, which is then created. A chain too long to be anything else
+// counts as a loop.
+bool FinalTarget(const char* path, std::string& current) {
+    current = path;
+    for (int hops = 0; hops < 40; hops++) {
+        struct stat st;
+        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::vector<char> link(PATH_MAX + 1);
+        ssize_t n = readlink(current.c_str(), link.data(), link.size() - 1);
+        if (n < 0) return true;
+        std::string next(link.data(), n);
+        if (next.empty() || next[0] != '/') next = FolderOf(current) + "/" + next;
+        current = next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+bool MakeFolders(const std::string& folder) {
+    for (size_t at = 1; at != std::string::npos; at = folder.find('/', at + 1))
+        mkdir(folder.substr(0, at).c_str(), 0700);
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+std::string MakePrivateTemporaryFolder(const std::string& prefix) {
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/" + prefix + "XXXXXX";
+    return mkdtemp(pattern.data()) ? pattern : "";
+}
+
 std::string UserDataFolder(bool create) {
     const char* data = getenv("XDG_DATA_HOME");
     std::string base;
@@ -627,11 +645,7 @@ std::string UserDataFolder(bool create) {
         base = std::string(home && *home ? home : "/tmp") + "/.local/share";
     }
     std::string folder = base + "/vindara";
-    if (create) {
-        for (size_t at = 1; at != std::string::npos; at = folder.find('/', at + 1))
-            mkdir(folder.substr(0, at).c_str(), 0700);
-        mkdir(folder.c_str(), 0700);
-    }
+    if (create) MakeFolders(folder);
     return folder;
 }
 

@@ -5,8 +5,10 @@
 // attributes, flushes it and only then puts it in the old one's place; a file with other names
 // (hard links), or one whose folder or owner cannot be kept that way, is rewritten in place
 // after a synced backup of it exists, which the next load or save puts back when that rewrite
-// was cut short. Used by the phone book file, the DOS conversions, the settings, skins and the
-// recovery copy.
+// was cut short. Reading serves the phone book file, the DOS conversions, vCard files, the
+// settings and skins; replacing serves the phone book file, the DOS conversions, vCard files
+// and the recovery copy. The settings are replaced by a rename of their own, never rewritten in
+// place (see base/confloadsave.cpp).
 #pragma once
 
 #include <cstddef>
@@ -36,6 +38,26 @@ bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::stri
 // The checks of ReadOutsideFile without the reading: whether the file at path is a regular
 // file that can be opened and is at most limit bytes; why as for ReadOutsideFile.
 bool CheckOutsideFile(const char* path, size_t limit, std::string* why = nullptr);
+
+// The folder of path ("." for a bare name, "/" for a file in the root) and its last part.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
+// Sets current to the file that path, a chain of symbolic links, leads to (path itself when it
+// is no link; the file a dangling link names). False, with errno ELOOP, for a loop.
+bool FinalTarget(const char* path, std::string& current);
+
+// Whether something (a dangling link included) has the name path.
+bool PathExists(const std::string& path);
+
+// Makes the folder and any of its parents that are missing, for this user only (0700). True
+// when the folder is there afterwards.
+bool MakeFolders(const std::string& folder);
+
+// Makes a new folder for this process alone (mode 0700) in the temporary folder ($TMPDIR when
+// it is a full path, else /tmp), named prefix followed by six random characters. Its path; ""
+// when none could be made.
+std::string MakePrivateTemporaryFolder(const std::string& prefix);
 
 // The folder for the program's own files of the user's: $XDG_DATA_HOME/vindara, or
 // ~/.local/share/vindara. Created (with its parents) when create is true and it is missing.

@@ -36,9 +36,7 @@ bool WriteText(const std::string& path, const std::string& text) {
 } // namespace
 
 RecoveryCopy::RecoveryCopy(std::string where) : folder(std::move(where)) {
-    for (size_t at = 1; at != std::string::npos; at = folder.find('/', at + 1))
-        mkdir(folder.substr(0, at).c_str(), 0700);
-    mkdir(folder.c_str(), 0700);
+    MakeFolders(folder);
     std::string base = folder + "/" + kPrefix + UniqueId();
     contacts = base + ".pbk";
     book = base + ".book";
@@ -143,11 +141,6 @@ void RemoveLoneLock(const std::string& folder, const std::string& name) {
     close(fd);
 }
 
-bool EndsWith(const std::string& name, const char* suffix) {
-    size_t n = strlen(suffix);
-    return name.size() >= n && name.compare(name.size() - n, n, suffix) == 0;
-}
-
 } // namespace
 
 std::vector<RecoveryCopy::Orphan> RecoveryCopy::FindOrphans(const std::string& folder) {
@@ -157,8 +150,8 @@ std::vector<RecoveryCopy::Orphan> RecoveryCopy::FindOrphans(const std::string& f
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         if (name.rfind(kPrefix, 0) != 0) continue;
-        if (EndsWith(name, ".lock")) RemoveLoneLock(folder, name);
-        if (!EndsWith(name, ".pbk")) continue;
+        if (name.ends_with(".lock")) RemoveLoneLock(folder, name);
+        if (!name.ends_with(".pbk")) continue;
         std::string base = folder + "/" + name.substr(0, name.size() - 4);
         Orphan orphan{base + ".pbk", "", base + ".lock", 0};
         int fd = open(orphan.lock.c_str(), O_RDWR | O_CLOEXEC);
