@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "ascii.h"
 #include "headless.h"
 #include "phone_uri.h"
 #include "sync_commands.h"
@@ -74,23 +75,7 @@ std::string DocumentPath(const std::string& word) {
         rest = word.substr(16);
     else
         return word;
-    auto hex = [](char c) {
-        return c >= '0' && c <= '9'   ? c - '0'
-               : c >= 'a' && c <= 'f' ? c - 'a' + 10
-               : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                      : -1;
-    };
-    std::string path;
-    for (size_t i = 0; i < rest.size(); i++) {
-        if (rest[i] == '%' && i + 2 < rest.size() && hex(rest[i + 1]) >= 0 &&
-            hex(rest[i + 2]) >= 0) {
-            path += char(hex(rest[i + 1]) * 16 + hex(rest[i + 2]));
-            i += 2;
-        } else {
-            path += rest[i];
-        }
-    }
-    return path;
+    return PercentDecoded(rest);
 }
 
 CommandLine Refused(std::string why) {

@@ -32,10 +32,7 @@ std::string FileTypeOf(const char* path) {
 bool IsPhoneBook(const char* path) {
     if (FileTypeOf(path) == kDocumentType) return true;
     std::string name(path);
-    const std::string extension = ".pbk";
-    if (name.size() <= extension.size() ||
-        name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
-        return false;
+    if (name.size() <= 4 || !name.ends_with(".pbk")) return false; // ".pbk" after a name
     BNode node(path);
     attr_info info;
     return node.InitCheck() == B_OK && node.GetAttrInfo(BNodeInfo::TypeAttribute(), &info) != B_OK;

@@ -6,30 +6,12 @@
 #include <unistd.h>
 
 #include "alerts.h"
+#include "ascii.h"
 #include "data.h"
 #include "documents.h"
 #include "file_io.h"
 #include "history.h"
 #include "vcard_book.h"
-
-namespace {
-
-bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
-    if (s.size() < suffix.size()) return false;
-    for (size_t i = 0; i < suffix.size(); i++) {
-        char c = s[s.size() - suffix.size() + i];
-        if (c >= 'A' && c <= 'Z') c = char(c + 32);
-        if (c != suffix[i]) return false;
-    }
-    return true;
-}
-
-std::string FileName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-} // namespace
 
 bool IsVCardFile(const char* path) {
     std::string type = FileTypeOf(path);
@@ -52,9 +34,9 @@ int ImportVCardFiles(const std::vector<std::string>& paths) {
         VCardImport one;
         std::string why;
         if (!ImportVCardFile(*database, path.c_str(), one, why)) {
-            problems.push_back(FileName(path) + " could not be read: " + why + ".");
+            problems.push_back(NameOf(path) + " could not be read: " + why + ".");
         } else if (!one.isVCard) {
-            problems.push_back(FileName(path) + " is not a vCard file.");
+            problems.push_back(NameOf(path) + " is not a vCard file.");
         } else {
             vcards++;
             AddUp(total, one);
@@ -66,7 +48,7 @@ int ImportVCardFiles(const std::vector<std::string>& paths) {
     if (total.added > 0) Saved = false;
     std::string text;
     if (vcards > 0) {
-        text = paths.size() == 1 ? "vCard import of " + FileName(paths[0]) + ":\n"
+        text = paths.size() == 1 ? "vCard import of " + NameOf(paths[0]) + ":\n"
                                  : "vCard import of " + std::to_string(vcards) + " files:\n";
         text += ImportSummary(total);
     } else if (paths.size() == 1) {
@@ -92,10 +74,8 @@ std::string VCardFileForDrag(const std::string& text, const std::vector<int32>& 
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
     folder.clear();
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/vindara-drag-XXXXXX";
-    if (!mkdtemp(pattern.data())) return "";
-    folder = pattern;
+    folder = MakePrivateTemporaryFolder("vindara-drag-");
+    if (folder.empty()) return "";
     std::string name = "Contacts";
     if (indexes.size() == 1 && indexes[0] >= 0 && indexes[0] < database->count) {
         name = database->people[indexes[0]]->name;

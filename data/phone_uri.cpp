@@ -2,23 +2,6 @@
 
 #include "ascii.h"
 
-namespace {
-
-std::string PercentDecoded(std::string_view s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); i++) {
-        if (s[i] == '%' && i + 2 < s.size() && HexValue(s[i + 1]) >= 0 && HexValue(s[i + 2]) >= 0) {
-            out += char(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 bool IsPhoneUri(std::string_view text) {
     return StartsWithNoCase(text, "tel:") || StartsWithNoCase(text, "callto:");
 }

@@ -54,7 +54,7 @@ std::string TypesOf(const Property& p) {
     for (const std::string& t : types->values) {
         std::string lower;
         for (char c : t)
-            lower += (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+            lower += AsciiLower(c);
         if (lower == "pref" || lower == "voice" || lower == "internet" || lower == "x400") continue;
         if (!out.empty()) out += ", ";
         out += lower;

@@ -7,13 +7,6 @@
 namespace vcard {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = AsciiUpper(c);
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::string DecodeQuotedPrintable(std::string_view s) {
     std::string out;
     out.reserve(s.size());
@@ -22,8 +15,8 @@ std::string DecodeQuotedPrintable(std::string_view s) {
             out += s[i];
             continue;
         }
-        int hi = i + 1 < s.size() ? HexDigit(s[i + 1]) : -1;
-        int lo = i + 2 < s.size() ? HexDigit(s[i + 2]) : -1;
+        int hi = i + 1 < s.size() ? HexValue(s[i + 1]) : -1;
+        int lo = i + 2 < s.size() ? HexValue(s[i + 2]) : -1;
         if (hi >= 0 && lo >= 0) {
             out += char(hi * 16 + lo);
             i += 2;
