@@ -61,10 +61,11 @@ void tellFailure(const std::string& what, const DialArgs& args, const std::strin
 // The port is busy mostly because an earlier call still waits for its "Ok".
 const char* const kBusy = "The modem is busy with another call";
 
-} // namespace
-
+// What the dial alert says when there is no port to dial on.
 const char* const kNoPort =
     "The number could not be dialled:\nNo port is chosen: this computer lists no serial port.";
+
+} // namespace
 
 std::string FirstSerialPort() {
     char name[256] = "";

@@ -27,8 +27,6 @@ std::string ComposingText(const std::string& tel, const std::string& contact);
 std::string PortToDial(const std::string& chosen);
 // The first port the machine lists, "" when none: the port of a first start.
 std::string FirstSerialPort();
-// What the dial alert says when there is no port to dial on.
-extern const char* const kNoPort;
 
 // The thread's entry: takes a DialArgs created with new. B_OK when the number was dialled and
 // the modem hung up; B_ERROR when the user was told why not.
