@@ -192,7 +192,6 @@ void ContactSearch::Index(const Data& store) {
     }
     starts[size_t(store.count)] = uint32_t(used);
     folded.resize(used);
-    indexed = true;
 }
 
 void ContactSearch::Clear() {
@@ -200,7 +199,6 @@ void ContactSearch::Clear() {
     folded.shrink_to_fit();
     starts.clear();
     digitsAt.clear();
-    indexed = false;
 }
 
 // Every contact with an occurrence of text; with digitsOnly, only occurrences in its digits.

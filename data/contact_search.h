@@ -20,7 +20,7 @@ class ContactSearch {
 public:
     // Folds the texts of every contact of store; until the next Index, Find answers for them.
     void Index(const Data& store);
-    bool IsIndexed() const { return indexed; }
+    bool IsIndexed() const { return !starts.empty(); }
     // How many contacts were indexed.
     int32_t Count() const { return starts.empty() ? 0 : int32_t(starts.size() - 1); }
     // Forgets the folded texts (the store changed).
@@ -36,5 +36,4 @@ private:
     std::string folded;             // per contact: name 0x1F number 0x1F digits 0x1F note '\n'
     std::vector<uint32_t> starts;   // where each contact's part begins; one more at the end
     std::vector<uint32_t> digitsAt; // where each contact's digits begin
-    bool indexed = false;
 };
