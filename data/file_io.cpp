@@ -51,17 +51,20 @@ pid_t OwnerOfTemporary(const char* name) {
     return end != name + prefix && *end == '-' && pid > 0 ? pid_t(pid) : 0;
 }
 
+// Whether name, in the folder open at dir, is a temporary of this user's whose process is gone.
+bool IsStaleTemporary(int dir, const char* name) {
+    pid_t owner = OwnerOfTemporary(name);
+    if (owner <= 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) return false;
+    struct stat st;
+    return fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           st.st_uid == geteuid();
+}
+
 void RemoveStaleTemporaries(const std::string& folder) {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
-    while (dirent* entry = readdir(dir)) {
-        pid_t owner = OwnerOfTemporary(entry->d_name);
-        if (owner <= 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
-        struct stat st;
-        if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode) && st.st_uid == geteuid())
-            unlinkat(dirfd(dir), entry->d_name, 0);
-    }
+    while (dirent* entry = readdir(dir))
+        if (IsStaleTemporary(dirfd(dir), entry->d_name)) unlinkat(dirfd(dir), entry->d_name, 0);
     closedir(dir);
 }
 
@@ -90,11 +93,9 @@ public:
     bool Publish(const std::string& target) {
         if (fsync(fd.fd) != 0) return false;
         if (name.empty()) {
-            std::string self = "/proc/self/fd/" + std::to_string(fd.fd);
             for (int attempt = 0; attempt < 100 && name.empty(); attempt++) {
                 std::string candidate = TemporaryName(folder);
-                if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(),
-                           AT_SYMLINK_FOLLOW) == 0)
+                if (LinkAs(candidate))
                     name = candidate;
                 else if (errno != EEXIST)
                     return false;
@@ -488,27 +489,47 @@ RepairResult RepairThroughPointer(const std::string& target, const struct stat& 
     return result;
 }
 
+// Tries the backups in the folder at place: the ones kept beside a book (".NAME.vindara-backup",
+// where NAME may be another of its names) when beside, then the ones kept in the user's data
+// folder ("backup-NAME") when data. The book's own folder (beside) loses its stale temporaries
+// first (see RemoveStaleTemporaries). One reading of the folder serves all three.
+RepairResult RepairIn(const std::string& place, bool beside, bool data, const std::string& target,
+                      const struct stat& book, std::string* where) {
+    DIR* dir = opendir(place.c_str());
+    if (!dir) return RepairResult::Whole;
+    std::vector<std::string> stale, besideNames, dataNames;
+    while (dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (beside && IsStaleTemporary(dirfd(dir), name))
+            stale.push_back(name);
+        else if (beside && name[0] == '.' && strstr(name, ".vindara-backup"))
+            besideNames.push_back(name);
+        else if (data && strncmp(name, "backup-", 7) == 0)
+            dataNames.push_back(name);
+    }
+    for (const std::string& name : stale)
+        unlinkat(dirfd(dir), name.c_str(), 0);
+    RepairResult result = RepairResult::Whole;
+    auto tryEach = [&](const std::vector<std::string>& names, bool kept) {
+        for (const std::string& name : names) {
+            result = RepairFrom(dirfd(dir), place, name.c_str(), kept, target, book, where);
+            if (result != RepairResult::Whole) return;
+        }
+    };
+    tryEach(besideNames, true);
+    if (result == RepairResult::Whole) tryEach(dataNames, false);
+    closedir(dir);
+    return result;
+}
+
 RepairResult Repair(const std::string& target, const struct stat& book, std::string* where) {
     std::string folder = FolderOf(target);
-    RemoveStaleTemporaries(folder);
-    // Backups beside the file (".NAME.vindara-backup", where NAME may be another of its names)
-    // and in the user's data folder ("backup-NAME").
-    const std::pair<std::string, bool> places[] = {{folder, true}, {UserDataFolder(false), false}};
-    for (const auto& [place, beside] : places) {
-        DIR* dir = opendir(place.c_str());
-        if (!dir) continue;
-        RepairResult result = RepairResult::Whole;
-        while (dirent* entry = readdir(dir)) {
-            const char* name = entry->d_name;
-            bool candidate = beside ? name[0] == '.' && strstr(name, ".vindara-backup")
-                                    : strncmp(name, "backup-", 7) == 0;
-            if (!candidate) continue;
-            result = RepairFrom(dirfd(dir), place, name, beside, target, book, where);
-            if (result != RepairResult::Whole) break;
-        }
-        closedir(dir);
-        if (result != RepairResult::Whole) return result;
-    }
+    std::string data = UserDataFolder(false);
+    bool same = data == folder;
+    RepairResult result = RepairIn(folder, true, same, target, book, where);
+    if (result == RepairResult::Whole && !same)
+        result = RepairIn(data, false, true, target, book, where);
+    if (result != RepairResult::Whole) return result;
     return RepairThroughPointer(target, book, where);
 }
 
@@ -670,7 +691,7 @@ ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>
     if (exists && (old.st_nlink > 1 || access(folder.c_str(), W_OK) != 0))
         return RewriteInPlace(target, oldFd.fd, old, write);
 
-    RemoveStaleTemporaries(folder);
+    if (!exists) RemoveStaleTemporaries(folder); // else Repair did
     Temporary temporary(folder);
     if (temporary.Descriptor() < 0) return ReplaceResult::NotOpened;
     bool ownerKept = true;
