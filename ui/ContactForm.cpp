@@ -10,6 +10,7 @@
 #include <TextControl.h>
 #include <TextView.h>
 
+#include "FormFields.h"
 #include "Skin.h"
 #include "alerts.h"
 #include "commands.h"
@@ -18,17 +19,7 @@
 
 namespace {
 
-constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
-
-BTextControl* AddTextField(BView* form, BRect frame, const char* name, const char* label,
-                           const char* text) {
-    auto* field = new BTextControl(frame, name, label, "", nullptr, kFollowTopLeft, kControlFlags);
-    field->SetDivider(100);
-    if (text) field->SetText(text);
-    form->AddChild(field);
-    return field;
-}
+constexpr float kDivider = 100; // where the fields' labels end
 
 BRadioButton* AddRadio(BView* form, BRect frame, const char* name, uint32 what) {
     auto* radio =
@@ -53,9 +44,9 @@ ContactForm::ContactForm(BRect frame, ConfirmButton confirm, const Person* conta
     SetViewColor(color);
     if (contact) openedName = contact->name;
     name = AddTextField(this, BRect(10, 10, 290, 20), "Name",
-                        "Name :", contact ? contact->name : nullptr);
+                        "Name :", contact ? contact->name : nullptr, kDivider);
     tel = AddTextField(this, BRect(10, 40, 290, 50), "Telephone",
-                       "Phone Number :", contact ? contact->tel : nullptr);
+                       "Phone Number :", contact ? contact->tel : nullptr, kDivider);
     AddLabel(this, BRect(10, 85, 70, 95), "Location :");
     home = AddRadio(this, BRect(70, 80, 350, 90), "Home", MSG_HOME);
     if (!contact) home->SetValue(B_CONTROL_ON);

@@ -2,11 +2,13 @@
 
 #include <Button.h>
 #include <Message.h>
+#include <Path.h>
 #include <StatusBar.h>
 #include <StringView.h>
 #include <TextControl.h>
 #include <View.h>
 
+#include "FormFields.h"
 #include "Skin.h"
 #include "SyncState.h"
 #include "commands.h"
@@ -16,22 +18,10 @@
 
 namespace {
 
-constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
-
+// One field of the account, in the form's row at top.
 BTextControl* AddField(BView* form, float top, const char* name, const char* label,
                        const std::string& text) {
-    auto* field = new BTextControl(BRect(10, top, 410, top + 10), name, label, "", nullptr,
-                                   kFollowTopLeft, kControlFlags);
-    field->SetDivider(150);
-    field->SetText(text.c_str());
-    form->AddChild(field);
-    return field;
-}
-
-std::string FileName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return AddTextField(form, BRect(10, top, 410, top + 10), name, label, text.c_str(), 150);
 }
 
 } // namespace
@@ -44,7 +34,7 @@ SyncWindow::SyncWindow(BRect frame, BLooper* owner, std::shared_ptr<SyncWindow*>
     auto* form = new BView(Bounds(), "SyncView", B_FOLLOW_ALL, B_WILL_DRAW);
     form->SetViewColor(color);
     AddChild(form);
-    std::string title = "CardDAV address book of " + FileName(book);
+    std::string title = std::string("CardDAV address book of ") + BPath(book.c_str()).Leaf();
     form->AddChild(new BStringView(BRect(10, 10, 410, 20), "Title", title.c_str()));
     SyncAccount none;
     const SyncAccount& a = account ? *account : none;
