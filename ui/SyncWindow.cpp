@@ -71,10 +71,6 @@ void SyncWindow::MessageReceived(BMessage* message) {
     }
 }
 
-bool SyncWindow::QuitRequested() {
-    return true;
-}
-
 // The fields go to the owner, which sets the account up when they changed, then syncs.
 void SyncWindow::Start() {
     BMessage start(MSG_SYNC_START);

@@ -21,7 +21,6 @@ public:
                const std::string& book, const SyncAccount* account);
     ~SyncWindow() override;
     void MessageReceived(BMessage* message) override;
-    bool QuitRequested() override;
 
     // What the controller shows: the progress, then the outcome, with the bar full when the
     // sync was done and empty when it failed.
