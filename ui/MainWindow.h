@@ -26,12 +26,14 @@ public:
     // saved, or the person chose not to; a book without a file opens Save As and stays.
     bool MayReplaceUnsaved();
 
+    // A child window's frame: rect moved by (dx, dy) from this window's top left corner.
+    BRect ChildFrame(BRect rect, float dx, float dy) const;
+
 private:
     // The answers of the two unsaved-changes questions.
     enum UnsavedAnswer { kCancel = 0, kSave = 1, kDontSave = 2 };
     static UnsavedAnswer AskAboutUnsaved(const char* question, const char* saveLabel);
 
-    BRect ChildFrame(BRect rect, float dx, float dy) const;
     int32 FirstSelected() const;
     void OpenAdd();
     void OpenEdit();

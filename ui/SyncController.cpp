@@ -5,9 +5,9 @@
 #include <Message.h>
 #include <MessageRunner.h>
 #include <OS.h>
-#include <Window.h>
 
 #include "BookContacts.h"
+#include "MainWindow.h"
 #include "SyncService.h"
 #include "SyncWindow.h"
 #include "alerts.h"
@@ -103,7 +103,7 @@ bool SameAccount(const SyncAccount& a, const SyncSetup& s) {
 
 } // namespace
 
-SyncController::SyncController(BLooper* window)
+SyncController::SyncController(MainWindow* window)
     : target(window), window(std::make_shared<SyncWindow*>(nullptr)) {
     BMessage tick(MSG_SYNC_TICK);
     ticks = std::make_unique<BMessageRunner>(target, &tick, kTick);
@@ -151,17 +151,21 @@ bool SyncController::HasFile() {
 void SyncController::OpenWindow() {
     if (!HasFile()) return;
     if (*window) {
-        (*window)->Show(); // already open: brought to the front
+        OpenWindow(nullptr);
         return;
     }
     SyncState state;
     bool known = state.Load(SyncState::PathFor(database->path), nullptr);
-    auto* w = static_cast<BWindow*>(target);
-    BRect frame = w->Frame();
-    BRect rect(0, 0, 420, 305);
-    rect.OffsetBy(frame.left + 15, frame.top + 75);
-    (new SyncWindow(rect, target, window, database->path, known ? &state.account : nullptr))
-        ->Show();
+    OpenWindow(known ? &state.account : nullptr);
+}
+
+void SyncController::OpenWindow(const SyncAccount* account) {
+    if (*window) {
+        (*window)->Show(); // already open: brought to the front
+        return;
+    }
+    BRect frame = target->ChildFrame(BRect(0, 0, 420, 305), 15, 75);
+    (new SyncWindow(frame, target, window, database->path, account))->Show();
 }
 
 // File > Sync Now: with an account, sync at once (the Sync window shows how it goes);
@@ -169,11 +173,9 @@ void SyncController::OpenWindow() {
 void SyncController::SyncNow() {
     if (!HasFile()) return;
     SyncState state;
-    if (!state.Load(SyncState::PathFor(database->path), nullptr)) {
-        OpenWindow();
-        return;
-    }
-    OpenWindow();
+    bool known = state.Load(SyncState::PathFor(database->path), nullptr);
+    OpenWindow(known ? &state.account : nullptr);
+    if (!known) return;
     auto next = std::make_shared<SyncJob>();
     next->state = std::move(state);
     Launch(next);

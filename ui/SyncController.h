@@ -11,15 +11,16 @@
 #include <memory>
 #include <string>
 
-class BLooper;
 class BMessage;
 class BMessageRunner;
+class MainWindow;
 class SyncWindow;
+struct SyncAccount;
 struct SyncJob;
 
 class SyncController {
 public:
-    explicit SyncController(BLooper* window);
+    explicit SyncController(MainWindow* window);
     ~SyncController();
     SyncController(const SyncController&) = delete;
     SyncController& operator=(const SyncController&) = delete;
@@ -32,6 +33,8 @@ public:
 
 private:
     void OpenWindow();
+    // Opens the Sync window with the account (null when there is none), or brings it up.
+    void OpenWindow(const SyncAccount* account);
     void SyncNow();
     void Start(BMessage* fields);
     void Tick();
@@ -42,7 +45,7 @@ private:
     void Tell(const std::string& text, bool alert, bool done = false);
     bool HasFile();
 
-    BLooper* target;
+    MainWindow* target;
     std::shared_ptr<SyncWindow*> window;
     std::shared_ptr<SyncJob> job;
     std::unique_ptr<BMessageRunner> ticks;
