@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -315,11 +316,19 @@ bool PanelDialog::shows(const Entry& entry) const {
            endsWithIgnoringCase(entry.name, extension);
 }
 
+void PanelDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (listed) return;
+    listed = true;
+    relist();
+}
+
 // Lists the entries anew, keeping the selection, the current row and the scroll position.
 void PanelDialog::relist() {
-    std::vector<QByteArray> selected;
+    if (!listed) return;
+    QSet<QByteArray> selected;
     for (QTreeWidgetItem* item : list->selectedItems())
-        selected.push_back(item->data(0, NameRole).toByteArray());
+        selected.insert(item->data(0, NameRole).toByteArray());
     QByteArray current =
         list->currentItem() ? list->currentItem()->data(0, NameRole).toByteArray() : QByteArray();
     int scrolled = list->verticalScrollBar()->value();
@@ -329,7 +338,7 @@ void PanelDialog::relist() {
     QIcon folderIcon = icons.icon(QAbstractFileIconProvider::Folder);
     QIcon fileIcon = icons.icon(QAbstractFileIconProvider::File);
     QLocale locale;
-    QList<QTreeWidgetItem*> items;
+    QList<QTreeWidgetItem*> items, selectedItems;
     QTreeWidgetItem* currentItem = nullptr;
     for (const Entry& entry : entries) {
         if (!shows(entry)) continue;
@@ -342,13 +351,12 @@ void PanelDialog::relist() {
         item->setIcon(0, entry.folder ? folderIcon : fileIcon);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         if (name == current) currentItem = item;
+        if (selected.contains(name)) selectedItems.append(item);
         items.append(item);
     }
     list->addTopLevelItems(items);
-    for (QTreeWidgetItem* item : items)
-        if (std::find(selected.begin(), selected.end(), item->data(0, NameRole).toByteArray()) !=
-            selected.end())
-            item->setSelected(true);
+    for (QTreeWidgetItem* item : selectedItems)
+        item->setSelected(true);
     if (!currentItem && !items.isEmpty()) currentItem = items.first();
     if (currentItem) list->setCurrentItem(currentItem, 0, QItemSelectionModel::NoUpdate);
     list->verticalScrollBar()->setValue(scrolled);

@@ -46,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Entry {
@@ -73,6 +74,8 @@ private:
     std::string extension;
     QString fileType;
     std::vector<Entry> entries;
+    // Rows are built from the first show on, once the panel's type is set.
+    bool listed = false;
     // The names (bytes) the selection put in the name field, and the text it showed for them:
     // while the field still shows that text, those bytes are meant.
     std::vector<std::string> selectedNames;
