@@ -327,7 +327,7 @@ void MainWindow::ShowPanel(uint32 what) {
 // message carries their store indexes as they are now.
 void MainWindow::ShowVCardExportPanel() {
     BMessage message(MSG_VCARD_EXPORT);
-    std::vector<int32> chosen = SelectedIndexes();
+    std::vector<int32> chosen = mainView->List()->SelectedIndexes();
     if (chosen.size() > 1)
         for (int32 index : chosen)
             message.AddInt32("index", index);
@@ -337,10 +337,6 @@ void MainWindow::ShowVCardExportPanel() {
                                       : "Export every contact as vCards");
     panel->SetFileType("vCard files", ".vcf");
     panel->Show();
-}
-
-std::vector<int32> MainWindow::SelectedIndexes() const {
-    return mainView->List()->SelectedIndexes();
 }
 
 // An import asks for one rebuild per added contact; only the last of those still waiting needs

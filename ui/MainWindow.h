@@ -49,8 +49,6 @@ private:
     bool SavePhoneBook();
     void ShowPanel(uint32 what);
     void ShowVCardExportPanel();
-    // The store indexes of the selected rows, in row order.
-    std::vector<int32> SelectedIndexes() const;
     void SelectIndex(BMessage* message);
     void SelectContact(int32 index);
     void ChangeSkin(BMessage* message);

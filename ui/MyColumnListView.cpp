@@ -100,8 +100,8 @@ bool MyColumnListView::InitiateDrag(BPoint point, int32, bool) {
     GetMouse(&mouse, &buttons);
     // The point of the image that sits under the cursor.
     BPoint offset = point - mouse + BPoint(15, 15);
-    BMessage contacts = DragContacts();
     std::vector<int32> rows = SelectedIndexes();
+    BMessage contacts = DragContacts(rows);
     std::string cards = BookAsVCards(*database, {rows.begin(), rows.end()}, vcard::Version::V3);
     std::vector<DragFormat> formats{{"text/vcard", cards}};
     std::string file = VCardFileForDrag(cards, rows);
@@ -118,13 +118,10 @@ std::vector<int32> MyColumnListView::SelectedIndexes() const {
     return indexes;
 }
 
-// One entry per selected row in each of "Name", "Note", "Tel" and "Location", in row order.
-BMessage MyColumnListView::DragContacts() const {
+// One entry per contact in each of "Name", "Note", "Tel" and "Location", in the order given.
+BMessage MyColumnListView::DragContacts(const std::vector<int32>& indexes) const {
     BMessage message(MSG_DRAG_ADD);
-    int32 first = CurrentSelection(0);
-    for (int32 row = first < 0 ? 0 : first; row < CountItems(); row++) {
-        int32 index = StoreIndex(row);
-        if (!IsItemSelected(row) || index < 0) continue;
+    for (int32 index : indexes) {
         const Person* person = database->people[index];
         const char location[2] = {person->location, '\0'};
         message.AddString("Name", person->name);

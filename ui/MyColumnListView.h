@@ -30,7 +30,6 @@ public:
     // while a find narrows the list, the contacts at these store indexes (ascending).
     void ShowEveryContact();
     void ShowContacts(std::vector<int32> indexes);
-    bool ShowsEveryContact() const { return everyContact; }
     // The store index of the contact at row; -1 for no row.
     int32 StoreIndex(int32 row) const;
     // The row of the contact at index; -1 when it has none.
@@ -41,7 +40,7 @@ public:
 
 private:
     void PostIndexOf(char initial) const;
-    BMessage DragContacts() const;
+    BMessage DragContacts(const std::vector<int32>& indexes) const;
     static BBitmap* DragImage();
 
     bool everyContact = true;
