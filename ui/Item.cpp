@@ -62,21 +62,14 @@ RowPool& rowPool() {
 
 } // namespace
 
-// Under AddressSanitizer rows go to the allocator, so that it still sees every misuse of one.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolRows = true;
-#else
-constexpr bool kPoolRows = true;
-#endif
-
 void* Item::operator new(size_t size) {
-    if (!kPoolRows || size != sizeof(Item)) return ::operator new(size);
+    if (size != sizeof(Item)) return ::operator new(size);
     return rowPool().Take();
 }
 
 void Item::operator delete(void* row, size_t size) {
     if (!row) return;
-    if (!kPoolRows || size != sizeof(Item)) return ::operator delete(row);
+    if (size != sizeof(Item)) return ::operator delete(row);
     rowPool().Give(row);
 }
 

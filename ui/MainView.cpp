@@ -158,7 +158,6 @@ void MainView::BuildList() {
                              false, false, true, false, B_PLAIN_BORDER, be_plain_font);
     list->SetInvocationMessage(new BMessage(MSG_DIAL));
     AddContactColumns(list);
-    list->SetSortFunction(Item::MyCompare);
     AddChild(container);
     listContainer = container;
 }
@@ -275,8 +274,8 @@ void MainView::Refresh() {
     delete note;
     delete noNote;
     heldRecords = database->HoldRecords();
-    // The store may have changed: a find open narrows to what it holds now.
-    search.Clear();
+    // The store may have changed (DeleteRows emptied the index): a find open narrows to what it
+    // holds now.
     if (finding) {
         search.Index(*database);
         search.Find(findField->Text(), matches);

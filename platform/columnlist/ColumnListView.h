@@ -18,9 +18,6 @@
 class CLVColumn;
 class CLVContainerView;
 class CLVHeader;
-class CLVListItem;
-
-typedef int (*CLVCompareFuncPtr)(const CLVListItem* a, const CLVListItem* b, int32 sortKey);
 
 class ColumnListView : public BListView {
 public:
@@ -38,10 +35,6 @@ public:
     bool AddColumn(CLVColumn* column);
     int32 CountColumns() const { return int32(columns.size()); }
     CLVColumn* ColumnAt(int32 index) const;
-
-    // The order of a column that may be the sort key; since headers never sort, no column is
-    // one and the function is not kept.
-    void SetSortFunction(CLVCompareFuncPtr /*compare*/) {}
 
     // The header row's height in pixels.
     int32 HeaderHeight() const { return RowsTop(); }
