@@ -33,7 +33,9 @@ std::vector<std::string>& commandLineOverride() {
 }
 
 // The command line exactly as the process got it: words are bytes (a file name need not be
-// UTF-8), read from /proc/self/cmdline so that no caller has to hand argv down.
+// UTF-8), read from /proc/self/cmdline. The toolkit gets its first word; Run hands over the
+// rest only when the program named no documents with SetDocuments. Unreadable, it is the
+// program's name alone.
 const std::vector<std::string>& processCommandLine() {
     static const std::vector<std::string> words = [] {
         std::vector<std::string> out;
