@@ -19,6 +19,9 @@ bool Saved = true;
 
 namespace {
 
+// Below this many, CreateAll inserts one by one rather than merging with the whole store.
+constexpr size_t kOneByOne = 32;
+
 uint32_t lastId = 0; // serial numbers of the records, shared by every store of the process
 
 bool NameBefore(const char* name, const Person* p) {
@@ -349,8 +352,15 @@ void Data::Adopt(std::shared_ptr<LoadedBook> book, const std::vector<uint8_t>& e
 
 // Inserting many contacts at once (an import of a large vCard file): the same order as
 // inserting them one by one with Create, in one merge instead of a shift per contact.
-void Data::CreateAll(const std::vector<Person>& ps) {
-    if (ps.empty()) return;
+std::vector<Person*> Data::CreateAll(const std::vector<Person>& ps) {
+    std::vector<Person*> made;
+    made.reserve(ps.size());
+    // A few go in one by one: a merge compares every record of the store.
+    if (ps.size() < kOneByOne) {
+        for (Person p : ps)
+            made.push_back(people[Create(p)]);
+        return made;
+    }
     // Sorted by the first 24 bytes of the name as three numbers, the rest of the name only
     // when those are equal, and the input order last: the order inserting them one by one
     // gives (a later insertion after an equal name).
@@ -372,6 +382,7 @@ void Data::CreateAll(const std::vector<Person>& ps) {
             }
         }
         keys.push_back(key);
+        made.push_back(record);
     }
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         for (int w = 0; w < 3; w++)
@@ -390,4 +401,5 @@ void Data::CreateAll(const std::vector<Person>& ps) {
     memcpy(people, merged.data(), sizeof(Person*) * merged.size());
     for (int32_t k = 0; k < count; k++)
         MarkSame(k);
+    return made;
 }

@@ -37,8 +37,8 @@ struct Data {
 
     int32_t Create(Person& p);
     // Inserts copies of every contact of ps, leaving the order that Create would leave called
-    // for each in turn.
-    void CreateAll(const std::vector<Person>& ps);
+    // for each in turn; returns the new records, in the order of ps.
+    std::vector<Person*> CreateAll(const std::vector<Person>& ps);
     void Delete(int32_t index);
     // Deletes the contacts with these serial numbers in one pass, leaving what Delete would
     // leave called for each in turn from the last number to the first (numbers not in the store

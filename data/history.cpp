@@ -61,15 +61,18 @@ bool History::Apply(Data& store, std::deque<Step>& from, std::deque<Step>& to, i
     // Contacts deleted outside the history are gone already, and passed over.
     int32_t removedAt =
         store.DeleteIds(step.added, [&](const Person& p) { reverse.removed.push_back(CopyOf(p)); });
-    for (Copy& c : step.removed) {
-        Person p{.name = c.name.data(),
-                 .tel = c.tel.data(),
-                 .location = c.location,
-                 .id = 0,
-                 .note = c.note.data()};
-        int32_t index = store.Create(p);
-        store.people[index]->id = c.id; // it was gone, so its number is free
-        reverse.added.push_back(c.id);
+    std::vector<Person> returning;
+    returning.reserve(step.removed.size());
+    for (Copy& c : step.removed)
+        returning.push_back(Person{.name = c.name.data(),
+                                   .tel = c.tel.data(),
+                                   .location = c.location,
+                                   .id = 0,
+                                   .note = c.note.data()});
+    std::vector<Person*> made = store.CreateAll(returning);
+    for (size_t i = 0; i < made.size(); i++) {
+        made[i]->id = step.removed[i].id; // it was gone, so its number is free
+        reverse.added.push_back(step.removed[i].id);
     }
     // The topmost contact that came back, else the place of the last one that went.
     std::unordered_set<uint32_t> back(reverse.added.begin(), reverse.added.end());
