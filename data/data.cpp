@@ -357,8 +357,10 @@ std::vector<Person*> Data::CreateAll(const std::vector<Person>& ps) {
     made.reserve(ps.size());
     // A few go in one by one: a merge compares every record of the store.
     if (ps.size() < kOneByOne) {
-        for (Person p : ps)
-            made.push_back(people[Create(p)]);
+        for (Person p : ps) {
+            int32_t at = Create(p); // may move the array people points to
+            made.push_back(people[at]);
+        }
         return made;
     }
     // Sorted by the first 24 bytes of the name as three numbers, the rest of the name only
