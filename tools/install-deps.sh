@@ -17,9 +17,10 @@ packages=(
   clang libclang-rt-14-dev llvm
   # packaging: the Debian package and its checks (metainfo, man page)
   dpkg-dev file appstream man-db
-  # CardDAV sync: XML of the answers, the desktop keyring; a real server and its password file
-  # for the tests
+  # CardDAV sync: XML of the answers, the desktop keyring; real servers (Radicale with its
+  # password file, xandikos with git) and another client beside Vindara for the tests
   libexpat1-dev qtkeychain-qt6-dev radicale apache2-utils python3-passlib python3-bcrypt curl eatmydata
+  xandikos git vdirsyncer
   gnome-keyring dbus-daemon
   openssl
   # vCard: another program's reader of our exports, and the yardstick of the import benchmark

@@ -253,7 +253,7 @@ void SyncController::Done() {
         return;
     }
     if (!finished->outcome.ok) {
-        std::string text = FailureMessage(finished->outcome.error);
+        std::string text = FailureMessage(finished->outcome.error, finished->outcome.summary);
         // A sync every N minutes says the same failure once, not every time.
         Tell(text, !finished->timed || text != lastFailure);
         lastFailure = text;

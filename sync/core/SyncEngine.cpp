@@ -78,7 +78,10 @@ public:
         FindLocalChanges();
         if (FindServerChanges() && FetchChanged()) {
             MergeAll();
-            if (Push()) Finish();
+            if (Push()) {
+                Settle();
+                Finish();
+            }
         }
         out.summary.requests = dav.Requests();
         return std::move(out);
@@ -103,6 +106,10 @@ private:
     std::string newToken;
     bool noSyncCollection = false;
     std::unordered_map<std::string, DavSession::Card> fetched;
+    // This sync's own writes: the ETag each PUT gave (empty when the server gave none), and
+    // the cards it deleted.
+    std::unordered_map<std::string, std::string> written;
+    std::unordered_set<std::string> deletedThere;
 
     // What the phone book becomes.
     std::vector<std::optional<SyncContact>> book; // input contacts, replaced or removed
@@ -383,24 +390,68 @@ private:
         return true;
     }
 
+    // Sends every change; the summary counts how many were sent of how many, so that a sync
+    // cut off here can say how far it got.
     bool Push() {
-        int count = 0;
-        auto total = [&] { return int(updates.size() + deletes.size() + toCreate.size()); };
+        int& count = out.summary.pushed;
+        auto total = [&] {
+            return out.summary.toPush = int(updates.size() + deletes.size() + toCreate.size());
+        };
         for (Entry* e : updates) {
-            Say("Sending changes", count++, total());
+            Say("Sending changes", count, total());
             if (!PushUpdate(*e)) return false;
+            count++;
         }
         for (Entry* e : deletes) {
-            Say("Sending changes", count++, total());
+            Say("Sending changes", count, total());
             if (!PushDelete(*e)) return false;
+            count++;
         }
         // Creations last: a failed condition above can add conflict copies.
         std::unordered_map<std::string, int> occurrences;
         for (size_t i = 0; i < toCreate.size(); i++) {
-            Say("Sending changes", count++, total());
+            Say("Sending changes", count, total());
             if (!PushCreate(toCreate[i], occurrences[toCreate[i].Key()]++)) return false;
+            count++;
         }
+        total();
         return true;
+    }
+
+    // The token the next sync starts from must cover this sync's own writes: a server that
+    // lists changes as the difference between two snapshots never lists a card written after
+    // the token and removed by another client before the next sync. So after writing, the
+    // changes since the token are asked for again; when they are only this sync's own, their
+    // token is kept. Anything else (another client wrote meanwhile, the server gave no token)
+    // leaves no token, and the next sync compares every href and ETag.
+    void Settle() {
+        if ((written.empty() && deletedThere.empty()) || noSyncCollection || newToken.empty())
+            return;
+        std::vector<DavSession::Member> members;
+        std::string after;
+        SyncError ignored; // the writes are done; a failure here only costs the next sync more
+        auto r = dav.SyncCollection(url, newToken, members, after, ignored);
+        newToken.clear();
+        if (r != DavSession::Report::Done) return;
+        std::unordered_map<std::string, SyncedCard*> kept;
+        for (SyncedCard& c : done)
+            kept[c.href] = &c;
+        for (const DavSession::Member& m : members) {
+            auto k = kept.find(m.path);
+            if (m.removed) {
+                if (deletedThere.count(m.path) || k == kept.end()) continue;
+                return;
+            }
+            auto w = written.find(m.path);
+            if (w != written.end() && w->second.empty() && k != kept.end()) {
+                k->second->etag = m.etag; // the server gave no ETag to the PUT: this is it
+                continue;
+            }
+            bool ours = w != written.end() ? w->second == m.etag
+                                           : k != kept.end() && k->second->etag == m.etag;
+            if (!ours || m.etag.empty()) return;
+        }
+        newToken = after;
     }
 
     bool PushUpdate(Entry& e) {
@@ -428,6 +479,7 @@ private:
         card.vcard = std::move(vcard);
         card.etag = etag;
         card.contact = local;
+        written[card.href] = etag;
         Keep(std::move(card));
         out.summary.sent++;
         return true;
@@ -443,6 +495,7 @@ private:
             if (now) MergeChanged(e, FromServer(*now, e.card.uid));
             return true;
         }
+        deletedThere.insert(e.card.href);
         out.summary.deletedThere++;
         return true;
     }
@@ -463,6 +516,7 @@ private:
                 card.uid = uid;
                 card.vcard = std::move(vcard);
                 card.contact = c;
+                written[path] = etag;
                 Keep(std::move(card));
                 out.summary.sent++;
                 return true;

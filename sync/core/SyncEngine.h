@@ -20,7 +20,10 @@ struct SyncSummary {
     int deletedThere = 0; // contacts removed from the server
     int conflicts = 0;    // contacts changed on both sides; the local one kept as a copy
     int requests = 0;
-    std::string Text() const; // one line for the user
+    int pushed = 0, toPush = 0; // changes sent to the server so far, of how many
+    std::string Text() const;   // one line for the user
+    // What a sync that failed had done by then, for the user.
+    std::string StoppedText() const;
 };
 
 struct SyncOutcome {

@@ -11,10 +11,10 @@
 
 namespace {
 
-SyncResult Failed(SyncError error, bool setUp = false) {
+SyncResult Failed(SyncError error, bool setUp = false, const SyncSummary& progress = {}) {
     SyncResult r;
     r.error = std::move(error);
-    r.message = setUp ? FailureMessage(r.error, "Sync set-up failed") : FailureMessage(r.error);
+    r.message = FailureMessage(r.error, progress, setUp ? "Sync set-up failed" : "Sync failed");
     return r;
 }
 
@@ -36,8 +36,9 @@ bool PasswordOf(const SyncAccount& account, std::string& password, std::string& 
 
 } // namespace
 
-std::string FailureMessage(const SyncError& error, const char* prefix) {
-    return prefix + (": " + error.message) + " Nothing was changed.";
+std::string FailureMessage(const SyncError& error, const SyncSummary& progress,
+                           const char* prefix) {
+    return prefix + (": " + error.message) + " " + progress.StoppedText();
 }
 
 SyncResult SetUpSync(const SyncSetup& setup) {
@@ -110,7 +111,7 @@ SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress, H
     if (!data.Load(book.c_str()))
         return Failed(SyncError::Local, book + " could not be read as a phone book.");
     SyncOutcome out = SyncContacts(state, ContactsOf(data), progress, http);
-    if (!out.ok) return Failed(out.error);
+    if (!out.ok) return Failed(out.error, false, out.summary);
     if (out.bookChanged) {
         ReplaceContacts(data, out.book);
         if (!data.Save(book.c_str()))

@@ -42,5 +42,6 @@ SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress = 
 SyncOutcome SyncContacts(const SyncState& state, const std::vector<SyncContact>& contacts,
                          const SyncProgress& progress = {}, HttpClient* http = nullptr);
 
-// The text for a failed outcome, after prefix (what failed).
-std::string FailureMessage(const SyncError& error, const char* prefix = "Sync failed");
+// The text for a failed outcome, after prefix (what failed), with how far the sync got.
+std::string FailureMessage(const SyncError& error, const SyncSummary& progress = {},
+                           const char* prefix = "Sync failed");

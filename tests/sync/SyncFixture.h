@@ -1,9 +1,11 @@
-// A phone book file set up for sync with a real Radicale, and the means to change both sides:
-// the book through its file (as any program could), the server with plain HTTP requests.
+// A phone book file set up for sync with a real server (Radicale, or the one the test names),
+// and the means to change both sides: the book through its file (as any program could), the
+// server with plain HTTP requests.
 #pragma once
 
 #include "BookContacts.h"
 #include "RadicaleServer.h"
+#include "XandikosServer.h"
 #include "SyncService.h"
 #include "VCardCodec.h"
 
@@ -23,11 +25,13 @@ inline std::string FileBytes(const std::string& path) {
 
 class SyncFixture : public testing::Test {
 protected:
-    std::unique_ptr<RadicaleServer> server;
+    std::unique_ptr<DavServer> server;
     std::string folder, book;
 
+    virtual std::string ServerName() const { return "radicale"; }
+
     void SetUp() override {
-        server = std::make_unique<RadicaleServer>();
+        server = MakeDavServer(ServerName());
         server->MakeBook();
         char name[] = "/tmp/vindara-sync-XXXXXX";
         ASSERT_TRUE(mkdtemp(name));
@@ -74,6 +78,16 @@ protected:
         WriteBook(all);
     }
 
+    // A card put or deleted by another device (servers differ in the 2xx they answer).
+    void PutThere(const std::string& uid, const std::string& vcard) {
+        int status = server->PutCard(uid, vcard);
+        ASSERT_TRUE(status >= 200 && status < 300) << uid << ": " << status;
+    }
+    void DeleteThere(const std::string& uid) {
+        int status = server->DeleteCard(uid);
+        ASSERT_TRUE(status >= 200 && status < 300) << uid << ": " << status;
+    }
+
     SyncResult Sync() { return SyncBookFile(book); }
     void SyncOk() {
         SyncResult r = Sync();
@@ -116,7 +130,17 @@ protected:
             << again.message;
     }
     std::string CardOf(const std::string& uid) {
-        auto one = server->Request("GET", "alice/book/" + uid + ".vcf");
+        auto one = server->Request("GET", server->BookPath() + uid + ".vcf");
         return one.status == 200 ? one.body : server->Cards()[uid];
     }
 };
+
+// The same, once on each server the sync is tried with.
+class EveryServer : public SyncFixture, public testing::WithParamInterface<std::string> {
+protected:
+    std::string ServerName() const override { return GetParam(); }
+};
+
+inline std::string ServerTestName(const testing::TestParamInfo<std::string>& info) {
+    return info.param;
+}

@@ -233,3 +233,26 @@ TEST_F(SyncFailure, AServerWithoutSyncCollectionIsComparedByEtags) {
     EXPECT_EQ(again.summary.received + again.summary.sent, 0) << again.message;
     EXPECT_EQ(again.summary.requests, 1) << "the ETags alone, once the server said it has none";
 }
+
+TEST_F(SyncFailure, ASyncCutOffWhileSendingSaysHowFarItGot) {
+    std::vector<SyncContact> many;
+    for (int i = 0; i < 400; i++)
+        many.push_back({"Person " + std::to_string(i), std::to_string(1000 + i), 'h', ""});
+    WriteBook(many);
+    std::string bookBefore = FileBytes(book);
+    CutAfter network(1 + 116); // the changes on the server, then 116 cards
+    SyncResult r = SyncBookFile(book, {}, &network);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("the network went away"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Sync stopped after sending 116 of 400 contacts; the next sync "
+                             "finishes it."),
+              std::string::npos)
+        << r.message;
+    EXPECT_EQ(r.message.find("Nothing was changed"), std::string::npos) << r.message;
+    EXPECT_EQ(server->Cards().size(), 116u);
+    EXPECT_EQ(FileBytes(book), bookBefore);
+    SyncResult next = Sync();
+    ASSERT_TRUE(next.ok) << next.message;
+    EXPECT_EQ(server->Cards().size(), 400u);
+    EXPECT_EQ(BookKeys(), ServerKeys());
+}

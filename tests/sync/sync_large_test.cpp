@@ -41,7 +41,9 @@ TEST_F(SyncFixture, TenThousandContacts) {
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.summary.sent, 1);
     EXPECT_EQ(r.summary.received, 1);
-    EXPECT_LE(r.summary.requests, 3) << "the changes since the last sync, one fetch, one send";
+    EXPECT_LE(r.summary.requests, 4)
+        << "the changes since the last sync, one fetch, one send, the changes once more (for a "
+           "token that covers the send)";
     EXPECT_EQ(PropertyOf(CardOf("p7"), "TEL"), "+1 555 7777777");
     EXPECT_EQ(PropertyOf(CardOf("p7"), "EMAIL"), "p7@example.org");
     ExpectInStep();

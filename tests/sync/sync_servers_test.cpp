@@ -1,6 +1,6 @@
-// Two-way sync of a phone book file with a real Radicale: contacts made, changed and deleted on
-// either side end up on both, a contact changed on both sides is kept twice, and what the
-// phone book cannot show stays on the server.
+// Two-way sync of a phone book file with each real server (Radicale, xandikos): contacts made,
+// changed and deleted on either side end up on both, a contact changed on both sides is kept
+// twice, and what the phone book cannot show stays on the server.
 #include "SyncFixture.h"
 
 namespace {
@@ -13,9 +13,9 @@ const std::string kBo = Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0100"});
 
 } // namespace
 
-TEST_F(SyncFixture, ContactsOfBothSidesEndOnBoth) {
-    ASSERT_EQ(server->PutCard("anna", kAnna), 201);
-    ASSERT_EQ(server->PutCard("bo", kBo), 201);
+TEST_P(EveryServer, ContactsOfBothSidesEndOnBoth) {
+    PutThere("anna", kAnna);
+    PutThere("bo", kBo);
     WriteBook({{"Cecilia Dahl", "070 111", 'h', ""}, {"Dag Ström", "070 222", 'w', "two\nlines"}});
     SyncResult r = Sync();
     ASSERT_TRUE(r.ok) << r.message;
@@ -32,7 +32,7 @@ TEST_F(SyncFixture, ContactsOfBothSidesEndOnBoth) {
     ASSERT_TRUE(state.Load(book + ".sync", nullptr));
     ASSERT_EQ(state.cards.size(), 4u);
     auto it = std::find_if(state.cards.begin(), state.cards.end(),
-                           [](auto& c) { return c.href == "/alice/book/bo.vcf"; });
+                           [&](auto& c) { return c.href == "/" + server->BookPath() + "bo.vcf"; });
     ASSERT_NE(it, state.cards.end());
     EXPECT_EQ(it->uid, "bo");
     EXPECT_FALSE(it->etag.empty());
@@ -42,16 +42,16 @@ TEST_F(SyncFixture, ContactsOfBothSidesEndOnBoth) {
     ExpectInStep();
 }
 
-TEST_F(SyncFixture, ChangesGoBothWaysAndTheRestOfTheCardStaysOnTheServer) {
-    ASSERT_EQ(server->PutCard("anna", kAnna), 201);
-    ASSERT_EQ(server->PutCard("bo", kBo), 201);
+TEST_P(EveryServer, ChangesGoBothWaysAndTheRestOfTheCardStaysOnTheServer) {
+    PutThere("anna", kAnna);
+    PutThere("bo", kBo);
     SyncOk();
     ChangeHere("Anna Berg", [](SyncContact& c) {
         c.tel = "+46 8 999";
         c.note.replace(0, c.note.find('\n'), "met at the fair, 2026");
         c.location = 'w';
     });
-    ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0199"})), 201);
+    PutThere("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0199"}));
     SyncResult r = Sync();
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.summary.sent, 1);
@@ -68,13 +68,13 @@ TEST_F(SyncFixture, ChangesGoBothWaysAndTheRestOfTheCardStaysOnTheServer) {
     ExpectInStep();
 }
 
-TEST_F(SyncFixture, DeletesGoBothWays) {
-    ASSERT_EQ(server->PutCard("anna", kAnna), 201);
-    ASSERT_EQ(server->PutCard("bo", kBo), 201);
+TEST_P(EveryServer, DeletesGoBothWays) {
+    PutThere("anna", kAnna);
+    PutThere("bo", kBo);
     WriteBook({{"Cecilia Dahl", "070 111", 'h', ""}});
     SyncOk();
     DeleteHere("Anna Berg");
-    ASSERT_EQ(server->DeleteCard("bo"), 200);
+    DeleteThere("bo");
     SyncResult r = Sync();
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.summary.deletedHere, 1);
@@ -84,11 +84,11 @@ TEST_F(SyncFixture, DeletesGoBothWays) {
     ExpectInStep();
 }
 
-TEST_F(SyncFixture, AContactChangedOnBothSidesIsKeptTwice) {
-    ASSERT_EQ(server->PutCard("bo", kBo), 201);
+TEST_P(EveryServer, AContactChangedOnBothSidesIsKeptTwice) {
+    PutThere("bo", kBo);
     SyncOk();
     ChangeHere("Bo Ek", [](SyncContact& c) { c.tel = "555 0111"; });
-    ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0222"})), 201);
+    PutThere("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0222"}));
     SyncResult r = Sync();
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.summary.conflicts, 1);
@@ -107,15 +107,15 @@ TEST_F(SyncFixture, AContactChangedOnBothSidesIsKeptTwice) {
     ExpectInStep();
 }
 
-TEST_F(SyncFixture, AChangeOnOneSideOutweighsADeleteOnTheOther) {
-    ASSERT_EQ(server->PutCard("anna", kAnna), 201);
-    ASSERT_EQ(server->PutCard("bo", kBo), 201);
+TEST_P(EveryServer, AChangeOnOneSideOutweighsADeleteOnTheOther) {
+    PutThere("anna", kAnna);
+    PutThere("bo", kBo);
     SyncOk();
     DeleteHere("Bo Ek"); // deleted here, changed there: comes back
-    ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0333"})), 201);
+    PutThere("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0333"}));
     ChangeHere("Anna Berg",
                [](SyncContact& c) { c.tel = "+46 8 777"; }); // changed here, gone there
-    ASSERT_EQ(server->DeleteCard("anna"), 200);
+    DeleteThere("anna");
     SyncResult r = Sync();
     ASSERT_TRUE(r.ok) << r.message;
     auto all = Book();
@@ -126,13 +126,12 @@ TEST_F(SyncFixture, AChangeOnOneSideOutweighsADeleteOnTheOther) {
     ExpectInStep();
 }
 
-TEST_F(SyncFixture, TwoBooksOnOneAccountStayInStep) {
+TEST_P(EveryServer, TwoBooksOnOneAccountStayInStep) {
     // A second machine: its own book, set up against the same address book.
     WriteBook({{"Cecilia Dahl", "070 111", 'h', ""}});
     SyncOk();
     std::string second = folder + "/second.pbk";
-    SyncSetup setup{
-        second, server->BookUrl(), RadicaleServer::kUser, "echo 'correct horse'", "", "", 0};
+    SyncSetup setup{second, server->BookUrl(), DavServer::kUser, "echo 'correct horse'", "", "", 0};
     ASSERT_TRUE(SetUpSync(setup).ok);
     {
         Data data;
@@ -148,3 +147,6 @@ TEST_F(SyncFixture, TwoBooksOnOneAccountStayInStep) {
     EXPECT_EQ(server->Cards().size(), 2u);
     ExpectInStep();
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, EveryServer, testing::Values("radicale", "xandikos"),
+                         ServerTestName);
