@@ -70,6 +70,10 @@ int RunVCardImport(const CommandLine& line, Console& console) {
     if (!ImportVCardFile(book, in.c_str(), import, why))
         return Fail(console, "cannot read " + in + ": " + why);
     if (!import.isVCard) return Fail(console, in + " is not a vCard file; nothing was written");
+    if (import.cards == 0) {
+        console.out << bookPath << ": no contacts in " << in << ".\n";
+        return 0;
+    }
     if (created || import.added > 0) {
         if (!book.Save(bookPath.c_str()))
             return Fail(console, "cannot write " + bookPath + "; it is as it was");

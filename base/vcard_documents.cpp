@@ -37,6 +37,8 @@ int ImportVCardFiles(const std::vector<std::string>& paths) {
             problems.push_back(NameOf(path) + " could not be read: " + why + ".");
         } else if (!one.isVCard) {
             problems.push_back(NameOf(path) + " is not a vCard file.");
+        } else if (one.cards == 0) {
+            problems.push_back("There are no contacts in " + NameOf(path) + ".");
         } else {
             vcards++;
             AddUp(total, one);

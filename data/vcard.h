@@ -15,6 +15,10 @@
 
 namespace vcard {
 
+// The parameter that keeps a text's exact bytes (base64) where they are not UTF-8 and the
+// value holds them read as Windows-1252: "FN;X-VINDARA-BYTES=U_ZyZW4=:Sören".
+constexpr const char* kBytesParameter = "X-VINDARA-BYTES";
+
 struct Parameter {
     std::string name;                // upper case; a bare 2.1 type (TEL;WORK) is a TYPE
     std::vector<std::string> values; // unquoted, split at commas, as written
@@ -31,13 +35,30 @@ struct Property {
     bool HasType(std::string_view type) const;               // a TYPE value, any case
     bool IsBinary() const;                                   // ENCODING=b or BASE64
     bool IsQuotedPrintable() const;                          // 2.1 ENCODING=QUOTED-PRINTABLE
-    // The value as text: quoted-printable decoded, CHARSET (UTF-8, ISO-8859-1, Windows-1252)
-    // turned into UTF-8, CR-LF as LF, escapes (\n \, \; \\) resolved. With trim, blanks at
+    // The value as text: quoted-printable decoded, turned into UTF-8 from its CHARSET (any
+    // iconv knows; without one UTF-8 where valid, else Windows-1252), CR-LF as LF, and only
+    // then escapes (\n \, \; \\) resolved. With trim, blanks at
     // either end are dropped unless they were escaped. Empty for a binary value.
     std::string Text(bool trim = false) const;
     // A structured value (N, ADR, ORG) split at its unescaped semicolons, each part as Text;
     // an unescaped comma inside a part (a list of values) becomes a space.
     std::vector<std::string> Components() const;
+    // A list value (CATEGORIES) split at its unescaped commas, each part as Text(true); empty
+    // parts are left out.
+    std::vector<std::string> Values() const;
+    // text, or the exact bytes it was written from: an X-VINDARA-BYTES parameter stands for
+    // its bytes when they read as text (UTF-8 where valid, else Windows-1252), so that a value
+    // edited elsewhere since is taken as it now stands.
+    std::string Exact(std::string text) const;
+
+    // How Text turned the value's bytes into UTF-8.
+    enum class Decoding {
+        Utf8,          // they were UTF-8 (or the value is binary)
+        Named,         // through the character set its CHARSET names
+        Windows1252,   // no CHARSET, and bytes that are not UTF-8: read as Windows-1252
+        UnknownCharset // a CHARSET no converter knows: as without one
+    };
+    Decoding HowDecoded() const;
 };
 
 struct Card {
@@ -49,15 +70,17 @@ struct Card {
 };
 
 struct ReadResult {
-    bool isVCard = false;   // the buffer holds at least one BEGIN:VCARD
-    int cards = 0;          // cards handed over
-    int unreadable = 0;     // cards dropped because a line of theirs could not be read
-    std::string firstError; // "line N: what" for the first of them
+    bool isVCard = false;     // the buffer holds at least one BEGIN:VCARD
+    int cards = 0;            // cards handed over
+    int skippedLines = 0;     // lines inside cards that were no property; their cards were kept
+    std::string firstSkipped; // "line N: what" for the first of them
 };
 
-// Hands every readable card of bytes to each, in order; the card is reused between calls.
-// Lines may end in CR-LF or LF; a card whose END is missing ends at the next BEGIN or at the
-// end of the buffer. Base64 values (photos, keys) are kept as written and never decoded.
+// Hands every card of bytes to each, in order of their ends; the card is reused between calls.
+// The bytes may be UTF-8 (with or without a byte-order mark), UTF-16 or UTF-32; lines may end
+// in LF, CR LF, CR or CR CR LF. A card whose END is missing ends at the end of the buffer; a
+// card inside a card is a card of its own, and the one around it keeps what follows it.
+// Base64 values (photos, keys) are kept as written and never decoded.
 ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& each);
 std::vector<Card> ReadAll(std::string_view bytes, ReadResult* result = nullptr);
 

@@ -1,5 +1,6 @@
 #include "vcard_book.h"
 
+#include "charset.h"
 #include "file_io.h"
 #include "record.h"
 
@@ -29,6 +30,36 @@ std::string Plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// Nothing but line ends, blanks and a byte-order mark: an empty vCard file (an empty book's
+// export), not a file of another kind.
+bool IsBlank(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// What the summary tells of a card beyond its contact: text whose character set was guessed
+// or unknown, and photos.
+void NoteWhatIsLost(const vcard::Card& card, VCardImport& import) {
+    bool guessed = false, unknown = false;
+    for (const vcard::Property& p : card.properties) {
+        if (p.name == "PHOTO" && !p.value.empty()) import.photos++;
+        switch (p.HowDecoded()) {
+        case vcard::Property::Decoding::Windows1252:
+            guessed = true;
+            break;
+        case vcard::Property::Decoding::UnknownCharset:
+            if (!unknown && import.firstUnknownCharset.empty())
+                import.firstUnknownCharset = Utf8OrWindows1252(p.Find("CHARSET")->values.front());
+            unknown = true;
+            break;
+        default:
+            break;
+        }
+    }
+    import.windows1252 += guessed;
+    import.unknownCharset += unknown;
+}
+
 } // namespace
 
 VCardImport ImportVCards(Data& book, std::string_view bytes) {
@@ -54,6 +85,7 @@ VCardImport ImportVCards(Data& book, std::string_view bytes) {
         return at;
     };
     vcard::ReadResult read = vcard::Read(bytes, [&](const vcard::Card& card) {
+        NoteWhatIsLost(card, import);
         std::optional<VCardContact> c = ContactOfCard(card);
         if (!c) {
             import.empty++;
@@ -67,9 +99,10 @@ VCardImport ImportVCards(Data& book, std::string_view bytes) {
         }
         added.push_back({keep(c->name), keep(c->tel), keep(c->note), c->location});
     });
-    import.isVCard = read.isVCard;
-    import.unreadable = read.unreadable;
-    import.firstError = read.firstError;
+    import.isVCard = read.isVCard || IsBlank(bytes);
+    import.cards = read.cards;
+    import.skippedLines = read.skippedLines;
+    import.firstSkipped = read.firstSkipped;
 
     std::vector<Person> people(added.size());
     for (size_t i = 0; i < added.size(); i++) {
@@ -94,11 +127,16 @@ bool ImportVCardFile(Data& book, const char* path, VCardImport& import, std::str
 
 void AddUp(VCardImport& a, const VCardImport& b) {
     a.isVCard = a.isVCard || b.isVCard;
+    a.cards += b.cards;
     a.added += b.added;
     a.duplicates += b.duplicates;
     a.empty += b.empty;
-    if (a.firstError.empty()) a.firstError = b.firstError;
-    a.unreadable += b.unreadable;
+    if (a.firstSkipped.empty()) a.firstSkipped = b.firstSkipped;
+    a.skippedLines += b.skippedLines;
+    a.windows1252 += b.windows1252;
+    if (a.firstUnknownCharset.empty()) a.firstUnknownCharset = b.firstUnknownCharset;
+    a.unknownCharset += b.unknownCharset;
+    a.photos += b.photos;
 }
 
 std::string ImportSummary(const VCardImport& r) {
@@ -107,11 +145,21 @@ std::string ImportSummary(const VCardImport& r) {
         text += ", " + std::to_string(r.duplicates) + " skipped as already in the phone book";
     if (r.empty)
         text += ", " + Plural(r.empty, "card", "cards") + " without a name or number skipped";
-    if (r.unreadable)
-        text += ", " + Plural(r.unreadable, "card", "cards") +
-                (r.unreadable == 1 ? " could not be read (" : " could not be read (first: ") +
-                r.firstError + ")";
-    return text + ".";
+    if (r.skippedLines)
+        text += ", " + Plural(r.skippedLines, "line", "lines") +
+                (r.skippedLines == 1 ? " skipped (" : " skipped (first: ") + r.firstSkipped +
+                "; the rest of the card was kept)";
+    text += ".";
+    if (r.windows1252)
+        text += " " + Plural(r.windows1252, "card", "cards") +
+                " had no character set; read as Windows-1252.";
+    if (r.unknownCharset)
+        text += " " + Plural(r.unknownCharset, "card", "cards") +
+                " named a character set Vindara does not know (" + r.firstUnknownCharset +
+                "); read as UTF-8 or Windows-1252.";
+    if (r.photos)
+        text += " " + Plural(r.photos, "photo was", "photos were") + " not kept.";
+    return text;
 }
 
 std::string BookAsVCards(const Data& book, const std::vector<int32_t>& indexes, vcard::Version v) {

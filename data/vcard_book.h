@@ -12,11 +12,16 @@
 
 struct VCardImport {
     bool isVCard = false; // false: the bytes hold no vCard at all, and nothing was added
+    int cards = 0;        // cards read; none in an empty file, which is a vCard file too
     int added = 0;
     int duplicates = 0; // name and number already in the phone book before this import
     int empty = 0;      // cards without a name, number, organisation or e-mail address
-    int unreadable = 0;
-    std::string firstError; // "line N: what" of the first unreadable card
+    int skippedLines = 0;     // lines that were no property; the rest of their cards was kept
+    std::string firstSkipped; // "line N: what" of the first of them
+    int windows1252 = 0;      // cards with 8-bit text and no character set: read as Windows-1252
+    int unknownCharset = 0;   // cards naming a character set no converter knows
+    std::string firstUnknownCharset;
+    int photos = 0; // photos, which the phone book does not keep
 };
 
 // Adds one contact per readable card of bytes to book, in one pass. A contact whose name and
@@ -35,8 +40,8 @@ bool ImportVCardFile(Data& book, const char* path, VCardImport& import, std::str
 // Adds b's counts to a.
 void AddUp(VCardImport& a, const VCardImport& b);
 
-// One sentence on what an import did: "3 contacts added, 1 skipped as already in the phone
-// book, 1 card could not be read (line 7: a line without a colon)."
+// What an import did: "3 contacts added, 1 skipped as already in the phone book, 1 line
+// skipped (line 7: no colon; the rest of the card was kept). 2 photos were not kept."
 std::string ImportSummary(const VCardImport& import);
 
 // The contacts of book at indexes (every contact when indexes is empty), in that order, as

@@ -2,7 +2,9 @@
 #include "vcard_contact.h"
 
 #include "ascii.h"
-#include "phone_uri.h"
+#include "base64.h"
+#include "charset.h"
+#include "vcard_details.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,23 +17,6 @@ namespace {
 
 constexpr const char* kNoNumber = "No phone number";
 constexpr const char* kProductId = "-//Vindara//Vindara 1.0//EN";
-
-bool ValueIs(const Property& p, std::string_view type) {
-    const vcard::Parameter* v = p.Find("VALUE");
-    if (!v) return false;
-    for (const std::string& s : v->values)
-        if (EqualNoCase(s, type)) return true;
-    return false;
-}
-
-// A number as it reads: a tel: URI ("tel:+1-555-0100;ext=42") loses its scheme and its
-// parameters, except an extension.
-std::string NumberOf(const Property& tel) {
-    std::string text = tel.Text(true);
-    bool uri = ValueIs(tel, "uri") || (!ValueIs(tel, "text") && StartsWithNoCase(text, "tel:"));
-    if (!uri || !StartsWithNoCase(text, "tel:")) return text;
-    return NumberOfPhoneUri(text);
-}
 
 // How preferred a TEL is: PREF=n gives n, a "pref" type 1; 0 when it is not preferred.
 int PreferenceOf(const Property& tel) {
@@ -46,72 +31,9 @@ bool IsFaxOrPager(const Property& tel) {
     return tel.HasType("fax") || tel.HasType("pager");
 }
 
-// The types a person cares about, for a note line: "work, cell".
-std::string TypesOf(const Property& p) {
-    const vcard::Parameter* types = p.Find("TYPE");
-    std::string out;
-    if (!types) return out;
-    for (const std::string& t : types->values) {
-        std::string lower;
-        for (char c : t)
-            lower += AsciiLower(c);
-        if (lower == "pref" || lower == "voice" || lower == "internet" || lower == "x400") continue;
-        if (!out.empty()) out += ", ";
-        out += lower;
-    }
-    return out;
-}
-
-std::string JoinedParts(const Property& p, const char* separator) {
-    std::string out;
-    for (const std::string& part : p.Components()) {
-        if (part.empty()) continue;
-        if (!out.empty()) out += separator;
-        out += part;
-    }
-    return out;
-}
-
-std::string DetailLine(const Property& p) {
-    const char* label = nullptr;
-    std::string value;
-    bool typed = false;
-    if (p.name == "TEL") {
-        label = "Phone", value = NumberOf(p), typed = true;
-    } else if (p.name == "EMAIL") {
-        label = "Email", value = p.Text(true), typed = true;
-    } else if (p.name == "ADR") {
-        label = "Address", value = JoinedParts(p, ", "), typed = true;
-    } else if (p.name == "ORG") {
-        label = "Organization", value = JoinedParts(p, ", ");
-    } else if (p.name == "TITLE") {
-        label = "Title", value = p.Text(true);
-    } else if (p.name == "BDAY") {
-        label = "Birthday", value = p.Text(true);
-    } else if (p.name == "URL") {
-        label = "Web", value = p.Text(true);
-    }
-    if (!label || value.empty()) return "";
-    std::string types = typed ? TypesOf(p) : "";
-    return std::string(label) + (types.empty() ? "" : " (" + types + ")") + ": " + value;
-}
-
-// The note lines of every detail but the chosen number, one per line.
-std::string Details(const Card& card, int chosen) {
-    std::string out;
-    for (size_t i = 0; i < card.properties.size(); i++) {
-        if (int(i) == chosen) continue;
-        std::string line = DetailLine(card.properties[i]);
-        if (line.empty()) continue;
-        if (!out.empty()) out += '\n';
-        out += line;
-    }
-    return out;
-}
-
 std::string NameOf(const Card& card) {
     if (const Property* fn = card.Find("FN")) {
-        std::string name = fn->Text(true);
+        std::string name = fn->Exact(fn->Text(true));
         if (!name.empty()) return name;
     }
     if (const Property* n = card.Find("N")) {
@@ -157,9 +79,26 @@ void SplitName(std::string_view name, std::string_view& family, std::string_view
 }
 
 std::string StructuredName(std::string_view name) {
+    std::string text = Utf8OrWindows1252(name);
     std::string_view family, given;
-    SplitName(name, family, given);
+    SplitName(text, family, given);
     return vcard::Escape(family) + ";" + vcard::Escape(given) + ";;;";
+}
+
+// Gives p the text bytes as its value: escaped UTF-8, and where bytes are not UTF-8, their
+// Windows-1252 reading with the bytes themselves in X-VINDARA-BYTES. No encoding or character
+// set of an old value applies any more.
+void SetExactText(Property& p, std::string_view bytes) {
+    std::erase_if(p.parameters, [](const vcard::Parameter& param) {
+        return param.name == "ENCODING" || param.name == "CHARSET" ||
+               param.name == vcard::kBytesParameter;
+    });
+    if (IsValidUtf8(bytes)) {
+        p.value = vcard::Escape(bytes);
+        return;
+    }
+    p.value = vcard::Escape(Utf8OrWindows1252(bytes));
+    p.parameters.push_back({vcard::kBytesParameter, {Base64Encoded(bytes)}});
 }
 
 Property MakeProperty(const char* name, std::string value) {
@@ -169,22 +108,27 @@ Property MakeProperty(const char* name, std::string value) {
     return p;
 }
 
-Property TelProperty(const VCardContact& c, vcard::Version v) {
-    Property tel = MakeProperty("TEL", vcard::Escape(c.tel));
-    tel.parameters.push_back({"TYPE", {c.location == 'w' ? "work" : "home", "voice"}});
-    // A number that reads like a URI must not lose its "tel:" on the way back.
-    if (v == vcard::Version::V4 || StartsWithNoCase(c.tel, "tel:"))
-        tel.parameters.push_back({"VALUE", {"text"}});
-    return tel;
+Property TextProperty(const char* name, std::string_view bytes) {
+    Property p;
+    p.name = name;
+    SetExactText(p, bytes);
+    return p;
 }
 
-// A value this program writes into a card it did not make: no encoding or character set of
-// the old value applies any more.
-void SetText(Property& p, std::string value) {
-    std::erase_if(p.parameters, [](const vcard::Parameter& param) {
-        return param.name == "ENCODING" || param.name == "CHARSET";
-    });
-    p.value = std::move(value);
+// A number that reads like a URI must not lose its "tel:" on the way back.
+void MarkAsText(Property& tel, std::string_view number, vcard::Version v) {
+    std::erase_if(tel.parameters, [](const vcard::Parameter& p) { return p.name == "VALUE"; });
+    if (v == vcard::Version::V4 || StartsWithNoCase(number, "tel:"))
+        tel.parameters.push_back({"VALUE", {"text"}});
+}
+
+Property TelProperty(const VCardContact& c, vcard::Version v) {
+    Property tel;
+    tel.name = "TEL";
+    tel.parameters.push_back({"TYPE", {c.location == 'w' ? "work" : "home", "voice"}});
+    MarkAsText(tel, c.tel, v);
+    SetExactText(tel, c.tel);
+    return tel;
 }
 
 void SetWorkOrHome(Property& tel, char location) {
@@ -198,6 +142,75 @@ void SetWorkOrHome(Property& tel, char location) {
         return;
     }
     tel.parameters.push_back({"TYPE", {wanted}});
+}
+
+// The card's note brought up to date with note: a detail line that is still there keeps its
+// property as it is, one that is gone takes its property along, a new one adds its property,
+// and the rest is the first NOTE (further NOTEs go).
+void UpdateNote(Card& card, std::string_view note, vcard::Version v) {
+    int chosen = ChosenTel(card);
+    std::vector<std::string> shown(card.properties.size());
+    for (size_t i = 0; i < card.properties.size(); i++)
+        if (int(i) != chosen) shown[i] = DetailLine(card.properties[i]);
+    std::vector<long> lineOf(card.properties.size(), -1);
+    std::vector<Property> added;
+    std::vector<size_t> addedLines;
+    std::string text;
+    size_t textLines = 0;
+    long lastText = -1;
+    size_t at = 0;
+    for (size_t line = 0; !note.empty() && at <= note.size(); line++) {
+        size_t end = std::min(note.find('\n', at), note.size());
+        std::string_view l = note.substr(at, end - at);
+        at = end + 1;
+        size_t k = 0;
+        while (k < shown.size() && (lineOf[k] >= 0 || shown[k].empty() || shown[k] != l))
+            k++;
+        if (k < shown.size()) {
+            lineOf[k] = long(line);
+        } else if (std::optional<Property> p = PropertyOfLine(l, v)) {
+            added.push_back(std::move(*p));
+            addedLines.push_back(line);
+        } else {
+            text += (textLines++ ? "\n" : "") + std::string(l);
+            lastText = long(line);
+        }
+    }
+    std::vector<Property> kept;
+    std::vector<size_t> keptLines;
+    std::vector<bool> isDetail;
+    bool placed = false;
+    for (size_t i = 0; i < card.properties.size(); i++) {
+        Property& p = card.properties[i];
+        if (!shown[i].empty() && lineOf[i] < 0) continue; // its line was taken out
+        if (p.name == "NOTE") {
+            if (placed || textLines == 0) continue;
+            SetExactText(p, text);
+            placed = true;
+        }
+        isDetail.push_back(!shown[i].empty());
+        keptLines.push_back(shown[i].empty() ? 0 : size_t(lineOf[i]));
+        kept.push_back(std::move(p));
+    }
+    for (size_t i = 0; i < added.size(); i++) {
+        isDetail.push_back(true);
+        keptLines.push_back(addedLines[i]);
+        kept.push_back(std::move(added[i]));
+    }
+    if (!placed && textLines > 0) {
+        isDetail.push_back(false);
+        keptLines.push_back(0);
+        kept.push_back(TextProperty("NOTE", text));
+    }
+    card.properties = std::move(kept);
+    std::vector<Property*> details;
+    std::vector<size_t> lines;
+    for (size_t i = 0; i < card.properties.size(); i++) {
+        if (!isDetail[i]) continue;
+        details.push_back(&card.properties[i]);
+        lines.push_back(keptLines[i]);
+    }
+    PlaceDetails(details, lines, lastText, textLines == 1 && text.empty());
 }
 
 } // namespace
@@ -227,13 +240,7 @@ std::optional<VCardContact> ContactOfCard(const Card& card) {
     }
     if (c.name.empty() && c.tel.empty()) return std::nullopt;
     if (c.tel.empty()) c.tel = kNoNumber;
-    for (const Property& p : card.properties) {
-        if (p.name != "NOTE") continue;
-        if (!c.note.empty()) c.note += '\n';
-        c.note += p.Text();
-    }
-    std::string details = Details(card, chosen);
-    if (!details.empty()) c.note += (c.note.empty() ? "" : "\n") + details;
+    c.note = NoteOfCard(card, chosen);
     return c;
 }
 
@@ -242,10 +249,13 @@ std::string CardOfContact(const VCardContact& c, std::string_view uid, vcard::Ve
     card.version = v == vcard::Version::V4 ? "4.0" : "3.0";
     card.properties.push_back(MakeProperty("PRODID", kProductId));
     card.properties.push_back(MakeProperty("UID", std::string(uid)));
-    card.properties.push_back(MakeProperty("FN", vcard::Escape(c.name)));
+    card.properties.push_back(TextProperty("FN", c.name));
     card.properties.push_back(MakeProperty("N", StructuredName(c.name)));
     card.properties.push_back(TelProperty(c, v));
-    if (!c.note.empty()) card.properties.push_back(MakeProperty("NOTE", vcard::Escape(c.note)));
+    SplitNote note = SplitNoteOf(c.note, v);
+    for (Property& p : note.details)
+        card.properties.push_back(std::move(p));
+    if (note.hasText) card.properties.push_back(TextProperty("NOTE", note.text));
     return vcard::WriteCard(card);
 }
 
@@ -279,7 +289,6 @@ std::string StableUid(std::string_view name, std::string_view tel, uint32_t occu
 void UpdateCard(Card& card, const VCardContact& contact) {
     std::optional<VCardContact> old = ContactOfCard(card);
     int chosen = ChosenTel(card);
-    std::string details = Details(card, chosen);
     vcard::Version v = card.version == "4.0" ? vcard::Version::V4 : vcard::Version::V3;
 
     if (!old || old->name != contact.name) {
@@ -290,13 +299,15 @@ void UpdateCard(Card& card, const VCardContact& contact) {
             if (p.name == "N" && !n) n = &p;
         }
         if (fn)
-            SetText(*fn, vcard::Escape(contact.name));
+            SetExactText(*fn, contact.name);
         else
-            card.properties.push_back(MakeProperty("FN", vcard::Escape(contact.name)));
-        if (n)
-            SetText(*n, StructuredName(contact.name));
-        else
+            card.properties.push_back(TextProperty("FN", contact.name));
+        if (n) {
+            SetExactText(*n, "");
+            n->value = StructuredName(contact.name);
+        } else {
             card.properties.push_back(MakeProperty("N", StructuredName(contact.name)));
+        }
     }
 
     if (chosen < 0) {
@@ -304,35 +315,11 @@ void UpdateCard(Card& card, const VCardContact& contact) {
     } else if (!old || old->tel != contact.tel || old->location != contact.location) {
         Property& tel = card.properties[chosen];
         if (!old || old->tel != contact.tel) {
-            SetText(tel, vcard::Escape(contact.tel));
-            std::erase_if(tel.parameters,
-                          [](const vcard::Parameter& p) { return p.name == "VALUE"; });
-            if (v == vcard::Version::V4 || StartsWithNoCase(contact.tel, "tel:"))
-                tel.parameters.push_back({"VALUE", {"text"}});
+            MarkAsText(tel, contact.tel, v);
+            SetExactText(tel, contact.tel);
         }
         SetWorkOrHome(tel, contact.location);
     }
 
-    std::string_view note = contact.note;
-    if (!details.empty() && note.size() >= details.size() &&
-        note.substr(note.size() - details.size()) == details) {
-        note.remove_suffix(details.size());
-        if (!note.empty() && note.back() == '\n') note.remove_suffix(1);
-    }
-    // The first NOTE keeps its place and takes the whole note; further NOTEs go.
-    bool placed = false;
-    for (size_t i = 0; i < card.properties.size();) {
-        Property& p = card.properties[i];
-        if (p.name == "NOTE" && (placed || note.empty())) {
-            card.properties.erase(card.properties.begin() + i);
-            continue;
-        }
-        if (p.name == "NOTE") {
-            SetText(p, vcard::Escape(note));
-            placed = true;
-        }
-        i++;
-    }
-    if (!placed && !note.empty())
-        card.properties.push_back(MakeProperty("NOTE", vcard::Escape(note)));
+    if (!old || old->note != contact.note) UpdateNote(card, contact.note, v);
 }

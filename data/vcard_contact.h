@@ -8,15 +8,12 @@
 #pragma once
 
 #include "vcard.h"
+#include "vcard_details.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace vcard {
-enum class Version { V3, V4 };
-}
 
 struct VCardContact {
     std::string name;
@@ -32,17 +29,19 @@ struct VCardContact {
 //   fax or pager; else the first; else "No phone number". A tel: URI loses its scheme and
 //   shows an extension as "ext. N".
 // - location: 'w' when that TEL is a work number.
-// - note: the NOTE text, then a "Label: value" line for each other TEL, EMAIL, ADR, ORG,
-//   TITLE, BDAY and URL.
+// - note: the NOTE text and a "Label: value" line for each other TEL, EMAIL, ADR, ORG,
+//   TITLE, BDAY, URL and CATEGORIES, at their places (vcard_details.h).
+// Texts kept as exact bytes (X-VINDARA-BYTES) come back as those bytes.
 // nullopt when the card has none of FN, N, ORG, EMAIL and TEL with any text.
 std::optional<VCardContact> ContactOfCard(const vcard::Card& card);
 
 // Which of the card's properties gives the contact's number; -1 when it has no TEL.
 int ChosenTel(const vcard::Card& card);
 
-// The contact as a whole card: VERSION, PRODID, UID, FN, N, TEL (home or work, voice) and,
-// when there is one, NOTE; CR-LF, folded, escaped. ContactOfCard gives back exactly the
-// contact (its name, number and note byte for byte).
+// The contact as a whole card: VERSION, PRODID, UID, FN, N, TEL (home or work, voice), a
+// property for each detail line of the note, and NOTE for the rest of it; CR-LF, folded,
+// escaped, valid UTF-8 (bytes that are not are kept in X-VINDARA-BYTES). ContactOfCard gives
+// back exactly the contact (its name, number and note byte for byte).
 std::string CardOfContact(const VCardContact& contact, std::string_view uid, vcard::Version v);
 
 // A UID that stays the same for the same name and number: occurrence tells apart contacts
@@ -50,7 +49,8 @@ std::string CardOfContact(const VCardContact& contact, std::string_view uid, vca
 std::string StableUid(std::string_view name, std::string_view tel, uint32_t occurrence);
 
 // Brings a card up to date with contact: FN and N, the value and work/home type of the chosen
-// TEL (a TEL is added when the card has none), and NOTE. The "Label: value" lines that
-// ContactOfCard appended to the note are left out of NOTE again when the note still ends with
-// them. Every other property stays as it was.
+// TEL (a TEL is added when the card has none), and the note: a detail line still in it keeps
+// its property as it was, a detail line taken out takes its property along, a new one (typed
+// anywhere in the note) adds its property, and only the person's own text is NOTE. Every
+// other property stays as it was.
 void UpdateCard(vcard::Card& card, const VCardContact& contact);

@@ -3,6 +3,8 @@
 #include "vcard.h"
 
 #include "ascii.h"
+#include "base64.h"
+#include "charset.h"
 
 namespace vcard {
 namespace {
@@ -29,88 +31,23 @@ std::string DecodeQuotedPrintable(std::string_view s) {
     return out;
 }
 
-void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-}
-
-// Windows-1252 differs from ISO-8859-1 in 0x80..0x9F; its five unused bytes stay as they are.
-constexpr unsigned short kWindows1252[32] = {
-    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-
-unsigned Latin9(unsigned char c) {
-    switch (c) {
-    case 0xA4:
-        return 0x20AC;
-    case 0xA6:
-        return 0x0160;
-    case 0xA8:
-        return 0x0161;
-    case 0xB4:
-        return 0x017D;
-    case 0xB8:
-        return 0x017E;
-    case 0xBC:
-        return 0x0152;
-    case 0xBD:
-        return 0x0153;
-    case 0xBE:
-        return 0x0178;
-    default:
-        return c;
-    }
-}
-
-enum class Charset { Utf8, Latin1, Latin9, Windows1252 };
-
-Charset CharsetOf(const Property& p) {
-    const Parameter* c = p.Find("CHARSET");
-    if (!c || c->values.empty()) return Charset::Utf8;
-    std::string name;
-    for (char ch : c->values.front())
-        if (ch != '-' && ch != '_') name += AsciiUpper(ch);
-    if (name == "ISO88591" || name == "LATIN1" || name == "ISOLATIN1") return Charset::Latin1;
-    if (name == "ISO885915" || name == "LATIN9") return Charset::Latin9;
-    if (name == "WINDOWS1252" || name == "CP1252" || name == "WIN1252") return Charset::Windows1252;
-    return Charset::Utf8; // UTF-8, US-ASCII, and names we do not know: bytes as they are
-}
-
-std::string ToUtf8(std::string_view s, Charset charset) {
-    if (charset == Charset::Utf8) return std::string(s);
-    std::string out;
-    out.reserve(s.size() + s.size() / 4);
-    for (unsigned char c : s) {
-        unsigned code = c;
-        if (charset == Charset::Windows1252 && c >= 0x80 && c < 0xA0)
-            code = kWindows1252[c - 0x80];
-        else if (charset == Charset::Latin9)
-            code = Latin9(c);
-        AppendUtf8(out, code);
-    }
-    return out;
-}
-
-// The value's bytes before unescaping: quoted-printable decoded, in UTF-8, CR-LF as LF.
+// The value's bytes before unescaping: quoted-printable decoded, turned into UTF-8 from its
+// CHARSET (or, without one, from UTF-8 where valid and Windows-1252 where not), CR-LF as LF.
+// The escapes are read only after this, so a backslash inside a Shift_JIS character stays
+// part of it.
 std::string DecodedBytes(const Property& p) {
-    if (p.parameters.empty() && p.value.find('\r') == std::string::npos) return p.value;
+    bool plain = p.parameters.empty() && p.value.find('\r') == std::string::npos;
+    if (plain && IsValidUtf8(p.value)) return p.value;
     std::string s = p.IsQuotedPrintable() ? DecodeQuotedPrintable(p.value) : p.value;
-    Charset charset = CharsetOf(p);
-    if (charset != Charset::Utf8) s = ToUtf8(s, charset);
-    if (s.find('\r') == std::string::npos) return s;
+    const Parameter* charset = p.Find("CHARSET");
+    std::string text;
+    if (!charset || charset->values.empty() || !AppendAsUtf8(s, charset->values.front(), text))
+        text = IsValidUtf8(s) ? std::move(s) : Utf8OrWindows1252(s);
+    if (text.find('\r') == std::string::npos) return text;
     std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); i++)
-        if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) out += s[i];
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); i++)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
     return out;
 }
 
@@ -217,17 +154,59 @@ std::string Property::Text(bool trim) const {
     return Unescape(DecodedBytes(*this), trim, false);
 }
 
+Property::Decoding Property::HowDecoded() const {
+    if (IsBinary()) return Decoding::Utf8;
+    const Parameter* charset = Find("CHARSET");
+    bool named = charset && !charset->values.empty();
+    if (named && !IsValidUtf8(charset->values.front())) named = false;
+    std::string probe;
+    if (named && AppendAsUtf8("", charset->values.front(), probe)) return Decoding::Named;
+    std::string_view bytes = value;
+    std::string decoded;
+    if (IsQuotedPrintable()) bytes = decoded = DecodeQuotedPrintable(value);
+    if (IsValidUtf8(bytes)) return Decoding::Utf8;
+    return named ? Decoding::UnknownCharset : Decoding::Windows1252;
+}
+
+std::string Property::Exact(std::string text) const {
+    const Parameter* kept = Find(kBytesParameter);
+    if (!kept || kept->values.size() != 1) return text;
+    std::string bytes;
+    if (!Base64Decoded(kept->values.front(), bytes) || Utf8OrWindows1252(bytes) != text)
+        return text;
+    return bytes;
+}
+
+std::vector<std::string> Property::Values() const {
+    std::vector<std::string> values;
+    if (IsBinary()) return values;
+    std::string bytes = DecodedBytes(*this);
+    size_t start = 0;
+    for (size_t i = 0; i <= bytes.size(); i++) {
+        if (i + 1 < bytes.size() && bytes[i] == '\\') {
+            i++;
+            continue;
+        }
+        if (i >= bytes.size() || bytes[i] == ',') {
+            std::string v = Unescape(std::string_view(bytes).substr(start, i - start), true, false);
+            if (!v.empty()) values.push_back(std::move(v));
+            start = i + 1;
+        }
+    }
+    return values;
+}
+
 std::vector<std::string> Property::Components() const {
     std::vector<std::string> parts;
     if (IsBinary()) return parts;
     std::string bytes = DecodedBytes(*this);
     size_t start = 0;
     for (size_t i = 0; i <= bytes.size(); i++) {
-        if (i < bytes.size() && bytes[i] == '\\') {
+        if (i + 1 < bytes.size() && bytes[i] == '\\') {
             i++;
             continue;
         }
-        if (i == bytes.size() || bytes[i] == ';') {
+        if (i >= bytes.size() || bytes[i] == ';') {
             parts.push_back(Unescape(std::string_view(bytes).substr(start, i - start), true, true));
             start = i + 1;
         }

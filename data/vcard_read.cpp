@@ -1,12 +1,14 @@
 // Reading vCards: lines, unfolding, property names, parameters and values (a value decoded into
 // text is the property's, in vcard_property.cpp). Lenient where real writers differ (2.1 bare
-// types, quoted-printable soft breaks, lower-case keywords, LF line ends, a missing END), strict
-// where a line cannot be a property.
+// types, quoted-printable soft breaks, backslash continuations, lower-case keywords, any line
+// end, comments, a missing END, cards inside cards, files in UTF-16 or UTF-32); a line that
+// cannot be a property is skipped and counted, and its card is kept.
 #include "vcard.h"
 
 #include <cstring>
 
 #include "ascii.h"
+#include "charset.h"
 
 namespace vcard {
 namespace {
@@ -26,21 +28,31 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-// Physical lines of the buffer, without their CR-LF or LF.
+// Physical lines of the buffer without their ends: LF, CR LF, a lone CR (old Macs) and
+// CR CR LF (an iOS export) each end one line.
 class Lines {
 public:
-    explicit Lines(std::string_view bytes) : rest(bytes) {
-        if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
-    }
+    explicit Lines(std::string_view bytes) : rest(bytes) {}
     bool AtEnd() const { return rest.empty(); }
     // The next line without taking it; false at the end.
     bool Peek(std::string_view& line) const {
         if (rest.empty()) return false;
-        const char* lf = static_cast<const char*>(memchr(rest.data(), '\n', rest.size()));
-        size_t n = lf ? size_t(lf - rest.data()) : rest.size();
-        line = rest.substr(0, n);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        taken = lf ? n + 1 : n;
+        const char* base = rest.data();
+        const char* lf = static_cast<const char*>(memchr(base, '\n', rest.size()));
+        size_t n = lf ? size_t(lf - base) : rest.size();
+        const char* cr = static_cast<const char*>(memchr(base, '\r', n));
+        if (!cr) {
+            line = rest.substr(0, n);
+            taken = lf ? n + 1 : n;
+            return true;
+        }
+        size_t end = size_t(cr - base), after = end;
+        while (after < rest.size() && rest[after] == '\r')
+            after++;
+        if (after < rest.size() && rest[after] == '\n') after++;
+        else if (after > end + 1) after = end + 1; // CR CR without LF: two ends
+        line = rest.substr(0, end);
+        taken = after;
         return true;
     }
     bool Next(std::string_view& line) {
@@ -145,7 +157,7 @@ void AddParameter(Property& p, std::string_view segment) {
 bool ParseProperty(std::string_view line, Property& p, const char*& why) {
     size_t colon = ValueColon(line);
     if (colon == std::string_view::npos) {
-        why = "a line without a colon";
+        why = "no colon";
         return false;
     }
     std::string_view head = line.substr(0, colon);
@@ -175,46 +187,113 @@ bool ParseProperty(std::string_view line, Property& p, const char*& why) {
     return true;
 }
 
+bool IsCardBoundary(const Property& p, const char* word) {
+    return p.name == word && EqualNoCase(TrimBlanks(p.value), "VCARD");
+}
+
+// Names a line may start with and still be a property of its own, not the rest of a value.
+bool IsKnownName(std::string_view name) {
+    static const char* const known[] = {
+        "BEGIN",   "END",    "VERSION", "FN",         "N",      "NICKNAME",    "PHOTO",
+        "BDAY",    "ADR",    "LABEL",   "TEL",        "EMAIL",  "MAILER",      "TZ",
+        "GEO",     "TITLE",  "ROLE",    "LOGO",       "AGENT",  "ORG",         "CATEGORIES",
+        "NOTE",    "PRODID", "REV",     "SORT-STRING", "SOUND", "UID",         "URL",
+        "KEY",     "CLASS",  "IMPP",    "LANG",       "KIND",   "GENDER",      "ANNIVERSARY",
+        "MEMBER",  "RELATED", "SOURCE", "NAME",       "PROFILE", "CLIENTPIDMAP", "FBURL",
+        "CALURI",  "CALADRURI", "XML"};
+    if (StartsWithNoCase(name, "X-")) return true;
+    for (const char* k : known)
+        if (EqualNoCase(name, k)) return true;
+    return false;
+}
+
+// A 2.1 value whose line ends in a lone backslash goes on at the next line, unless that line
+// is a property of its own. The backslash is looked for in the decoded text where the
+// character set may hide one inside a character.
+bool EndsInContinuation(const Property& p) {
+    size_t backslashes = 0;
+    for (size_t i = p.value.size(); i > 0 && p.value[i - 1] == '\\'; i--)
+        backslashes++;
+    if (backslashes % 2 == 0) return false;
+    const Parameter* charset = p.Find("CHARSET");
+    if (!charset || charset->values.empty() || !IsMultibyteCharset(charset->values.front()))
+        return true;
+    std::string text;
+    if (!AppendAsUtf8(p.value, charset->values.front(), text)) return true;
+    return !text.empty() && text.back() == '\\';
+}
+
+bool IsPropertyLine(std::string_view line) {
+    Property p;
+    const char* why = nullptr;
+    return ParseProperty(line, p, why) && IsKnownName(p.name);
+}
+
+// Cards inside cards (a 2.1 AGENT) are read as cards of their own; the card around them goes
+// on after their END. A BEGIN deeper than this ends the innermost card instead, as a card
+// whose END is missing.
+constexpr size_t kMaxDepth = 4;
+
 } // namespace
 
 ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& each) {
     ReadResult result;
+    size_t mark = 0;
+    FileEncoding encoding = EncodingOfFile(bytes, &mark);
+    std::string converted;
+    bool transcoded = encoding != FileEncoding::Utf8;
+    if (transcoded) {
+        converted = FileAsUtf8(bytes, encoding, mark);
+        bytes = converted;
+    } else {
+        bytes.remove_prefix(mark);
+    }
     Lines lines(bytes);
-    Card card;
     // Properties are parsed in place into the card's slots, which the next card reuses.
-    size_t used = 0;
-    bool inCard = false, broken = false;
+    struct Level {
+        Card card;
+        size_t used = 0;
+    };
+    Level levels[kMaxDepth];
+    size_t depth = 0;
     std::string logical;
 
     auto start = [&](int number) {
-        inCard = true;
-        broken = false;
+        if (depth == kMaxDepth) {
+            Level& inner = levels[depth - 1];
+            inner.card.properties.resize(inner.used);
+            result.cards++;
+            each(inner.card);
+        } else {
+            depth++;
+        }
         result.isVCard = true;
-        card.version.clear();
-        card.line = number;
-        used = 0;
+        Level& level = levels[depth - 1];
+        level.card.version.clear();
+        level.card.line = number;
+        level.used = 0;
     };
     auto finish = [&]() {
-        if (inCard && !broken) {
-            card.properties.resize(used);
-            result.cards++;
-            each(card);
-        }
-        inCard = false;
-        used = 0;
+        Level& level = levels[depth - 1];
+        level.card.properties.resize(level.used);
+        result.cards++;
+        each(level.card);
+        level.used = 0;
+        depth--;
     };
-    auto fail = [&](int line, const char* why) {
-        if (broken) return;
-        broken = true;
-        result.unreadable++;
-        if (result.firstError.empty())
-            result.firstError = "line " + std::to_string(line) + ": " + why;
+    auto skip = [&](int line, const char* why) {
+        result.skippedLines++;
+        if (result.firstSkipped.empty())
+            result.firstSkipped = "line " + std::to_string(line) + ": " + why;
     };
 
     std::string_view line, next;
+    Property scratch;
     while (lines.Next(line)) {
         int number = lines.number;
-        if (TrimBlanks(line).empty()) continue;
+        std::string_view trimmed = TrimBlanks(line);
+        if (trimmed.empty()) continue;
+        if (trimmed.front() == '#') continue; // a comment some writers put between properties
         std::string_view text = line;
         // A folded property name or parameter list: join until the value's colon shows.
         if (ValueColon(line) == std::string::npos && lines.Peek(next) && !next.empty() &&
@@ -227,24 +306,25 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
             }
             text = logical;
         }
-        if (used == card.properties.size()) card.properties.emplace_back();
-        Property& p = card.properties[used];
-        const char* why = nullptr;
-        bool parsed = ParseProperty(text, p, why);
-
-        if (!inCard) {
-            if (parsed && p.name == "BEGIN" && EqualNoCase(TrimBlanks(p.value), "VCARD"))
+        if (depth == 0) {
+            const char* why = nullptr;
+            if (ParseProperty(text, scratch, why) && IsCardBoundary(scratch, "BEGIN"))
                 start(number);
             continue; // text outside any card is not ours to read
         }
-        if (!parsed) {
+        Level& level = levels[depth - 1];
+        Card& card = level.card;
+        if (level.used == card.properties.size()) card.properties.emplace_back();
+        Property& p = card.properties[level.used];
+        const char* why = nullptr;
+        if (!ParseProperty(text, p, why)) {
             // Unindented base64 lines of a 2.1 photo carry no colon.
-            if (used > 0 && card.properties[used - 1].IsBinary() &&
+            if (level.used > 0 && card.properties[level.used - 1].IsBinary() &&
                 ValueColon(text) == std::string::npos) {
-                card.properties[used - 1].value.append(TrimBlanks(text));
+                card.properties[level.used - 1].value.append(TrimBlanks(text));
                 continue;
             }
-            fail(number, why);
+            skip(number, why);
             continue;
         }
         if (p.IsQuotedPrintable()) {
@@ -260,9 +340,17 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
                 lines.Next(next);
                 p.value.append(next.substr(1));
             }
+            // A line break escaped by its backslash, as some 2.1 writers continue a value.
+            while (card.version == "2.1" && EndsInContinuation(p) && lines.Peek(next) &&
+                   !TrimBlanks(next).empty() && !IsPropertyLine(next)) {
+                lines.Next(next);
+                p.value += 'n';
+                p.value.append(next);
+            }
         }
-        if (p.name == "BEGIN" && EqualNoCase(TrimBlanks(p.value), "VCARD")) {
-            finish(); // the card before had no END
+        if (transcoded && !p.IsQuotedPrintable())
+            std::erase_if(p.parameters, [](const Parameter& q) { return q.name == "CHARSET"; });
+        if (IsCardBoundary(p, "BEGIN")) {
             start(number);
         } else if (p.name == "END") {
             finish();
@@ -270,10 +358,11 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
             card.version.assign(TrimBlanks(p.value));
         } else {
             p.line = number;
-            used++;
+            level.used++;
         }
     }
-    finish();
+    while (depth > 0)
+        finish(); // cards whose END is missing: the file was cut short
     return result;
 }
 

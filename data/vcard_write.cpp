@@ -1,6 +1,8 @@
 // Writing vCards: escaping text values, parameters, and folding lines at 75 octets.
 #include "vcard.h"
 
+#include "charset.h"
+
 namespace vcard {
 namespace {
 
@@ -53,6 +55,25 @@ bool NeedsQuotes(std::string_view v) {
     return false;
 }
 
+// A value as UTF-8: a character set of its own (not quoted-printable, whose bytes are ASCII
+// and whose CHARSET tells a reader how to read them) turned into UTF-8, stray bytes as
+// Windows-1252. Sets converted reports that its CHARSET no longer applies.
+std::string_view Utf8Value(const Property& p, std::string& buffer, bool& converted) {
+    converted = false;
+    if (p.IsBinary() || p.IsQuotedPrintable()) return p.value;
+    const Parameter* charset = p.Find("CHARSET");
+    if (charset && !charset->values.empty()) {
+        buffer.clear();
+        if (AppendAsUtf8(p.value, charset->values.front(), buffer)) {
+            converted = true;
+            return buffer;
+        }
+    }
+    if (IsValidUtf8(p.value)) return p.value;
+    buffer = Utf8OrWindows1252(p.value);
+    return buffer;
+}
+
 } // namespace
 
 std::string Escape(std::string_view text) {
@@ -91,20 +112,25 @@ std::string Escape(std::string_view text) {
 
 std::string WriteCard(const Card& card) {
     std::string out = "BEGIN:VCARD\r\n";
-    if (!card.version.empty()) out += "VERSION:" + card.version + "\r\n";
-    std::string line;
+    if (!card.version.empty()) out += "VERSION:" + Utf8OrWindows1252(card.version) + "\r\n";
+    std::string line, buffer;
     for (const Property& p : card.properties) {
+        bool converted;
+        std::string_view value = Utf8Value(p, buffer, converted);
         line.clear();
         if (!p.group.empty()) line += p.group + ".";
         line += p.name;
         for (const Parameter& param : p.parameters) {
+            if (converted && param.name == "CHARSET") continue;
             line += ";" + param.name;
             for (size_t i = 0; i < param.values.size(); i++) {
                 line += i ? "," : "=";
-                if (NeedsQuotes(param.values[i]))
-                    line += "\"" + param.values[i] + "\"";
+                std::string v = IsValidUtf8(param.values[i]) ? param.values[i]
+                                                             : Utf8OrWindows1252(param.values[i]);
+                if (NeedsQuotes(v))
+                    line += "\"" + v + "\"";
                 else
-                    line += param.values[i];
+                    line += v;
             }
         }
         line += ":";
@@ -112,7 +138,7 @@ std::string WriteCard(const Card& card) {
             AppendSoftBroken(out, line, p.value);
             continue;
         }
-        line += p.value;
+        line += value;
         AppendFolded(out, line);
     }
     out += "END:VCARD\r\n";

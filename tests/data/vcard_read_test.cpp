@@ -72,7 +72,8 @@ const Expected kExports[] = {
       "Address (work): Suite D2-630, 2875 Laurier, Quebec, QC, G1V 2M2, Canada\n"
       "Phone (work): +1-418-656-9254 ext. 102\nEmail (work): simon.perreault@viagenie.ca\n"
       "Web: http://nomis80.org"}},
-    {"rfc-4.0.vcf", 1, {"Padded Name", "+33-1-23-45-67", 'h', ""}},
+    {"rfc-4.0.vcf", 1, {"Line Without Colon", "555 0300", 'h', ""}},
+    {"rfc-4.0.vcf", 2, {"Padded Name", "+33-1-23-45-67", 'h', ""}},
 };
 
 Contact AsContact(const VCardContact& c) {
@@ -90,23 +91,23 @@ TEST(VCardRead, RealExportsMapToTheirContacts) {
     }
 }
 
-TEST(VCardRead, CountsCardsAndReportsTheFirstUnreadableOne) {
+TEST(VCardRead, CountsCardsAndReportsTheFirstSkippedLine) {
     struct Case {
         const char* file;
-        int cards, unreadable;
-        const char* firstError;
+        int cards, skipped;
+        const char* firstSkipped;
     } cases[] = {
         {"phone-2.1.vcf", 3, 0, ""},
         {"mail-3.0.vcf", 4, 0, ""}, // the last card has no END
-        {"rfc-4.0.vcf", 2, 1, "line 19: a line without a colon"},
+        {"rfc-4.0.vcf", 3, 1, "line 19: no colon"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         vcard::ReadResult r = vcard::Read(Fixture(c.file), [](const vcard::Card&) {});
         EXPECT_TRUE(r.isVCard);
         EXPECT_EQ(r.cards, c.cards);
-        EXPECT_EQ(r.unreadable, c.unreadable);
-        EXPECT_EQ(r.firstError, c.firstError);
+        EXPECT_EQ(r.skippedLines, c.skipped);
+        EXPECT_EQ(r.firstSkipped, c.firstSkipped);
     }
 }
 
@@ -190,26 +191,27 @@ TEST_F(VCardImportTest, AddsEachContactOnceAndSaysWhatItSkipped) {
                         "BEGIN:VCARD\nVERSION:3.0\nX-ONLY:nothing to show\nEND:VCARD\n";
     VCardImport first = ImportVCards(book, bytes);
     EXPECT_TRUE(first.isVCard);
-    EXPECT_EQ(first.added, 5);
+    EXPECT_EQ(first.added, 6);
     EXPECT_EQ(first.duplicates, 1);
     EXPECT_EQ(first.empty, 1);
-    EXPECT_EQ(first.unreadable, 1);
+    EXPECT_EQ(first.skippedLines, 1);
     EXPECT_EQ(ImportSummary(first),
-              "5 contacts added, 1 skipped as already in the phone book, 1 card without a name "
-              "or number skipped, 1 card could not be read (line 50: a line without a colon).");
-    EXPECT_EQ(book.count, 6);
+              "6 contacts added, 1 skipped as already in the phone book, 1 card without a name "
+              "or number skipped, 1 line skipped (line 50: no colon; the rest of the card was "
+              "kept).");
+    EXPECT_EQ(book.count, 7);
     for (int32_t i = 1; i < book.count; i++)
         EXPECT_LE(strcmp(book.people[i - 1]->name, book.people[i]->name), 0);
 
     std::vector<Contact> before = Contents(book);
     VCardImport again = ImportVCards(book, bytes);
     EXPECT_EQ(again.added, 0);
-    EXPECT_EQ(again.duplicates, 6);
+    EXPECT_EQ(again.duplicates, 7);
     EXPECT_EQ(Contents(book), before);
 }
 
 TEST_F(VCardImportTest, RefusesBytesThatAreNoVCardAndChangesNothing) {
-    const char* notVCards[] = {"", "Baker\n555 0199\nh\n\n\n", "\xFF\xD8\xFF\xE0 JFIF",
+    const char* notVCards[] = {"Baker\n555 0199\nh\n\n\n", "\xFF\xD8\xFF\xE0 JFIF",
                                "END:VCARD\nFN:loose\n"};
     for (const char* bytes : notVCards) {
         Data book;

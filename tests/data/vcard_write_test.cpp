@@ -4,11 +4,13 @@
 #include "TempFolder.h"
 #include "store_helpers.h"
 
+#include <charset.h>
 #include <vcard.h>
 #include <vcard_book.h>
 #include <vcard_contact.h>
 
 #include <cstdio>
+#include <map>
 #include <random>
 
 namespace {
@@ -106,7 +108,8 @@ TEST_F(VCardExport, ExportWritesTheFileSafelyAndOnlyTheChosenRows) {
 }
 
 // Any text the store can hold: every byte value, line ends, brackets, escapes, blanks at the
-// ends, URI-looking numbers, long runs that must fold.
+// ends, URI-looking numbers, long runs that must fold, and note lines that become properties
+// wherever they stand.
 std::string RandomText(std::mt19937& random, bool oneLine) {
     static const std::vector<std::string> pieces = {" ",
                                                     "\t",
@@ -134,7 +137,18 @@ std::string RandomText(std::mt19937& random, bool oneLine) {
                                                     "Smith",
                                                     "  ",
                                                     std::string(90, 'x'),
-                                                    "=0D=0A"};
+                                                    "=0D=0A",
+                                                    // lines that stand for properties
+                                                    "\nPhone (cell): +46 70 1\n",
+                                                    "\nPhone: tel:+1 555\n",
+                                                    "\nEmail (work): j\xF6n@example.org\n",
+                                                    "\nAddress (home): Gata 1, Ort, 123, SE\n",
+                                                    "\nOrganization: Acme, R&D\n",
+                                                    "\nTitle: Boss\n",
+                                                    "\nBirthday: 1980-04-01\n",
+                                                    "\nWeb: https://example.org\n",
+                                                    "\nGroups: a, b\\,c\n",
+                                                    "Email: x@y"};
     std::string text;
     int n = std::uniform_int_distribution<int>(0, 12)(random);
     for (int i = 0; i < n; i++) {
@@ -149,6 +163,7 @@ std::string RandomText(std::mt19937& random, bool oneLine) {
 
 TEST_F(VCardExport, ImportingAnExportGivesTheSameBookByteForByte) {
     std::mt19937 random(20261224);
+    std::map<std::string, int> seen; // what the exports held, so that each case is known to run
     for (int round = 0; round < 300; round++) {
         Data book;
         int contacts = std::uniform_int_distribution<int>(0, 12)(random);
@@ -160,8 +175,14 @@ TEST_F(VCardExport, ImportingAnExportGivesTheSameBookByteForByte) {
         }
         for (vcard::Version v : {vcard::Version::V3, vcard::Version::V4}) {
             Data back;
-            VCardImport r = ImportVCards(back, BookAsVCards(book, {}, v));
-            ASSERT_EQ(r.unreadable, 0) << r.firstError;
+            std::string exported = BookAsVCards(book, {}, v);
+            ASSERT_TRUE(IsValidUtf8(exported)) << "round " << round;
+            for (const char* what : {"\nEMAIL", "\nTEL;TYPE=cell", "\nADR", "\nORG", "\nTITLE",
+                                     "\nBDAY", "\nURL", "\nCATEGORIES", "X-VINDARA-LINE=",
+                                     "X-VINDARA-BYTES="})
+                if (exported.find(what) != std::string::npos) seen[what]++;
+            VCardImport r = ImportVCards(back, exported);
+            ASSERT_EQ(r.skippedLines, 0) << r.firstSkipped;
             ASSERT_EQ(Contents(back), Contents(book)) << "round " << round;
             if (round % 10) continue; // the files too, now and then: a save waits for the disk
             ASSERT_TRUE(book.Save(File("a.pbk").c_str()));
@@ -169,6 +190,9 @@ TEST_F(VCardExport, ImportingAnExportGivesTheSameBookByteForByte) {
             ASSERT_EQ(Read(File("a.pbk")), Read(File("b.pbk")));
         }
     }
+    EXPECT_EQ(seen.size(), 10u);
+    for (auto [what, times] : seen)
+        EXPECT_GT(times, 10) << what;
 }
 
 // Another program's reading of our files: python3-vobject, run on a real exported file.

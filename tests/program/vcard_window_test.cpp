@@ -49,13 +49,14 @@ TEST_F(VCardWindow, ImportMenuAddsEveryChosenFileWithOneSummary) {
                                         Home("photo.jpg", "\xFF\xD8\xFF")});
     EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_OPEN_PANEL);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(LastAlert(), "vCard import of 2 files:\n2 contacts added, 1 skipped as already in "
-                           "the phone book, 1 card could not be read (line 8: a line without a "
-                           "colon).\nphoto.jpg is not a vCard file.");
+    EXPECT_EQ(LastAlert(), "vCard import of 2 files:\n3 contacts added, 1 skipped as already in "
+                           "the phone book, 1 line skipped (line 8: no colon; the rest of the "
+                           "card was kept).\nphoto.jpg is not a vCard file.");
     EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"Ok"});
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Abe Alpha", "Moe", "Zed Zulu"}));
-    EXPECT_EQ(std::string(database->people[2]->note), "Email: zed@example.org");
-    EXPECT_EQ(database->people[2]->location, 'w');
+    EXPECT_EQ(RowNames(),
+              (std::vector<std::string>{"Abe Alpha", "Broken", "Moe", "Zed Zulu"}));
+    EXPECT_EQ(std::string(database->people[3]->note), "Email: zed@example.org");
+    EXPECT_EQ(database->people[3]->location, 'w');
     EXPECT_FALSE(Saved);
 }
 
@@ -107,7 +108,8 @@ TEST_F(VCardWindow, VCardDocumentsAreImportedIntoTheOpenPhoneBook) {
     app->PostMessage(&refs);
     ProcessEvents();
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Abe Alpha", "Moe", "Zed Zulu"}));
+    EXPECT_EQ(RowNames(),
+              (std::vector<std::string>{"Abe Alpha", "Broken", "Moe", "Zed Zulu"}));
 }
 
 class VCardDragOut : public VCardWindow {
