@@ -191,25 +191,9 @@ bool IsCardBoundary(const Property& p, const char* word) {
     return p.name == word && EqualNoCase(TrimBlanks(p.value), "VCARD");
 }
 
-// Names a line may start with and still be a property of its own, not the rest of a value.
-bool IsKnownName(std::string_view name) {
-    static const char* const known[] = {
-        "BEGIN",   "END",    "VERSION", "FN",         "N",      "NICKNAME",    "PHOTO",
-        "BDAY",    "ADR",    "LABEL",   "TEL",        "EMAIL",  "MAILER",      "TZ",
-        "GEO",     "TITLE",  "ROLE",    "LOGO",       "AGENT",  "ORG",         "CATEGORIES",
-        "NOTE",    "PRODID", "REV",     "SORT-STRING", "SOUND", "UID",         "URL",
-        "KEY",     "CLASS",  "IMPP",    "LANG",       "KIND",   "GENDER",      "ANNIVERSARY",
-        "MEMBER",  "RELATED", "SOURCE", "NAME",       "PROFILE", "CLIENTPIDMAP", "FBURL",
-        "CALURI",  "CALADRURI", "XML"};
-    if (StartsWithNoCase(name, "X-")) return true;
-    for (const char* k : known)
-        if (EqualNoCase(name, k)) return true;
-    return false;
-}
-
-// A 2.1 value whose line ends in a lone backslash goes on at the next line, unless that line
-// is a property of its own. The backslash is looked for in the decoded text where the
-// character set may hide one inside a character.
+// A 2.1 value whose line ends in a lone backslash goes on at the next line when that line
+// holds no colon (and so cannot be a property). The backslash is looked for in the decoded
+// text where the character set may hide one inside a character.
 bool EndsInContinuation(const Property& p) {
     size_t backslashes = 0;
     for (size_t i = p.value.size(); i > 0 && p.value[i - 1] == '\\'; i--)
@@ -221,12 +205,6 @@ bool EndsInContinuation(const Property& p) {
     std::string text;
     if (!AppendAsUtf8(p.value, charset->values.front(), text)) return true;
     return !text.empty() && text.back() == '\\';
-}
-
-bool IsPropertyLine(std::string_view line) {
-    Property p;
-    const char* why = nullptr;
-    return ParseProperty(line, p, why) && IsKnownName(p.name);
 }
 
 // Cards inside cards (a 2.1 AGENT) are read as cards of their own; the card around them goes
@@ -342,7 +320,7 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
             }
             // A line break escaped by its backslash, as some 2.1 writers continue a value.
             while (card.version == "2.1" && EndsInContinuation(p) && lines.Peek(next) &&
-                   !TrimBlanks(next).empty() && !IsPropertyLine(next)) {
+                   !TrimBlanks(next).empty() && ValueColon(next) == std::string::npos) {
                 lines.Next(next);
                 p.value += 'n';
                 p.value.append(next);

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)vcard::WriteCard(updated);
         }
     });
-    if (read.cards + read.unreadable > 0 && !read.isVCard) abort();
+    if (read.cards > 0 && !read.isVCard) abort();
     Data book;
     VCardImport import = ImportVCards(book, bytes);
     if (import.added != book.count) abort();

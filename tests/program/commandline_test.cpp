@@ -191,6 +191,19 @@ TEST_F(Headless, ExportWritesEveryContactInTheVersionAsked) {
     }
 }
 
+TEST_F(Headless, AnEmptyBookTravelsAsAnEmptyFile) {
+    ProgramFixture::WriteFile(File("empty.pbk"), "");
+    Outcome out = Vindara("--vcard-export empty.pbk empty.vcf");
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(ProgramFixture::ReadFile(File("empty.vcf")), "");
+    ProgramFixture::WriteFile(File("book.pbk"), "Abe\n1\nw\n\n\n");
+    Outcome in = Vindara("--vcard-import empty.vcf book.pbk");
+    EXPECT_EQ(in.status, 0);
+    EXPECT_EQ(in.out, "book.pbk: no contacts in empty.vcf.\n");
+    EXPECT_EQ(in.err, "");
+    EXPECT_EQ(ProgramFixture::ReadFile(File("book.pbk")), "Abe\n1\nw\n\n\n");
+}
+
 // The book's last save, in place because it has two names, was killed half way: the export
 // gives the contacts from before that save and says that they were brought back.
 TEST_F(Headless, ExportOfABookWhoseSaveWasCutShortGivesTheOldContacts) {

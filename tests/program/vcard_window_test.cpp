@@ -68,6 +68,14 @@ TEST_F(VCardWindow, AFileThatIsNoVCardIsRefusedAndChangesNothing) {
     EXPECT_TRUE(Saved);
 }
 
+TEST_F(VCardWindow, AnEmptyFileIsSaidToHoldNoContacts) {
+    FillStore({{"Moe", "3", 'h', ""}});
+    ChooseAndConfirm(MSG_VCARD_IMPORT, {Home("empty.vcf", "")});
+    EXPECT_EQ(LastAlert(), "Nothing was imported.\nThere are no contacts in empty.vcf.");
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"Moe"});
+    EXPECT_TRUE(Saved);
+}
+
 TEST_F(VCardWindow, ExportWritesEveryContactOrTheSelectedRows) {
     FillStore({{"Abe", "1", 'h', ""}, {"Bea", "2", 'w', "n"}, {"Cat", "3", 'h', ""}});
     struct Case {
