@@ -670,8 +670,11 @@ std::string UserDataFolder(bool create) {
     return folder;
 }
 
-ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write,
-                          unsigned newMode) {
+namespace {
+
+// exact: the file gets newMode whether it is new or not.
+ReplaceResult Replace(const char* path, const std::function<void(FileSink&)>& write,
+                      unsigned newMode, bool exact) {
     std::string target;
     if (!FinalTarget(path, target)) return ReplaceResult::NotOpened;
     struct stat old;
@@ -688,6 +691,9 @@ ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>
     std::string folder = FolderOf(target);
     Fd oldFd(exists ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
     if (exists && (oldFd.fd < 0 || fstat(oldFd.fd, &old) != 0)) return ReplaceResult::NotOpened;
+    if (exists && exact && (old.st_mode & 07777) != newMode &&
+        fchmod(oldFd.fd, mode_t(newMode)) != 0)
+        return ReplaceResult::NotOpened;
     if (exists && (old.st_nlink > 1 || access(folder.c_str(), W_OK) != 0))
         return RewriteInPlace(target, oldFd.fd, old, write);
 
@@ -697,13 +703,25 @@ ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>
     bool ownerKept = true;
     if (exists && !TakeOverOldFile(oldFd.fd, old, temporary.Descriptor(), &ownerKept))
         return ownerKept ? ReplaceResult::Failed : RewriteInPlace(target, oldFd.fd, old, write);
-    if (!exists && newMode != 0666 && fchmod(temporary.Descriptor(), mode_t(newMode)) != 0)
+    if ((exact || (!exists && newMode != 0666)) &&
+        fchmod(temporary.Descriptor(), mode_t(newMode)) != 0)
         return ReplaceResult::Failed;
     FileSink sink(temporary.Descriptor());
     write(sink);
     if (!sink.Flush() || !temporary.Publish(target)) return ReplaceResult::Failed;
     SyncFolder(target);
     return ReplaceResult::Written;
+}
+
+} // namespace
+
+ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write,
+                          unsigned newMode) {
+    return Replace(path, write, newMode, false);
+}
+
+ReplaceResult ReplacePrivateFile(const char* path, const std::function<void(FileSink&)>& write) {
+    return Replace(path, write, 0600, true);
 }
 
 RepairResult RepairCutRewrite(const char* path, std::string* backup) {

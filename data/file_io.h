@@ -79,6 +79,10 @@ enum class ReplaceResult {
 ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write,
                           unsigned newMode = 0666);
 
+// ReplaceFile for a file with contacts or secrets of the user's: whether new or not, it is
+// left readable and writable by its owner only (0600).
+ReplaceResult ReplacePrivateFile(const char* path, const std::function<void(FileSink&)>& write);
+
 enum class RepairResult {
     Whole,       // no rewrite in place of the file was cut short
     Restored,    // one was, and the file holds its old bytes again
