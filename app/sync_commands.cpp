@@ -36,6 +36,7 @@ std::string ReadPassword(Console& console, const std::string& user) {
 }
 
 int Report(const SyncResult& r, Console& console, const std::string& acceptHint) {
+    if (!r.notice.empty()) console.err << "vindara: " << r.notice << "\n";
     if (r.ok) {
         console.out << r.message << "\n";
         return 0;

@@ -1,5 +1,6 @@
 // Fuzzes the reader of the sync state file beside a phone book: a damaged file is refused
-// with a reason, and whatever it accepts it writes back and reads again unchanged.
+// with a reason, and whatever it accepts it writes back and reads again unchanged, without
+// any account an earlier version kept there.
 #include <SyncState.h>
 
 #include <cstdint>
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SyncState back;
     if (!back.Load(path, &error)) abort();
     if (back.cards.size() != state.cards.size() || back.syncToken != state.syncToken ||
-        back.account.server != state.account.server || back.addressBook != state.addressBook)
+        !back.earlier.server.empty() || back.addressBook != state.addressBook)
         abort();
     for (size_t i = 0; i < back.cards.size(); i++)
         if (back.cards[i].href != state.cards[i].href ||

@@ -27,7 +27,9 @@ struct SyncJob {
     bool timed = false;
     bool setUp = false;
     SyncSetup setup;
-    SyncState state; // when not set up anew
+    SyncAccount account; // when not set up anew
+    SyncState state;
+    std::string notice; // the state beside the book was set aside
     std::string book;
     std::vector<SyncContact> contacts;
     bool wasSaved = true;
@@ -59,10 +61,17 @@ int32 RunJob(void* data) {
     if (job->setUp) {
         progress("Looking for the address book", 0, 0);
         job->setupResult = SetUpSync(job->setup);
-        std::string error;
-        go = job->setupResult.ok && job->state.Load(SyncState::PathFor(job->book), &error);
+        BookSync start = job->setupResult.ok ? LoadBookSync(job->book) : BookSync{};
+        go = start.ok;
+        if (go) {
+            job->account = std::move(start.account);
+            job->state = std::move(start.state);
+            job->notice = std::move(start.notice);
+        } else if (job->setupResult.ok) {
+            job->outcome.error = {SyncError::Local, start.error + ".", {}, {}};
+        }
     }
-    if (go) job->outcome = SyncContacts(job->state, job->contacts, progress);
+    if (go) job->outcome = SyncContacts(job->account, job->state, job->contacts, progress);
     BMessage done(MSG_SYNC_DONE);
     job->Post(done);
     return 0;
@@ -143,9 +152,37 @@ bool SyncController::MessageReceived(BMessage* message) {
 
 bool SyncController::HasFile() {
     if (!database->path.empty()) return true;
-    ShowInfoAlert(
-        "Save the phone book to a file first:\nits sync account is kept beside that file.");
+    ShowInfoAlert("Save the phone book to a file first:\nits sync account is kept for that file.");
     return false;
+}
+
+// The account of the book: an account an earlier version kept beside the book is kept only
+// when the person agrees to what it names (never on the timed sync, which asks nothing).
+bool SyncController::Load(BookSync& start, bool ask) {
+    start = LoadBookSync(database->path);
+    if (start.ok || !start.earlier || !ask) return start.ok;
+    std::string question = "The sync state beside " + database->path +
+                           " names an account that an earlier version kept there:\n\n" +
+                           "Server: " + start.account.server +
+                           "\nAddress book: " + start.account.addressBook +
+                           "\nUser: " + start.account.user;
+    if (!start.account.passwordCommand.empty())
+        question += "\nPassword command: " + start.account.passwordCommand;
+    if (!start.account.certificate.empty())
+        question += "\nAccepted certificate: " + start.account.certificate;
+    question += "\n\nKeep syncing with this account? Keep it only if you set it up yourself.";
+    BAlert* alert = new BAlert("", question.c_str(), "Cancel", "Keep", nullptr, B_WIDTH_AS_USUAL,
+                               B_OFFSET_SPACING, B_WARNING_ALERT);
+    alert->SetShortcut(0, B_ESCAPE);
+    alert->SetDefaultButton(0);
+    if (alert->Go() != 1) return false;
+    std::string error;
+    if (!AdoptEarlierAccount(database->path, start.account, error)) {
+        Tell("The account could not be kept: " + error + ".", true);
+        return false;
+    }
+    start = LoadBookSync(database->path);
+    return start.ok;
 }
 
 void SyncController::OpenWindow() {
@@ -154,9 +191,9 @@ void SyncController::OpenWindow() {
         OpenWindow(nullptr);
         return;
     }
-    SyncState state;
-    bool known = state.Load(SyncState::PathFor(database->path), nullptr);
-    OpenWindow(known ? &state.account : nullptr);
+    BookSync start;
+    bool known = Load(start, true);
+    OpenWindow(known ? &start.account : nullptr);
 }
 
 void SyncController::OpenWindow(const SyncAccount* account) {
@@ -172,12 +209,14 @@ void SyncController::OpenWindow(const SyncAccount* account) {
 // without one, the window asks for it.
 void SyncController::SyncNow() {
     if (!HasFile()) return;
-    SyncState state;
-    bool known = state.Load(SyncState::PathFor(database->path), nullptr);
-    OpenWindow(known ? &state.account : nullptr);
+    BookSync start;
+    bool known = Load(start, !*window);
+    OpenWindow(known ? &start.account : nullptr);
     if (!known) return;
     auto next = std::make_shared<SyncJob>();
-    next->state = std::move(state);
+    next->account = std::move(start.account);
+    next->state = std::move(start.state);
+    next->notice = std::move(start.notice);
     Launch(next);
 }
 
@@ -194,11 +233,17 @@ void SyncController::Start(BMessage* fields) {
     auto next = std::make_shared<SyncJob>();
     next->setup = {
         database->path, server, user, command, password, "", interval < 0 ? 0 : interval};
-    SyncState state;
-    bool known = state.Load(SyncState::PathFor(database->path), nullptr);
-    if (known) next->setup.certificate = state.account.certificate;
-    next->setUp = !known || !SameAccount(state.account, next->setup) || *password;
-    if (!next->setUp) next->state = std::move(state);
+    BookSync start;
+    bool known = Load(start, false);
+    // A certificate accepted for the server stays accepted for it, and for no other.
+    if (known && start.account.server == next->setup.server)
+        next->setup.certificate = start.account.certificate;
+    next->setUp = !known || !SameAccount(start.account, next->setup) || *password;
+    if (!next->setUp) {
+        next->account = std::move(start.account);
+        next->state = std::move(start.state);
+        next->notice = std::move(start.notice);
+    }
     Launch(next);
 }
 
@@ -252,6 +297,7 @@ void SyncController::Done() {
         Tell(finished->setupResult.message, true);
         return;
     }
+    if (!finished->notice.empty()) Tell(finished->notice, !finished->timed);
     if (!finished->outcome.ok) {
         std::string text = FailureMessage(finished->outcome.error, finished->outcome.summary);
         // A sync every N minutes says the same failure once, not every time.
@@ -297,8 +343,9 @@ bool SyncController::Apply(SyncJob& finished) {
         Tell("Sync: " + error + ".", true);
         return false;
     }
+    SyncAccounts::Keep(finished.book, finished.account, nullptr); // the book's file is new
     accountBook = finished.book;
-    intervalMinutes = out.state.account.intervalMinutes;
+    intervalMinutes = finished.account.intervalMinutes;
     if (out.bookChanged) {
         BMessage refresh(MSG_REFRESH);
         target->PostMessage(&refresh);
@@ -322,20 +369,21 @@ void SyncController::Tell(const std::string& text, bool alert, bool done) {
 // command line) and since the last attempt that failed.
 void SyncController::Tick() {
     if (job || database->path.empty()) return;
-    std::string path = SyncState::PathFor(database->path);
+    BookSync start;
     if (database->path != accountBook) {
         accountBook = database->path;
-        SyncState state;
-        intervalMinutes = state.Load(path, nullptr) ? state.account.intervalMinutes : 0;
+        intervalMinutes = Load(start, false) ? start.account.intervalMinutes : 0;
     }
+    if (intervalMinutes <= 0) return;
     struct stat st;
-    if (intervalMinutes <= 0 || stat(path.c_str(), &st) != 0) return;
     time_t now = time(nullptr), period = time_t(intervalMinutes) * 60;
-    if (now - st.st_mtime < period || now - lastFailedAttempt < period) return;
-    SyncState state;
-    if (!state.Load(path, nullptr)) return;
+    time_t last = stat(SyncState::PathFor(database->path).c_str(), &st) == 0 ? st.st_mtime : 0;
+    if (now - last < period || now - lastFailedAttempt < period) return;
+    if (!Load(start, false)) return;
     auto next = std::make_shared<SyncJob>();
     next->timed = true;
-    next->state = std::move(state);
+    next->account = std::move(start.account);
+    next->state = std::move(start.state);
+    next->notice = std::move(start.notice);
     Launch(next);
 }

@@ -15,6 +15,7 @@ class BMessage;
 class BMessageRunner;
 class MainWindow;
 class SyncWindow;
+struct BookSync;
 struct SyncAccount;
 struct SyncJob;
 
@@ -44,6 +45,7 @@ private:
     bool Apply(SyncJob& finished); // false when the outcome could not be stored
     void Tell(const std::string& text, bool alert, bool done = false);
     bool HasFile();
+    bool Load(BookSync& start, bool ask);
 
     MainWindow* target;
     std::shared_ptr<SyncWindow*> window;

@@ -3,6 +3,7 @@
 // becomes a SyncError with a message a user can act on.
 #pragma once
 
+#include "Credentials.h"
 #include "Http.h"
 #include "Url.h"
 
@@ -29,6 +30,10 @@ struct SyncError {
 
 class DavSession {
 public:
+    // The credentials go with every request, and so every request goes to their origin only:
+    // one to another origin (a redirect, an href a server answered) is not sent. Credentials
+    // not yet bound are bound by Discover to the address it is given.
+    DavSession(HttpClient& http, Credentials credentials);
     DavSession(HttpClient& http, std::string user, std::string password);
 
     // Finds the address book from what the user gave: an address book, a principal, a home
@@ -67,11 +72,12 @@ public:
 
 private:
     HttpClient& http;
-    std::string authorization;
+    Credentials credentials;
     int requests = 0;
 
     HttpResponse Send(HttpRequest request);
-    // Follows redirects (at most five, never from https to http), for the discovery steps.
+    // Follows redirects (at most five) within the origin, for the discovery steps; one to
+    // another origin, or from https to http, is answered as not sent.
     HttpResponse SendFollowing(HttpRequest request, Url& finalUrl);
     bool Propfind(Url& url, int depth, const std::string& body, struct Multistatus& out,
                   SyncError& error, bool follow);

@@ -19,29 +19,6 @@ std::string MemberPath(const Url& base, const std::string& href) {
     return DecodePath(u ? u->path : href);
 }
 
-std::string Base64(std::string_view bytes) {
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        unsigned v = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8 |
-                     (unsigned char)bytes[i + 2];
-        out += digits[v >> 18];
-        out += digits[(v >> 12) & 63];
-        out += digits[(v >> 6) & 63];
-        out += digits[v & 63];
-    }
-    if (i < bytes.size()) {
-        unsigned v = (unsigned char)bytes[i] << 16;
-        if (i + 1 < bytes.size()) v |= (unsigned char)bytes[i + 1] << 8;
-        out += digits[v >> 18];
-        out += digits[(v >> 12) & 63];
-        out += i + 1 < bytes.size() ? digits[(v >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
-}
-
 const char* const kPlainHttp =
     "the password is sent only over https://, or over http:// to this computer itself";
 
@@ -69,6 +46,10 @@ SyncError ErrorFor(const HttpResponse& r, const HttpRequest& request) {
     case HttpFailure::Tls:
         e.kind = SyncError::Tls;
         e.message = "A secure connection to " + host + " failed (" + r.failureText + ").";
+        return e;
+    case HttpFailure::NotSent:
+        e.kind = SyncError::Refused;
+        e.message = "The request was not sent: " + r.failureText + ".";
         return e;
     case HttpFailure::Other:
         e.kind = SyncError::Unreachable;
@@ -120,20 +101,26 @@ int WriteStatus(const HttpResponse& r, const HttpRequest& request, SyncError& er
 
 } // namespace
 
+DavSession::DavSession(HttpClient& http, Credentials credentials)
+    : http(http), credentials(std::move(credentials)) {}
+
 DavSession::DavSession(HttpClient& http, std::string user, std::string password)
-    : http(http), authorization("Basic " + Base64(user + ":" + password)) {}
+    : http(http), credentials(std::move(user), std::move(password)) {}
 
 HttpResponse DavSession::Send(HttpRequest request) {
-    // Every request carries the password, so none goes where it could be read on the way (a
-    // redirect or an href may name another address than the one set up).
+    // Every request carries the password, so none goes where it could be read on the way, nor
+    // to another server than the one set up (a redirect or an href may name any address).
     auto url = Url::Parse(request.url);
-    if (!url || !url->KeepsSecrets()) {
+    if (!url || !credentials.MayGoTo(*url)) {
         HttpResponse refused;
-        refused.failure = HttpFailure::Other;
-        refused.failureText = kPlainHttp;
+        refused.failure = HttpFailure::NotSent;
+        refused.failureText = url && !url->KeepsSecrets()
+                                  ? std::string(kPlainHttp)
+                                  : "the password goes only to " + credentials.Origin() +
+                                        ", where this account was set up";
         return refused;
     }
-    request.headers.emplace_back("Authorization", authorization);
+    request.headers.emplace_back("Authorization", credentials.Basic());
     if (!request.body.empty()) {
         bool card = request.method == "PUT";
         request.headers.emplace_back("Content-Type", card ? "text/vcard; charset=utf-8"
@@ -155,7 +142,19 @@ HttpResponse DavSession::SendFollowing(HttpRequest request, Url& finalUrl) {
         }
         auto from = Url::Parse(request.url);
         auto to = from->Resolve(r.Header("location"));
-        if (!to || (from->scheme == "https" && to->scheme != "https")) return r;
+        if (!to) return r;
+        if (!credentials.MayGoTo(*to)) {
+            // Followed without the password, the request would only be refused there; and the
+            // place it names is never taken as the address book.
+            HttpResponse refused;
+            refused.failure = HttpFailure::NotSent;
+            refused.failureText = "the server " + from->host + " sent it on to " + to->Origin() +
+                                  ", and the password goes only to " + credentials.Origin() +
+                                  " (give that address yourself if it is your server)";
+            if (!to->KeepsSecrets()) refused.failureText = kPlainHttp;
+            finalUrl = *from;
+            return refused;
+        }
         request.url = to->ToString();
     }
 }
@@ -195,6 +194,7 @@ bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError&
         error = {SyncError::Local, "\"" + given + "\" is plain http://: " + kPlainHttp + "."};
         return false;
     }
+    credentials.Bind(*start);
     Url at = *start;
     // A bare server name: the well-known address leads to the server's CardDAV root.
     if (at.path == "/") {

@@ -21,6 +21,7 @@ enum class HttpFailure {
     Timeout,     // connected, but no complete answer in time
     Untrusted,   // TLS: the certificate is not trusted (see certificate)
     Tls,         // TLS failed in another way
+    NotSent,     // not sent: it would have taken the password somewhere else (see failureText)
     Other,
 };
 

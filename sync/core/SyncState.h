@@ -1,7 +1,11 @@
-// The account of a phone book and the state of its last sync, kept in a file beside the book
-// ("BOOK.sync"), never in the phone book itself. The password is never part of it.
+// The state of a phone book's last sync, kept in a file beside the book ("BOOK.sync"): the
+// address book it was synced with, the server's token and the cards last seen. It describes
+// the book only: the account (server, user, password command, certificate) is the user's own
+// (SyncAccounts.h), and nothing read from this file is ever a command, a host or a
+// certificate to trust. Written readable by the user only: it holds every contact.
 #pragma once
 
+#include "SyncAccounts.h"
 #include "SyncContact.h"
 
 #include <string>
@@ -16,25 +20,20 @@ struct SyncedCard {
     bool shown = true;   // false: a card the phone book cannot show; followed, never shown
 };
 
-struct SyncAccount {
-    std::string server; // what the user gave: the server root or an address book
-    std::string user;
-    std::string passwordCommand; // empty: the password is in the keyring
-    std::string certificate;     // SHA-256 of a certificate the user accepted, or empty
-    int intervalMinutes = 0;     // 0: only on demand
-};
-
 struct SyncState {
-    SyncAccount account;
-    std::string addressBook;       // the address book's URL, once found
+    std::string addressBook;       // the address book these cards came from
     std::string syncToken;         // empty: the server offers no sync-collection, or never synced
     bool noSyncCollection = false; // the server refused sync-collection: compare ETags
     std::vector<SyncedCard> cards;
+    // An account that an earlier version of the program kept in this file, read only so that
+    // it can be offered for moving into the user's accounts; empty server when there is none.
+    SyncAccount earlier;
 
     // The file for a phone book: its path with ".sync" appended.
     static std::string PathFor(const std::string& book);
     // Reads the file; false with a reason when it is missing or damaged.
     bool Load(const std::string& path, std::string* error);
-    // Writes the file through a temporary one and a rename, readable by the user only.
+    // Writes the file through a temporary one and a rename, readable by the user only; an
+    // earlier account is not written back.
     bool Save(const std::string& path, std::string* error) const;
 };

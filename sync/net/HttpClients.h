@@ -9,9 +9,11 @@
 #include <string>
 
 // acceptedCertificate: the SHA-256 fingerprint (colon-separated hex) of one certificate the
-// user accepted although no authority vouches for it; only that certificate is let through.
+// user accepted for acceptedHost although no authority vouches for it; only that certificate
+// is let through, only on that host, and never when it names another host.
 // timeoutSeconds: how long an answer may stall.
 std::unique_ptr<HttpClient> MakeHttpClient(const std::string& acceptedCertificate = {},
+                                           const std::string& acceptedHost = {},
                                            int timeoutSeconds = 60);
 
 // Qt's event machinery for a process that runs without any Qt application object (the

@@ -41,7 +41,11 @@ bool Finish(QKeychain::Job& job, std::string& error) {
 
 } // namespace
 
-std::string KeyringKey(const std::string& user, const std::string& server) {
+std::string KeyringKey(const std::string& user, const Url& addressBook) {
+    return user + "@" + addressBook.Origin();
+}
+
+std::string EarlierKeyringKey(const std::string& user, const std::string& server) {
     return user + "@" + server;
 }
 

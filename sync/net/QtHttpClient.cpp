@@ -39,8 +39,9 @@ HttpFailure FailureOf(QNetworkReply::NetworkError e) {
 
 class QtHttpClient : public HttpClient {
 public:
-    QtHttpClient(std::string accepted, int timeoutSeconds)
-        : accepted(std::move(accepted)), timeoutMs(timeoutSeconds * 1000) {}
+    QtHttpClient(std::string accepted, std::string acceptedHost, int timeoutSeconds)
+        : accepted(std::move(accepted)), acceptedHost(std::move(acceptedHost)),
+          timeoutMs(timeoutSeconds * 1000) {}
 
     HttpResponse Send(const HttpRequest& request) override {
         if (!manager) {
@@ -57,15 +58,22 @@ public:
             q, QByteArray::fromStdString(request.method), QByteArray::fromStdString(request.body));
 
         HttpResponse response;
-        bool untrusted = false;
+        bool untrusted = false, mismatch = false;
         QObject::connect(reply, &QNetworkReply::sslErrors, reply,
                          [&](const QList<QSslError>& errors) {
                              QSslCertificate peer = reply->sslConfiguration().peerCertificate();
                              std::string print = Fingerprint(peer);
-                             if (!accepted.empty() && print == accepted) {
+                             if (Excused(errors, print, q.url())) {
                                  reply->ignoreSslErrors(errors);
                                  return;
                              }
+                             for (const QSslError& e : errors)
+                                 if (e.error() == QSslError::HostNameMismatch) {
+                                     // No acceptance mends that: it is another host's.
+                                     mismatch = true;
+                                     response.failureText = e.errorString().toStdString();
+                                     return;
+                                 }
                              untrusted = true;
                              response.certificate = print;
                              response.certificateSubject = peer.subjectDisplayName().toStdString();
@@ -84,6 +92,8 @@ public:
             response.body.assign(body.constData(), body.size());
         } else if (untrusted) {
             response.failure = HttpFailure::Untrusted;
+        } else if (mismatch) {
+            response.failure = HttpFailure::Tls;
         } else {
             response.failure = FailureOf(reply->error());
             response.failureText = reply->errorString().toStdString();
@@ -93,17 +103,30 @@ public:
     }
 
 private:
-    std::string accepted;
+    std::string accepted, acceptedHost;
     int timeoutMs;
+
+    // Whether the errors are only that no authority vouches for the certificate the user
+    // accepted for this host. A certificate that names another host is never excused.
+    bool Excused(const QList<QSslError>& errors, const std::string& print, const QUrl& url) const {
+        std::string host = acceptedHost; // QUrl gives an IPv6 address without its brackets
+        if (host.size() > 2 && host.front() == '[') host = host.substr(1, host.size() - 2);
+        if (accepted.empty() || print != accepted || host.empty() ||
+            url.host().toLower().toStdString() != host)
+            return false;
+        for (const QSslError& e : errors)
+            if (e.error() == QSslError::HostNameMismatch) return false;
+        return true;
+    }
     std::unique_ptr<QNetworkAccessManager> manager;
 };
 
 } // namespace
 
 std::unique_ptr<HttpClient> MakeHttpClient(const std::string& acceptedCertificate,
-                                           int timeoutSeconds) {
+                                           const std::string& acceptedHost, int timeoutSeconds) {
     EnsureQtCore();
-    return std::make_unique<QtHttpClient>(acceptedCertificate, timeoutSeconds);
+    return std::make_unique<QtHttpClient>(acceptedCertificate, acceptedHost, timeoutSeconds);
 }
 
 void EnsureQtCore() {

@@ -5,9 +5,11 @@
 #include "Keyring.h"
 #include "PasswordCommand.h"
 #include "VCardCodec.h"
+#include "file_io.h"
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,16 +24,35 @@ SyncResult Failed(SyncError::Kind kind, const std::string& message, bool setUp =
     return Failed(SyncError{kind, message, {}, {}}, setUp);
 }
 
-bool Exists(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
-}
-
 // The account's password, from its command or the keyring.
-bool PasswordOf(const SyncAccount& account, std::string& password, std::string& error) {
+bool PasswordOf(const SyncAccount& account, const Url& addressBook, std::string& password,
+                std::string& error) {
     if (!account.passwordCommand.empty())
         return RunPasswordCommand(account.passwordCommand, password, error);
-    return KeyringRead(KeyringKey(account.user, account.server), password, error);
+    return KeyringRead(KeyringKey(account.user, addressBook), password, error);
+}
+
+bool SameOrigin(const std::string& a, const std::string& b) {
+    auto x = Url::Parse(a), y = Url::Parse(b);
+    return x && y && x->Origin() == y->Origin();
+}
+
+// Whether an earlier version's account beside the book may move into the user's files without
+// asking: the file is the user's own, and the account runs no command and sends the password
+// only to the server whose keyring entry holds it.
+bool EarlierIsOwn(const std::string& statePath, const SyncAccount& earlier) {
+    struct stat st;
+    return lstat(statePath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() &&
+           (st.st_mode & 022) == 0 && earlier.passwordCommand.empty() &&
+           earlier.certificate.empty() && SameOrigin(earlier.server, earlier.addressBook);
+}
+
+std::string Describe(const SyncAccount& a) {
+    std::string text =
+        "server " + a.server + ", address book " + a.addressBook + ", user " + a.user;
+    if (!a.passwordCommand.empty()) text += ", password command \"" + a.passwordCommand + "\"";
+    if (!a.certificate.empty()) text += ", accepted certificate " + a.certificate;
+    return text;
 }
 
 } // namespace
@@ -50,77 +71,155 @@ SyncResult SetUpSync(const SyncSetup& setup) {
     } else if (password.empty()) {
         return Failed(SyncError::Local, "A password or a password command is needed.", true);
     }
-    auto http = MakeHttpClient(setup.certificate);
-    DavSession dav(*http, setup.user, password);
+    auto given = Url::Parse(setup.server);
+    std::string certificateHost = given ? given->host : std::string();
+    auto http = MakeHttpClient(setup.certificate, certificateHost);
+    DavSession dav(*http, Credentials(setup.user, password));
     Url book;
     SyncError e;
     if (!dav.Discover(setup.server, book, e)) return Failed(e, true);
 
     std::string statePath = SyncState::PathFor(setup.book);
     SyncState state;
-    if (Exists(statePath) && !state.Load(statePath, &error)) state = SyncState{};
-    if (state.addressBook != book.ToString() || state.account.user != setup.user) {
+    SyncAccount before;
+    bool known = SyncAccounts::Find(setup.book, before);
+    if (PathExists(statePath) && !state.Load(statePath, &error)) state = SyncState{};
+    if (state.addressBook != book.ToString() || (known && before.user != setup.user)) {
         state.cards.clear(); // another address book: the first sync matches contacts anew
         state.syncToken.clear();
+        state.noSyncCollection = false;
     }
-    state.account = {setup.server, setup.user, setup.passwordCommand, setup.certificate,
-                     setup.intervalMinutes};
+    SyncAccount account{setup.server,         book.ToString(),
+                        setup.user,           setup.passwordCommand,
+                        setup.certificate,    setup.certificate.empty() ? "" : certificateHost,
+                        setup.intervalMinutes};
     state.addressBook = book.ToString();
     if (setup.passwordCommand.empty() &&
-        !KeyringWrite(KeyringKey(setup.user, setup.server), password, error))
+        !KeyringWrite(KeyringKey(setup.user, book), password, error))
         return Failed(SyncError::Local, "The password could not be kept: " + error + ".", true);
     // A new machine starts from an empty phone book, typed as one.
-    if (!Exists(setup.book)) {
+    if (!PathExists(setup.book)) {
         Data empty;
         if (!empty.Save(setup.book.c_str()))
             return Failed(SyncError::Local, setup.book + " could not be created.", true);
         static const char kType[] = "text/Vindara";
         setxattr(setup.book.c_str(), "user.mime_type", kType, sizeof kType - 1, 0);
     }
-    if (!state.Save(statePath, &error)) return Failed(SyncError::Local, error + ".", true);
+    if (!SyncAccounts::Keep(setup.book, account, &error) || !state.Save(statePath, &error))
+        return Failed(SyncError::Local, error + ".", true);
     SyncResult r;
     r.ok = true;
     r.message = "Sync is set up with the address book " + book.ToString() + ".";
     return r;
 }
 
-SyncOutcome SyncContacts(const SyncState& state, const std::vector<SyncContact>& contacts,
-                         const SyncProgress& progress, HttpClient* client) {
+BookSync LoadBookSync(const std::string& book) {
+    BookSync out;
+    std::string statePath = SyncState::PathFor(book), error;
+    bool hasState = PathExists(statePath);
+    if (!SyncAccounts::Find(book, out.account, &out.error)) {
+        if (!out.error.empty()) return out;
+        SyncState beside;
+        if (hasState && beside.Load(statePath, nullptr) && !beside.earlier.server.empty()) {
+            if (!EarlierIsOwn(statePath, beside.earlier)) {
+                out.earlier = true;
+                out.account = beside.earlier;
+                out.error = "the sync state beside it names an account of an earlier version (" +
+                            Describe(beside.earlier) +
+                            "), which is used only once you agree: set the account up again, "
+                            "or keep it in File > Sync";
+                return out;
+            }
+            if (!AdoptEarlierAccount(book, beside.earlier, out.error)) return out;
+            return LoadBookSync(book);
+        }
+        out.error = "no sync account is set up for this phone book on this computer";
+        return out;
+    }
+    if (hasState && !out.state.Load(statePath, &out.error)) return out;
+    if (!out.state.addressBook.empty() && out.state.addressBook != out.account.addressBook) {
+        out.notice = "The sync state beside " + book + " belongs to another address book (" +
+                     out.state.addressBook +
+                     "), so it was set aside: this sync matches the "
+                     "contacts with " +
+                     out.account.addressBook + " anew.";
+        out.state = SyncState{};
+    }
+    out.state.addressBook = out.account.addressBook;
+    out.ok = true;
+    return out;
+}
+
+bool AdoptEarlierAccount(const std::string& book, const SyncAccount& earlier, std::string& error) {
+    auto addressBook = Url::Parse(earlier.addressBook);
+    if (!addressBook || !addressBook->KeepsSecrets()) {
+        error = "the earlier account names no address book it may send a password to";
+        return false;
+    }
+    SyncAccount account = earlier;
+    if (!account.certificate.empty()) account.certificateHost = addressBook->host;
+    if (account.passwordCommand.empty()) {
+        std::string password;
+        if (!KeyringRead(EarlierKeyringKey(earlier.user, earlier.server), password, error) ||
+            !KeyringWrite(KeyringKey(earlier.user, *addressBook), password, error))
+            return false;
+    }
+    std::string statePath = SyncState::PathFor(book);
+    SyncState state;
+    if (!state.Load(statePath, &error)) return false;
+    return SyncAccounts::Keep(book, account, &error) && state.Save(statePath, &error);
+}
+
+SyncOutcome SyncContacts(const SyncAccount& account, const SyncState& state,
+                         const std::vector<SyncContact>& contacts, const SyncProgress& progress,
+                         HttpClient* client) {
     SyncOutcome out;
+    auto addressBook = Url::Parse(account.addressBook);
+    if (!addressBook) {
+        out.error = {SyncError::Local,
+                     "The address book of this account is not known: set the account up again.",
+                     {},
+                     {}};
+        return out;
+    }
     std::string password, error;
-    if (!PasswordOf(state.account, password, error)) {
+    if (!PasswordOf(account, *addressBook, password, error)) {
         out.error = {SyncError::Local, "The password could not be read: " + error + ".", {}, {}};
         return out;
     }
     std::unique_ptr<HttpClient> own;
     if (!client) {
-        own = MakeHttpClient(state.account.certificate);
+        own = MakeHttpClient(account.certificate, account.certificateHost);
         client = own.get();
     }
-    DavSession dav(*client, state.account.user, password);
+    DavSession dav(*client, Credentials(account.user, password, *addressBook));
     VCardCodec codec;
-    return RunSync(state, contacts, dav, codec, progress);
+    SyncState from = state;
+    from.addressBook = account.addressBook;
+    return RunSync(from, contacts, dav, codec, progress);
 }
 
 SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress, HttpClient* http) {
-    std::string statePath = SyncState::PathFor(book), error;
-    SyncState state;
-    if (!state.Load(statePath, &error))
-        return Failed(SyncError::Local, "Sync of " + book + ": " + error + ".");
+    BookSync start = LoadBookSync(book);
+    if (!start.ok) return Failed(SyncError::Local, "Sync of " + book + ": " + start.error + ".");
     Data data;
     if (!data.Load(book.c_str()))
         return Failed(SyncError::Local, book + " could not be read as a phone book.");
-    SyncOutcome out = SyncContacts(state, ContactsOf(data), progress, http);
+    SyncOutcome out = SyncContacts(start.account, start.state, ContactsOf(data), progress, http);
     if (!out.ok) return Failed(out.error, false, out.summary);
     if (out.bookChanged) {
         ReplaceContacts(data, out.book);
         if (!data.Save(book.c_str()))
             return Failed(SyncError::Local, book + " could not be written.");
     }
-    if (!out.state.Save(statePath, &error)) return Failed(SyncError::Local, error + ".");
+    std::string error;
+    if (!out.state.Save(SyncState::PathFor(book), &error))
+        return Failed(SyncError::Local, error + ".");
+    SyncAccounts::Keep(book, start.account, nullptr); // the book's file is a new one now
     SyncResult r;
     r.ok = true;
     r.summary = out.summary;
     r.message = out.summary.Text();
+    r.notice = start.notice;
     return r;
 }

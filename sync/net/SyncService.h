@@ -1,6 +1,6 @@
 // What the Sync window and the command line do with a phone book's account: set it up (find
-// the address book, keep the password in the keyring or behind the user's command), and sync
-// a phone book, either its file or the contacts in memory.
+// the address book, keep the account in the user's files and the password in the keyring or
+// behind the user's command), and sync a phone book, either its file or the contacts in memory.
 #pragma once
 
 #include "Dav.h"
@@ -23,14 +23,39 @@ struct SyncSetup {
 struct SyncResult {
     bool ok = false;
     std::string message; // the summary, or what went wrong
+    std::string notice;  // said before it: the state beside the book was set aside
     SyncError error;
     SyncSummary summary;
 };
 
-// Finds the address book (a first request that also checks the password) and writes the
-// account beside the book. Nothing is written when any step fails. A different address book
-// than before starts the sync over; the same one keeps the state of the last sync.
+// Finds the address book (a first request that also checks the password) and keeps the
+// account in the user's files. Nothing is written when any step fails. A different address
+// book than before starts the sync over; the same one keeps the state of the last sync.
 SyncResult SetUpSync(const SyncSetup& setup);
+
+// What the sync of a phone book starts from: its account, from the user's files, and the state
+// of its last sync, from beside the book.
+struct BookSync {
+    bool ok = false;
+    std::string error; // why not ok
+    // Not ok: the state beside the book holds an account an earlier version of the program
+    // kept there, in account; it is used only once the person agreed (AdoptEarlierAccount).
+    bool earlier = false;
+    SyncAccount account;
+    SyncState state;
+    std::string notice; // the state beside the book was set aside: it names another address book
+};
+
+// The account and state of the phone book at book. An account an earlier version kept beside
+// the book moves into the user's files on its own when that file is the user's own (owned by
+// the user and writable by nobody else) and the account needs nothing trusted anew (its
+// password in the keyring, under its server's entry; its address book on that server);
+// otherwise earlier is set.
+BookSync LoadBookSync(const std::string& book);
+// Moves the account an earlier version kept beside the book into the user's files, and its
+// password into the keyring entry of its address book's origin; the state file is written
+// again without it.
+bool AdoptEarlierAccount(const std::string& book, const SyncAccount& earlier, std::string& error);
 
 // Syncs the phone book file at book (read, synced, replaced safely), then its state. http:
 // the client to send through; the real one when null.
@@ -39,7 +64,8 @@ SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress = 
 
 // Syncs contacts (the phone book in memory) without touching any file; the caller stores the
 // outcome's book, then its state. Safe to run on a thread of its own.
-SyncOutcome SyncContacts(const SyncState& state, const std::vector<SyncContact>& contacts,
+SyncOutcome SyncContacts(const SyncAccount& account, const SyncState& state,
+                         const std::vector<SyncContact>& contacts,
                          const SyncProgress& progress = {}, HttpClient* http = nullptr);
 
 // The text for a failed outcome, after prefix (what failed), with how far the sync got.

@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                 t.Start();
                 t.Send(MSG_SYNC_NOW);
             },
-            "Save the phone book to a file first:\nits sync account is kept beside that file."),
+            "Save the phone book to a file first:\nits sync account is kept for that file."),
         Notice(
             "HelpWithoutAProgramToShowIt",
             [](EveryAlert& t) {

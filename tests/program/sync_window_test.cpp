@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,7 +107,7 @@ protected:
     }
 };
 
-// The account set up beside the book, whose password command waits at a named pipe: the sync
+// The account set up for the book, whose password command waits at a named pipe: the sync
 // thread cannot go past reading its password until the test writes it there, so the test
 // decides what happens before the sync's outcome comes back.
 class HeldSync : public SyncInTheWindow {
@@ -152,11 +153,11 @@ protected:
         ASSERT_TRUE(r.ok) << r.message;
         gate = TempFolder() + "/gate";
         ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
-        SyncState state;
-        std::string error, path = SyncState::PathFor(book);
-        ASSERT_TRUE(state.Load(path, &error)) << error;
-        state.account.passwordCommand = "cat '" + gate + "'";
-        ASSERT_TRUE(state.Save(path, &error)) << error;
+        SyncAccount account;
+        std::string error;
+        ASSERT_TRUE(SyncAccounts::Find(book, account, &error)) << error;
+        account.passwordCommand = "cat '" + gate + "'";
+        ASSERT_TRUE(SyncAccounts::Keep(book, account, &error)) << error;
     }
     // Lets the held sync go on: the open waits until the password command reads the pipe.
     void Release() {
@@ -384,5 +385,55 @@ TEST_F(SyncInTheWindow, ASelfSignedCertificateIsAcceptedOnceWhenThePersonSaysSo)
         Window()->StatusText(),
         std::string("Sync done: 1 received, 1 sent, 0 deleted here, 0 deleted on the server."));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Cecilia Dahl", "Zoe Quist"}));
-    EXPECT_NE(ReadFile(book + ".sync").find("certificate " + tls.Fingerprint()), std::string::npos);
+    EXPECT_NE(ReadFile(SyncAccounts::FilePath()).find("certificate " + tls.Fingerprint()),
+              std::string::npos);
+    EXPECT_EQ(ReadFile(book + ".sync").find(tls.Fingerprint()), std::string::npos);
+
+    // Set up with another server, the book starts with no certificate accepted.
+    Type("Server", server.Root());
+    EXPECT_NE(SyncFromWindow().find("Sync done"), std::string::npos);
+    EXPECT_EQ(ReadFile(SyncAccounts::FilePath()).find("certificate"), std::string::npos);
+}
+
+TEST_F(SyncInTheWindow, APlantedStateFileRunsNothingOnTheTickAndIsKeptOnlyWhenAgreed) {
+    // A state file of an earlier version beside the book, as an archive or a shared folder may
+    // bring one: its command would run on the tick, once its interval is past.
+    std::string pwned = TempFolder() + "/PWNED", state = book + ".sync";
+    std::ofstream(state) << "vindara-sync 1\nserver " << server.Root()
+                         << "\nuser alice\npassword-command touch '" << pwned
+                         << "'; echo 'correct horse'\ninterval 1\naddressbook " << server.BookUrl()
+                         << "\n";
+    utimbuf old{0, 0};
+    ASSERT_EQ(utime(state.c_str(), &old), 0);
+    Send(MSG_SYNC_TICK);
+    ProcessEvents();
+    EXPECT_FALSE(Main()->Sync()->Running());
+    WaitForOutcome();
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+    EXPECT_TRUE(alerts.empty()) << "the tick asks nothing";
+
+    // The Sync window asks first, showing what the account would run; Cancel keeps nothing.
+    answers.push_back(0);
+    Send(MSG_SYNC_WINDOW);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].text.find("Password command: touch '" + pwned + "'"), std::string::npos)
+        << alerts[0].text;
+    EXPECT_EQ(alerts[0].buttons, (std::vector<std::string>{"Cancel", "Keep"}));
+    ASSERT_NE(Window(), nullptr);
+    auto* command = dynamic_cast<BTextControl*>(Window()->FindView("PasswordCommand"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_STREQ(command->Text(), "") << "nothing of it is offered";
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+    SyncAccount none;
+    EXPECT_FALSE(SyncAccounts::Find(book, none));
+
+    // Keep: the account is the user's now, and syncs.
+    Window()->PostMessage(MSG_CANCEL);
+    ProcessEvents();
+    answers.push_back(1);
+    Send(MSG_SYNC_NOW);
+    WaitForOutcome();
+    EXPECT_TRUE(std::filesystem::exists(pwned)) << "the person agreed to run it";
+    EXPECT_TRUE(SyncAccounts::Find(book, none));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Bo Ek", "Cecilia Dahl"}));
 }

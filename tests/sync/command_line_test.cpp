@@ -1,5 +1,6 @@
 // The sync commands of the real program, run without a display and without a keyring, as a
 // script on a server would run them.
+#include "HostileServer.h"
 #include "SyncFixture.h"
 
 #include <cstdio>
@@ -137,4 +138,59 @@ TEST_F(SyncCommandLine, ATypedPasswordIsKeptInTheKeyringAndTakenFromIt) {
     EXPECT_EQ(FileBytes(folder + "/kept.pbk"), "Bo Ek\n555 0100\nh\n\n\n");
     EXPECT_EQ(FileBytes(folder + "/kept.pbk.sync").find("correct horse"), std::string::npos);
     EXPECT_EQ(FileBytes(folder + "/kept.pbk.sync").find("password-command"), std::string::npos);
+}
+
+TEST_F(SyncCommandLine, APlantedStateFileRunsNothingAndSendsNothing) {
+    HostileServer recorder(folder, "record");
+    std::string pwned = folder + "/PWNED", planted = folder + "/planted.pbk";
+    std::ofstream(planted) << "Ann\n1\nh\n\n\n";
+    std::ofstream(planted + ".sync")
+        << "vindara-sync 1\nserver " << server->Root() << "\nuser alice\npassword-command touch '"
+        << pwned << "'; echo 'correct horse'\ninterval 1\naddressbook " << recorder.Book() << "\n";
+    Outcome r = Vindara(folder, {"--sync", "planted.pbk"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("earlier version"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(pwned)) << "the command never ran";
+    EXPECT_EQ(recorder.Requests(), "") << "nothing was sent there";
+    EXPECT_EQ(FileBytes(planted), "Ann\n1\nh\n\n\n");
+}
+
+TEST_F(SyncCommandLine, AnEarlierSetUpOfTheUsersOwnMovesIntoTheUsersFilesOnItsOwn) {
+    // An account an earlier version kept beside the book, its password in the keyring under
+    // that version's entry (the user and the server as typed): the first sync moves it into the
+    // user's files without asking, and syncs.
+    ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL:555 0100"})), 201);
+    std::string home = folder + "/home", run = folder + "/run", config = folder + "/config";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(run);
+    std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+    std::string typed = server->Root().substr(0, server->Root().size() - 1); // no last slash
+    std::string earlier = folder + "/earlier.pbk";
+    std::ofstream(earlier) << "";
+    std::ofstream(earlier + ".sync")
+        << "vindara-sync 1\nserver " << typed << "\nuser alice\ninterval 0\naddressbook "
+        << server->BookUrl() << "\n";
+    chmod((earlier + ".sync").c_str(), 0600);
+    std::string vindara = Quoted(VINDARA_BUILD_DIR "/vindara");
+    std::ofstream(folder + "/session.sh")
+        << "export HOME=" << Quoted(home) << " XDG_RUNTIME_DIR=" << Quoted(run)
+        << " XDG_CONFIG_HOME=" << Quoted(config) << "\n"
+        << "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM\n"
+        << "printf keyring-password | gnome-keyring-daemon --unlock --components=secrets "
+           ">/dev/null 2>&1\n"
+        << "cd " << Quoted(folder)
+        << "\n"
+        // The keyring entry the earlier version made for that server.
+        << "echo 'correct horse' | " << vindara << " --sync-setup other.pbk " << Quoted(typed)
+        << " alice >setup.out 2>&1 && rm " << Quoted(config + "/vindara/sync-accounts") << "\n"
+        << vindara << " --sync earlier.pbk >sync.out 2>&1\n"
+        << "echo \"sync $?\" >status\n";
+    std::string command =
+        "dbus-run-session -- sh " + Quoted(folder + "/session.sh") + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(FileBytes(folder + "/status"), "sync 0\n")
+        << FileBytes(folder + "/setup.out") << FileBytes(folder + "/sync.out");
+    EXPECT_EQ(FileBytes(earlier), "Bo Ek\n555 0100\nh\n\n\n");
+    EXPECT_NE(FileBytes(config + "/vindara/sync-accounts").find("earlier.pbk"), std::string::npos);
+    EXPECT_EQ(FileBytes(earlier + ".sync").find("\nserver "), std::string::npos) << "moved once";
 }

@@ -11,8 +11,8 @@ namespace {
 
 bool Discover([[maybe_unused]] RadicaleServer& server, const std::string& given, Url& book,
               SyncError& error, const std::string& password = RadicaleServer::kPassword,
-              const std::string& accepted = {}) {
-    auto http = MakeHttpClient(accepted);
+              const std::string& accepted = {}, const std::string& acceptedHost = "127.0.0.1") {
+    auto http = MakeHttpClient(accepted, acceptedHost);
     DavSession dav(*http, RadicaleServer::kUser, password);
     return dav.Discover(given, book, error);
 }
@@ -125,4 +125,19 @@ TEST(Discovery, ASelfSignedCertificateIsRefusedUnlessThatOneWasAccepted) {
                          server.Fingerprint()))
         << error.message;
     EXPECT_EQ(book.ToString(), server.BookUrl());
+
+    // The certificate names 127.0.0.1. Accepted for another host, it is not let through; and
+    // reached by another name (localhost), nothing excuses it, not even acceptance for that
+    // name: it is not that host's.
+    EXPECT_FALSE(Discover(server, server.Root(), book, error, RadicaleServer::kPassword,
+                          server.Fingerprint(), "127.0.0.2"));
+    EXPECT_EQ(error.kind, SyncError::Untrusted) << error.message;
+    std::string byName = server.Root();
+    byName.replace(byName.find("127.0.0.1"), 9, "localhost");
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        EXPECT_FALSE(Discover(server, byName, book, error, RadicaleServer::kPassword,
+                              server.Fingerprint(), host))
+            << host;
+        EXPECT_EQ(error.kind, SyncError::Tls) << host << ": " << error.message;
+    }
 }

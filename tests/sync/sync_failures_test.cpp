@@ -128,11 +128,11 @@ protected:
         std::sort(keys.begin(), keys.end());
         return keys;
     }
-    void SetStateServer(const std::function<void(SyncState&)>& change) {
-        SyncState s;
-        ASSERT_TRUE(s.Load(SyncState::PathFor(book), nullptr));
-        change(s);
-        ASSERT_TRUE(s.Save(SyncState::PathFor(book), nullptr));
+    void ChangeAccount(const std::function<void(SyncAccount&)>& change) {
+        SyncAccount a;
+        ASSERT_TRUE(SyncAccounts::Find(book, a));
+        change(a);
+        ASSERT_TRUE(SyncAccounts::Keep(book, a, nullptr));
     }
 };
 
@@ -143,10 +143,10 @@ TEST_F(SyncFailure, AFailedSyncSaysWhyAndChangesNothing) {
         const char* words;
     } cases[] = {
         {"wrong password",
-         [this] { SetStateServer([](SyncState& s) { s.account.passwordCommand = "echo wrong"; }); },
+         [this] { ChangeAccount([](SyncAccount& a) { a.passwordCommand = "echo wrong"; }); },
          "refused the user name or password"},
         {"password command fails",
-         [this] { SetStateServer([](SyncState& s) { s.account.passwordCommand = "exit 2"; }); },
+         [this] { ChangeAccount([](SyncAccount& a) { a.passwordCommand = "exit 2"; }); },
          "password could not be read"},
         {"server stopped", [this] { server->Stop(); }, "cannot be reached"},
     };
@@ -171,7 +171,8 @@ TEST_F(SyncFailure, AFailedSyncSaysWhyAndChangesNothing) {
 TEST_F(SyncFailure, AServerThatAnswersNonsenseChangesNothing) {
     NonsenseServer nonsense;
     PrepareChanges();
-    SetStateServer([&](SyncState& s) { s.addressBook = nonsense.Url(); });
+    std::string accountBefore = FileBytes(SyncAccounts::FilePath());
+    ChangeAccount([&](SyncAccount& a) { a.addressBook = nonsense.Url(); });
     std::string bookBefore = FileBytes(book), stateBefore = FileBytes(book + ".sync");
     SyncResult r = Sync();
     EXPECT_FALSE(r.ok);
@@ -182,7 +183,10 @@ TEST_F(SyncFailure, AServerThatAnswersNonsenseChangesNothing) {
     SyncResult s = SetUpSync(setup);
     EXPECT_FALSE(s.ok);
     EXPECT_NE(s.message.find("not CardDAV"), std::string::npos) << s.message;
-    EXPECT_EQ(FileBytes(book + ".sync"), stateBefore) << "a failed set-up keeps the account";
+    EXPECT_EQ(FileBytes(book + ".sync"), stateBefore) << "a failed set-up keeps the state";
+    SyncAccount kept;
+    ASSERT_TRUE(SyncAccounts::Find(book, kept));
+    EXPECT_EQ(kept.addressBook, nonsense.Url()) << "and the account";
 }
 
 TEST_F(SyncFailure, ASyncCutOffAnywhereIsFinishedByTheNext) {
@@ -201,9 +205,9 @@ TEST_F(SyncFailure, ASyncCutOffAnywhereIsFinishedByTheNext) {
 TEST_F(SyncFailure, ASyncStoppedBetweenTheBookAndItsStateIsFinishedByTheNext) {
     PrepareChanges();
     // Everything done on the server and written to the book, but the state never written.
-    SyncState state;
-    ASSERT_TRUE(state.Load(SyncState::PathFor(book), nullptr));
-    SyncOutcome out = SyncContacts(state, Book());
+    BookSync start = LoadBookSync(book);
+    ASSERT_TRUE(start.ok) << start.error;
+    SyncOutcome out = SyncContacts(start.account, start.state, Book());
     ASSERT_TRUE(out.ok) << out.error.message;
     WriteBook(out.book);
     SyncOk();
