@@ -2,6 +2,7 @@
 
 #include "settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -135,6 +136,10 @@ void VindaraApp::MessageReceived(BMessage* message) {
     default:
         BApplication::MessageReceived(message);
     }
+    // A save, load or import here changes the book the main window's title names.
+    const std::vector<BLooper*>& loopers = BLooper::Loopers();
+    if (std::find(loopers.begin(), loopers.end(), mainWindow) != loopers.end())
+        mainWindow->UpdateTitle();
 }
 
 // The first phone book given is opened; vCard files given (several may be) are then imported

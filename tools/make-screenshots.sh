@@ -57,7 +57,7 @@ for skin in "${skins[@]}"; do
   app=$!
   window=""
   for _ in $(seq 50); do
-    window=$(xdotool search --name '^Vindara$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+    window=$(xdotool search --name ' — Vindara$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
     sleep 0.2
   done
   [ -n "$window" ] || { echo "the main window did not appear for skin $skin" >&2; exit 1; }

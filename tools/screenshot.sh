@@ -14,7 +14,7 @@ start_xvfb
 app=$!
 window=""
 for _ in $(seq 50); do
-  window=$(xdotool search --name '^Vindara$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+  window=$(xdotool search --name ' — Vindara$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
   kill -0 "$app" 2>/dev/null || { echo "Vindara ended before its window appeared" >&2; exit 1; }
   sleep 0.2
 done

@@ -1,5 +1,9 @@
 #include "AboutWindow.h"
 
+#include <AppDefs.h>
+#include <InterfaceDefs.h>
+#include <Message.h>
+
 #include "AboutView.h"
 
 AboutWindow::AboutWindow(BRect frame)
@@ -7,4 +11,5 @@ AboutWindow::AboutWindow(BRect frame)
               B_CURRENT_WORKSPACE) {
     view = new AboutView(Bounds());
     AddChild(view);
+    AddShortcut(B_ESCAPE, 0, new BMessage(B_QUIT_REQUESTED)); // as its close box
 }

@@ -40,7 +40,7 @@ void AddButton(BView* form, BRect frame, const char* name, const char* label, ui
 } // namespace
 
 ContactForm::ContactForm(BRect frame, ConfirmButton confirm, const Person* contact)
-    : BView(frame, "MainView", B_FOLLOW_ALL, B_WILL_DRAW) {
+    : FormView(frame, "MainView", confirm.what, MSG_CANCEL) {
     SetViewColor(color);
     if (contact) openedName = contact->name;
     name = AddTextField(this, BRect(10, 10, 290, 20), "Name",

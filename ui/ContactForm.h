@@ -1,20 +1,21 @@
 // The form the add and edit windows share: name, phone number, home or work, note, and the
 // confirm and Cancel buttons, laid out once here. The windows differ only in the confirm
-// button, the contact the form starts from and the store operation that confirming runs.
+// button, the contact the form starts from and the store operation that confirming runs. Enter
+// confirms and Escape cancels (see FormView).
 #pragma once
 
 #include <string>
 
 #include <functional>
 
-#include <View.h>
+#include "FormView.h"
 
 struct Person;
 class BRadioButton;
 class BTextControl;
 class BTextView;
 
-class ContactForm : public BView {
+class ContactForm : public FormView {
 public:
     void AttachedToWindow() override;
     void Draw(BRect updateRect) override;

@@ -8,6 +8,7 @@
 #include <View.h>
 #include <Window.h>
 
+#include "FormView.h"
 #include "Skin.h"
 #include "commands.h"
 
@@ -15,29 +16,14 @@ namespace {
 
 constexpr uint32 kDialTyped = 'dtyp';
 
-// Enter dials and Escape closes, as the two buttons do: the field leaves both keys to it.
-class DialNumberView : public BView {
-public:
-    explicit DialNumberView(BRect frame)
-        : BView(frame, "DialNumberView", B_FOLLOW_ALL, B_WILL_DRAW) {}
-    void KeyDown(const char* bytes, int32 numBytes) override {
-        char key = numBytes > 0 ? bytes[0] : '\0';
-        if (key == B_ENTER)
-            Window()->PostMessage(kDialTyped);
-        else if (key == B_ESCAPE)
-            Window()->PostMessage(B_QUIT_REQUESTED);
-        else
-            BView::KeyDown(bytes, numBytes);
-    }
-};
-
 } // namespace
 
 DialNumberWindow::DialNumberWindow(BRect frame, BLooper* target)
     : BWindow(frame, "Dial Number", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
               B_CURRENT_WORKSPACE),
       target(target) {
-    BView* view = new DialNumberView(Bounds());
+    // Enter dials and Escape closes, as the two buttons do.
+    BView* view = new FormView(Bounds(), "DialNumberView", kDialTyped, B_QUIT_REQUESTED);
     view->SetViewColor(color);
     AddChild(view);
     float width = Bounds().Width();

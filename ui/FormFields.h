@@ -14,3 +14,4 @@ constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
 // when null).
 BTextControl* AddTextField(BView* form, BRect frame, const char* name, const char* label,
                            const char* text, float divider);
+

@@ -32,10 +32,12 @@ namespace {
 // Room for a serial device's name: at most 31 characters.
 const size_t kDeviceNameLength = 32;
 
+// A menu command: Ctrl with the shortcut letter (none for 0), and Shift when shifted.
 struct MenuEntry {
     const char* label;
     uint32 what;
     char shortcut;
+    uint32 modifiers = 0;
 };
 
 const MenuEntry kFileItems[] = {
@@ -46,11 +48,19 @@ const MenuEntry kFileItems[] = {
     {"Import People Files", MSG_IMPORT_PEOPLE, 'P'},
     {"Import ...", MSG_IMPORT, 'I'},
     {"Export ...", MSG_EXPORT, 'E'},
-    {"Import vCard ...", MSG_VCARD_IMPORT, 0},
-    {"Export vCard ...", MSG_VCARD_EXPORT, 0},
+    {"Import vCard ...", MSG_VCARD_IMPORT, 'I', B_SHIFT_KEY},
+    {"Export vCard ...", MSG_VCARD_EXPORT, 'E', B_SHIFT_KEY},
     {"Sync ...", MSG_SYNC_WINDOW, 0},
     {"Sync Now", MSG_SYNC_NOW, 'R'},
     {"Quit", B_QUIT_REQUESTED, 'Q'}, // as the close box: asks about unsaved changes
+};
+
+// Undo and Redo of the changes to the contacts, several steps back; a new contact; find.
+const MenuEntry kEditItems[] = {
+    {"Undo", MSG_UNDO, 'Z'},
+    {"Redo", MSG_REDO, 'Z', B_SHIFT_KEY},
+    {"Add Contact ...", MSG_ADD, 'N', B_SHIFT_KEY},
+    {"Find", MSG_FIND, 'F'},
 };
 
 const MenuEntry kHelpItems[] = {
@@ -61,7 +71,8 @@ const MenuEntry kHelpItems[] = {
 template <size_t N> BMenu* menuOf(const char* name, const MenuEntry (&entries)[N]) {
     BMenu* menu = new BMenu(name);
     for (const MenuEntry& entry : entries)
-        menu->AddItem(new BMenuItem(entry.label, new BMessage(entry.what), entry.shortcut));
+        menu->AddItem(new BMenuItem(entry.label, new BMessage(entry.what), entry.shortcut,
+                                    entry.modifiers));
     return menu;
 }
 
@@ -97,18 +108,10 @@ void MainView::BuildMenuBar() {
         new BMenuBar(bounds, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
     AddChild(menuBar);
     menuBar->AddItem(menuOf("File", kFileItems));
-    menuBar->AddItem(BuildEditMenu());
+    menuBar->AddItem(menuOf("Edit", kEditItems));
     menuBar->AddItem(BuildSkinsMenu());
     menuBar->AddItem(BuildDialMenu());
     menuBar->AddItem(menuOf("?", kHelpItems));
-}
-
-// Undo and Redo of the changes to the contacts, several steps back.
-BMenu* MainView::BuildEditMenu() {
-    BMenu* menu = new BMenu("Edit");
-    menu->AddItem(new BMenuItem("Undo", new BMessage(MSG_UNDO), 'Z'));
-    menu->AddItem(new BMenuItem("Redo", new BMessage(MSG_REDO), 'Z', B_SHIFT_KEY));
-    return menu;
 }
 
 // One item per entry of the shipped skins folder, in the folder's order, then one per skin of
@@ -146,7 +149,7 @@ BMenu* MainView::BuildDialMenu() {
         if (serial.GetDeviceName(i, port, sizeof port) != B_OK) continue;
         menu->AddItem(choiceItem(port, MSG_COM, "com", port, COM == port));
     }
-    menu->AddCommandItem(new BMenuItem("Dial Number ...", new BMessage(MSG_ASK_NUMBER)));
+    menu->AddCommandItem(new BMenuItem("Dial Number ...", new BMessage(MSG_ASK_NUMBER), 'D'));
     return menu;
 }
 

@@ -51,7 +51,6 @@ public:
 
 private:
     void BuildMenuBar();
-    BMenu* BuildEditMenu();
     BMenu* BuildSkinsMenu();
     static void AddSkinItems(BMenu* menu, const BPath& folder);
     BMenu* BuildDialMenu();

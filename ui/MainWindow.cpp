@@ -7,6 +7,7 @@
 #include <FilePanel.h>
 #include <Message.h>
 #include <Node.h>
+#include <Path.h>
 #include <Roster.h>
 #include <String.h>
 
@@ -52,11 +53,28 @@ MainWindow::MainWindow(BRect frame)
     AddShortcut('O', B_COMMAND_KEY, new BMessage(MSG_LOAD));
     AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_AS));
     AddShortcut(B_F1_KEY, 0, new BMessage(MSG_HELP));
-    AddShortcut('F', B_COMMAND_KEY, new BMessage(MSG_FIND));
     sync = std::make_unique<SyncController>(this);
+    UpdateTitle();
 }
 
 MainWindow::~MainWindow() = default;
+
+// "NAME — Vindara", NAME the book's file name ("Untitled" without one), with the desktop's
+// mark for unsaved changes. A "[*]" in the file name is shown as it is.
+void MainWindow::UpdateTitle() {
+    std::string name = database->path.empty() ? "Untitled" : BPath(database->path.c_str()).Leaf();
+    for (size_t at = name.find("[*]"); at != std::string::npos; at = name.find("[*]", at + 6))
+        name.insert(at, "[*]");
+    std::string title = name + "[*] — Vindara";
+    if (title != Title()) SetTitle(title.c_str());
+    SetModified(!Saved);
+}
+
+// Whatever a message did, the title then tells the book and whether it is saved.
+void MainWindow::DispatchMessage(BMessage* message, BHandler* target) {
+    BWindow::DispatchMessage(message, target);
+    UpdateTitle(); // after a Quit the window has no widget left, and this changes nothing
+}
 
 void MainWindow::MessageReceived(BMessage* message) {
     if (sync->MessageReceived(message)) return;
@@ -205,7 +223,7 @@ void MainWindow::OpenNote() {
     // Sized to the name, so a long name is shown whole.
     BString title("Note for ");
     title << person->name;
-    (new NoteWindow(person->note, ChildFrame(BRect(0, 0, 400, 200), 25, 75), title.String()))
+    (new NoteWindow(person->note, ChildFrame(BRect(0, 0, 400, 240), 25, 75), title.String()))
         ->Show();
 }
 

@@ -17,6 +17,10 @@ public:
     ~MainWindow() override;
     void MessageReceived(BMessage* message) override;
     bool QuitRequested() override;
+    void DispatchMessage(BMessage* message, BHandler* target) override;
+
+    // Shows the book's name and whether it has unsaved changes in the title.
+    void UpdateTitle();
 
     MainView* View() const { return mainView; }
     SyncController* Sync() const { return sync.get(); }

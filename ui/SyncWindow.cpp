@@ -9,6 +9,7 @@
 #include <View.h>
 
 #include "FormFields.h"
+#include "FormView.h"
 #include "Skin.h"
 #include "SyncState.h"
 #include "commands.h"
@@ -31,7 +32,8 @@ SyncWindow::SyncWindow(BRect frame, BLooper* owner, std::shared_ptr<SyncWindow*>
     : BWindow(frame, "Sync", B_TITLED_WINDOW, B_NOT_ZOOMABLE | B_NOT_RESIZABLE), owner(owner),
       link(std::move(link)) {
     *this->link = this;
-    auto* form = new BView(Bounds(), "SyncView", B_FOLLOW_ALL, B_WILL_DRAW);
+    // Enter syncs and Escape closes, as the two buttons do.
+    auto* form = new FormView(Bounds(), "SyncView", MSG_SYNC_START, MSG_CANCEL);
     form->SetViewColor(color);
     AddChild(form);
     std::string title = std::string("CardDAV address book of ") + BPath(book.c_str()).Leaf();

@@ -37,8 +37,8 @@ QStyle::StandardPixmap iconFor(alert_type type) {
     }
 }
 
-// The alert window: Escape presses the bound button (and nothing else), the close box counts
-// as Escape, or as the last button when none is bound.
+// The alert window: Escape presses the bound button, or the only button of a notice, and
+// nothing else; the close box counts as Escape, or as the last button when none is bound.
 class AlertDialog : public QDialog {
 public:
     explicit AlertDialog(const AlertRecord& record) : record(record) {
@@ -120,7 +120,7 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape) {
-            if (record.escapeButton >= 0) done(record.escapeButton);
+            if (record.escapeButton >= 0 || record.buttons.size() == 1) done(closeAnswer());
             return;
         }
         QDialog::keyPressEvent(event);

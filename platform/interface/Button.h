@@ -1,5 +1,5 @@
-// A push button with a label: a click posts its message. It is never the window's default
-// button, so Enter in a text field does not press it.
+// A push button with a label: a click, or Enter or Space while it has the focus, posts its
+// message. It is never the window's default button: Enter elsewhere is the window's business.
 #pragma once
 
 #include <Control.h>

@@ -5,9 +5,10 @@
 
 #include <MenuItem.h>
 
+#include "Mnemonics.h"
+
 BMenu::BMenu(const char* name, menu_layout)
-    : name(name ? name : ""),
-      qmenu(new QMenu(QString::fromUtf8(this->name.c_str()).replace('&', "&&"))) {}
+    : name(name ? name : ""), qmenu(new QMenu(mnemonics::Marked({QString::fromUtf8(Name())})[0])) {}
 
 BMenu::~BMenu() {
     for (BMenuItem* item : items)
@@ -26,6 +27,7 @@ bool BMenu::AddItem(BMenuItem* item) {
     else
         qmenu->addAction(item->action);
     item->SetMarked(item->marked);
+    markMnemonics();
     return true;
 }
 
@@ -37,7 +39,20 @@ bool BMenu::AddCommandItem(BMenuItem* item) {
     if (!commandsLine) commandsLine = qmenu->addSeparator();
     qmenu->addAction(item->action);
     item->SetMarked(false);
+    markMnemonics();
     return true;
+}
+
+// The items and the commands share the menu, and so its keys.
+void BMenu::markMnemonics() {
+    std::vector<BMenuItem*> shown = items;
+    shown.insert(shown.end(), commands.begin(), commands.end());
+    std::vector<QString> labels;
+    for (BMenuItem* item : shown)
+        labels.push_back(QString::fromUtf8(item->Label()));
+    QStringList marked = mnemonics::Marked(labels);
+    for (size_t i = 0; i < shown.size(); i++)
+        shown[i]->action->setText(marked[qsizetype(i)]);
 }
 
 BMenuItem* BMenu::ItemAt(int32 index) const {

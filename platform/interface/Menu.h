@@ -1,5 +1,6 @@
 // A menu of a menu bar: its items in a column. In radio mode exactly the chosen item is marked.
 // The menu owns its items. Commands (AddCommandItem) follow the items, set apart by a line.
+// Every item gets an Alt key of its own, a character of its label underlined (see Mnemonics.h).
 #pragma once
 
 #include <string>
@@ -42,6 +43,7 @@ private:
     friend class BMenuBar;
     friend class BMenuItem;
     void itemChosen(BMenuItem* item);
+    void markMnemonics();
 
     std::string name;
     std::vector<BMenuItem*> items;

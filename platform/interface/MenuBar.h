@@ -1,5 +1,6 @@
 // The menu bar of a window: a view that lays its menus out in a row and takes the height that
-// its items need (its width stays the frame's). The bar owns its menus.
+// its items need (its width stays the frame's). The bar owns its menus. Each menu opens with
+// Alt and a character of its name (see Mnemonics.h), and F10 opens the first one.
 #pragma once
 
 #include <vector>

@@ -9,12 +9,9 @@
 #include <MenuBar.h>
 #include <Window.h>
 
-namespace {
+#include "Mnemonics.h"
 
-// Qt reads '&' as a mnemonic marker; labels here are shown as they are.
-QString plainLabel(const char* label) {
-    return QString::fromUtf8(label ? label : "").replace('&', "&&");
-}
+namespace {
 
 QKeySequence shortcutSequence(char key, uint32 modifiers) {
     QString text = "Ctrl+";
@@ -28,7 +25,7 @@ QKeySequence shortcutSequence(char key, uint32 modifiers) {
 
 BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32 modifiers)
     : BInvoker(message), label(label ? label : ""), shortcut(shortcut), modifiers(modifiers),
-      action(new QAction(plainLabel(label))) {
+      action(new QAction(mnemonics::Marked({QString::fromUtf8(Label())})[0])) {
     if (shortcut) {
         action->setShortcut(shortcutSequence(shortcut, modifiers));
         action->setShortcutContext(Qt::WindowShortcut);

@@ -56,6 +56,8 @@ void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message) {
     QKeySequence sequence;
     if (key == B_F1_KEY) {
         sequence = QKeySequence(Qt::Key_F1);
+    } else if (key == uint32(B_ESCAPE)) {
+        sequence = QKeySequence(Qt::Key_Escape);
     } else {
         QString text;
         if (modifiers & B_COMMAND_KEY) text += "Ctrl+";
@@ -70,6 +72,19 @@ void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message) {
     QObject::connect(action, &QAction::triggered, action, [this, owned] {
         if (owned) PostMessage(owned.get());
     });
+}
+
+void BWindow::SetTitle(const char* newTitle) {
+    title = newTitle ? newTitle : "";
+    if (widget) widget->setWindowTitle(QString::fromUtf8(title.c_str()));
+}
+
+void BWindow::SetModified(bool modified) {
+    if (widget) widget->setWindowModified(modified);
+}
+
+bool BWindow::IsModified() const {
+    return widget && widget->isWindowModified();
 }
 
 BWindow::~BWindow() {

@@ -32,6 +32,11 @@ public:
     // The content area in the window's own coordinates: Frame() moved to (0, 0).
     BRect Bounds() const;
     const char* Title() const { return title.c_str(); }
+    // A title holding "[*]" shows the desktop's mark for unsaved changes there while the window
+    // is marked modified; "[*][*]" shows "[*]" itself.
+    void SetTitle(const char* newTitle);
+    void SetModified(bool modified);
+    bool IsModified() const;
     uint32 Flags() const { return flags; }
 
     // The top-level views. FindView searches the whole tree by name.
@@ -43,7 +48,7 @@ public:
 
     // A key anywhere in the window posts a copy of the message (owned by the window) to the
     // window: a character with B_COMMAND_KEY (Ctrl), and B_SHIFT_KEY when given, or a key
-    // without a character (B_F1_KEY) on its own.
+    // without a character (B_F1_KEY, B_ESCAPE) on its own.
     void AddShortcut(uint32 key, uint32 modifiers, BMessage* message);
 
     // A dropped message may come from any process: the window takes those whose code is in

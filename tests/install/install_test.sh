@@ -175,7 +175,7 @@ cmake_install_is_complete_and_runs_from_a_moved_prefix)
     app=$!
     # The window may be made anew while it first appears: each try asks for it again.
     for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^Vindara$' 2>/dev/null | head -n1) || true
+        window=$(xdotool search --onlyvisible --name ' — Vindara$' 2>/dev/null | head -n1) || true
         [ -n "$window" ] && xdotool key --window "$window" ctrl+q 2>/dev/null || true
         kill -0 "$app" 2>/dev/null || break
         sleep 0.2

@@ -90,21 +90,31 @@ TEST(Alert, ButtonsLeftToRightAndGoReturnsThePressedIndex) {
     EXPECT_TRUE(offsetApart);
 }
 
-TEST(Alert, EscapePressesTheBoundButtonOnly) {
+TEST(Alert, EscapePressesTheBoundButtonOrTheOnlyOne) {
     whenAlertShows([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     auto* bound = new BAlert("", "question", "Cancel", "Save", "Don't save", B_WIDTH_AS_USUAL,
                              B_OFFSET_SPACING, B_WARNING_ALERT);
     bound->SetShortcut(0, B_ESCAPE);
     EXPECT_EQ(bound->Go(), 0);
 
-    // Without a binding Escape does nothing; the person then presses "Ok".
+    // A notice's one button takes Escape.
+    bool closed = false;
+    whenAlertShows([&](QDialog* dialog) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        closed = !dialog->isVisible();
+        if (!closed) QTest::mouseClick(buttonsOf(dialog)[0], Qt::LeftButton);
+    });
+    EXPECT_EQ((new BAlert("", "notice", "Ok"))->Go(), 0);
+    EXPECT_TRUE(closed);
+
+    // A question without a binding keeps every answer a deliberate one: Escape does nothing.
     bool stillOpen = false;
     whenAlertShows([&](QDialog* dialog) {
         QTest::keyClick(dialog, Qt::Key_Escape);
         stillOpen = dialog->isVisible();
         QTest::mouseClick(buttonsOf(dialog)[0], Qt::LeftButton);
     });
-    EXPECT_EQ((new BAlert("", "notice", "Ok"))->Go(), 0);
+    EXPECT_EQ((new BAlert("", "question", "No", "Yes"))->Go(), 0);
     EXPECT_TRUE(stillOpen);
 }
 

@@ -87,8 +87,10 @@ TEST_F(Menus, StructureAsBuilt) {
     EXPECT_EQ(file->ItemAt(0)->Shortcut(), 'N');
     EXPECT_EQ(file->ItemAt(0)->Menu(), file);
     EXPECT_EQ(skins->Supermenu(), bar);
-    // Labels are shown as they are, '&' included.
-    EXPECT_EQ(skins->ItemAt(2)->Action()->text(), QString("R&&B"));
+    // Labels are shown as they are, '&' included, with the first letter not taken yet
+    // underlined for the Alt key; the label reads back as given.
+    EXPECT_EQ(skins->ItemAt(2)->Action()->text(), QString("&R&&B"));
+    EXPECT_STREQ(skins->ItemAt(2)->Label(), "R&B");
     EXPECT_EQ(file->ItemAt(0)->Action()->shortcut(), QKeySequence("Ctrl+N"));
 }
 

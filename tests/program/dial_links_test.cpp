@@ -105,7 +105,7 @@ TEST_F(DialLinks, DialNumberWindowDialsWhatIsTyped) {
             dial = View()->MenuBar()->SubmenuAt(i);
     ASSERT_NE(dial, nullptr);
     QAction* command = dial->QtMenu()->actions().back();
-    EXPECT_EQ(command->text().toStdString(), "Dial Number ...");
+    EXPECT_EQ(command->text().toStdString(), "&Dial Number ...");
     EXPECT_FALSE(command->isCheckable());
     command->trigger();
     ProcessEvents();

@@ -71,9 +71,11 @@ TEST_F(Windows, NoteWindowShowsTheNoteReadOnlyUnderItsTitle) {
     NoteWindow* window = OpenNote(0);
     ASSERT_NE(window, nullptr);
     EXPECT_STREQ(window->Title(), "Note for Anna");
-    EXPECT_EQ(window->Bounds(), BRect(0, 0, 400, 200));
+    // The note keeps its 400 x 200; the Close button's row lies under it.
+    EXPECT_EQ(window->Bounds(), BRect(0, 0, 400, 240));
 
-    ASSERT_EQ(window->CountChildren(), 1);
+    ASSERT_EQ(window->CountChildren(), 2);
+    EXPECT_STREQ(window->ChildAt(1)->Name(), "Close");
     auto* scroll = dynamic_cast<BScrollView*>(window->ChildAt(0));
     ASSERT_NE(scroll, nullptr);
     EXPECT_STREQ(scroll->Name(), "scroll text");

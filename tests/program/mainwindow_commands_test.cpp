@@ -319,7 +319,8 @@ TEST_F(Commands, NoteShowsTheNoteTitledWithTheWholeName) {
     BWindow* note = OtherWindows()[0];
     EXPECT_EQ(std::string(note->Title()), "Note for " + longName);
     BRect main = Main()->Frame();
-    EXPECT_EQ(note->Frame(), BRect(main.left + 25, main.top + 75, main.left + 425, main.top + 275));
+    // 40 pixels taller than the note, for the Close button.
+    EXPECT_EQ(note->Frame(), BRect(main.left + 25, main.top + 75, main.left + 425, main.top + 315));
 }
 
 TEST_F(Commands, HelpOpensTheProgramFoldersReadme) {

@@ -16,6 +16,7 @@
 #include "EventLoop.h"
 #include "MainView.h"
 #include "MainWindow.h"
+#include "commands.h"
 #include "confloadsave.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@ struct ItemSpec {
     const char* label;
     uint32 what;
     char shortcut;
+    bool shifted = false;
 };
 
 BMenu* menuNamed(MainView* view, const char* name) {
@@ -65,7 +67,7 @@ TEST_F(MainWindowOpens, At451x461InTheScreenDerivedFrameTitledVindara) {
     EXPECT_EQ(frame.IntegerHeight() + 1, 461);
     EXPECT_NEAR(frame.left, (screen.right - screen.left) / 6, 1.0);
     EXPECT_NEAR(frame.top, (screen.bottom - screen.top) / 6, 1.0);
-    EXPECT_STREQ(Main()->Title(), "Vindara");
+    EXPECT_STREQ(Main()->Title(), "Untitled[*] — Vindara");
     EXPECT_FALSE(Main()->IsHidden());
     EXPECT_EQ(Main()->Flags() & (B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
               uint32(B_NOT_RESIZABLE | B_NOT_ZOOMABLE));
@@ -92,8 +94,8 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         {"Import People Files", 0x696d7065, 'P'},
         {"Import ...", 0x696d706f, 'I'},
         {"Export ...", 0x6578706f, 'E'},
-        {"Import vCard ...", 0x76696d70, 0},
-        {"Export vCard ...", 0x76657870, 0},
+        {"Import vCard ...", 0x76696d70, 'I', true},
+        {"Export vCard ...", 0x76657870, 'E', true},
         {"Sync ...", 0x53796e63, 0},
         {"Sync Now", 0x53794e77, 'R'},
         {"Quit", 0x5f515251, 'Q'}, // B_QUIT_REQUESTED, as the close box
@@ -120,24 +122,31 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
                 EXPECT_TRUE(item->Action()->shortcut().isEmpty());
                 continue;
             }
-            EXPECT_EQ(modifiers, uint32(B_COMMAND_KEY));
-            // The desktop shows it as Ctrl with the letter.
+            bool shifted = m.items[i].shifted;
+            EXPECT_EQ(modifiers, B_COMMAND_KEY | (shifted ? uint32(B_SHIFT_KEY) : 0u));
+            // The desktop shows it as Ctrl (and Shift) with the letter.
             EXPECT_EQ(item->Action()->shortcut().toString().toStdString(),
-                      std::string("Ctrl+") + m.items[i].shortcut);
+                      std::string(shifted ? "Ctrl+Shift+" : "Ctrl+") + m.items[i].shortcut);
         }
     }
 }
 
-TEST_F(MainWindowOpens, WithAnEditMenuOfUndoAndRedo) {
+TEST_F(MainWindowOpens, WithAnEditMenuOfUndoRedoAddContactAndFind) {
     BMenu* edit = menuNamed(View(), "Edit");
     ASSERT_NE(edit, nullptr);
-    ASSERT_EQ(edit->CountItems(), 2);
+    ASSERT_EQ(edit->CountItems(), 4);
     EXPECT_STREQ(edit->ItemAt(0)->Label(), "Undo");
     EXPECT_EQ(edit->ItemAt(0)->Message()->what, uint32('undo'));
     EXPECT_EQ(edit->ItemAt(0)->Action()->shortcut().toString().toStdString(), "Ctrl+Z");
     EXPECT_STREQ(edit->ItemAt(1)->Label(), "Redo");
     EXPECT_EQ(edit->ItemAt(1)->Message()->what, uint32('redo'));
     EXPECT_EQ(edit->ItemAt(1)->Action()->shortcut().toString().toStdString(), "Ctrl+Shift+Z");
+    EXPECT_STREQ(edit->ItemAt(2)->Label(), "Add Contact ...");
+    EXPECT_EQ(edit->ItemAt(2)->Message()->what, uint32(MSG_ADD));
+    EXPECT_EQ(edit->ItemAt(2)->Action()->shortcut().toString().toStdString(), "Ctrl+Shift+N");
+    EXPECT_STREQ(edit->ItemAt(3)->Label(), "Find");
+    EXPECT_EQ(edit->ItemAt(3)->Message()->what, uint32(MSG_FIND));
+    EXPECT_EQ(edit->ItemAt(3)->Action()->shortcut().toString().toStdString(), "Ctrl+F");
 }
 
 // The Skins menu lists the skins folder's entries, in the folder's order, the current marked.
