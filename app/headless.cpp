@@ -102,9 +102,9 @@ int RunVCardExport(const CommandLine& line, Console& console) {
 int RunDial(const CommandLine& line, Console& console) {
     std::string number = NumberOfPhoneUri(line.operands[0]);
     LoadSettings();
-    auto* args = new DialArgs{number, PortToDial(COM.String()), "", nullptr};
+    auto* args = new DialArgs{number, PortToDial(COM.String()), "", true, nullptr};
     std::string port = args->port;
-    std::string composing = ComposingText(number, "");
+    std::string composing = ComposingText(number, "", true);
     bool asked = false;
     args->tell = [&](const std::string& text) {
         if (text != composing) {

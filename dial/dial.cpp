@@ -2,6 +2,7 @@
 
 #include <OS.h>
 #include <SerialPort.h>
+#include <chrono>
 #include <memory>
 #include <sys/stat.h>
 
@@ -58,6 +59,48 @@ void tellFailure(const std::string& what, const DialArgs& args, const std::strin
     tell(args, what + where + ":\n" + reason);
 }
 
+// How long the modem has to answer "AT" before the call is given up: long enough for any modem
+// that is there, short enough that a port without one is told at once.
+constexpr int kProbeWaitMs = 2000;
+// What of the modem's answer is looked at: the echo of "AT" and a result line fit many times.
+constexpr size_t kProbeAnswerLimit = 256;
+
+enum class ProbeAnswer { kOk, kRefused, kNone };
+
+// The result a line of the modem's answer gives; kNone for the echo or anything else. Verbose
+// results ("OK", "ERROR") and numeric ones ("0", "4") are both understood.
+ProbeAnswer resultOf(const std::string& line) {
+    if (line == "OK" || line == "0") return ProbeAnswer::kOk;
+    if (line == "ERROR" || line == "4") return ProbeAnswer::kRefused;
+    return ProbeAnswer::kNone;
+}
+
+// Sends "AT" and waits, at most kProbeWaitMs, for the line that answers it. The wait ends at
+// the first result line; nothing the modem says after it is read.
+ProbeAnswer probe(BSerialPort& port) {
+    if (!send(port, "AT\r")) return ProbeAnswer::kNone;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProbeWaitMs);
+    std::string line;
+    size_t heard = 0;
+    while (heard < kProbeAnswerLimit) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        char c;
+        ssize_t got = port.Read(&c, 1, static_cast<int>(left.count()));
+        if (got <= 0) break;
+        heard++;
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        ProbeAnswer answer = resultOf(line);
+        if (answer != ProbeAnswer::kNone) return answer;
+        line.clear();
+    }
+    return ProbeAnswer::kNone;
+}
+
 // The port is busy mostly because an earlier call still waits for its "Ok".
 const char* const kBusy = "The modem is busy with another call";
 
@@ -88,15 +131,28 @@ std::string PortToDial(const std::string& chosen) {
     return FirstSerialPort();
 }
 
-std::string ComposingText(const std::string& tel, const std::string& contact) {
+std::string ComposingText(const std::string& tel, const std::string& contact, bool outside) {
     std::string who = contact.empty() ? "" : " (" + contact + ")";
-    return "Composing " + firstWord(tel) + who + "\nTake the Phone and press Ok";
+    return "Composing " + (outside ? dialDigits(tel) : firstWord(tel)) + who +
+           "\nTake the Phone and press Ok";
+}
+
+std::string WhyNotDialable(const std::string& tel) {
+    size_t digits = dialDigits(tel).size();
+    if (digits <= kMaxDialDigits) return "";
+    return "The number could not be dialled:\nIt has " + std::to_string(digits) +
+           " digits; at most " + std::to_string(kMaxDialDigits) + " can be dialled.";
 }
 
 int32 Dial(void* record) {
     std::unique_ptr<DialArgs> args(static_cast<DialArgs*>(record));
     std::string dialCommand = "ATDT" + dialDigits(args->tel) + "\r";
 
+    std::string refusal = WhyNotDialable(args->tel);
+    if (!refusal.empty()) {
+        tell(*args, refusal);
+        return B_ERROR;
+    }
     if (args->port.empty()) {
         tell(*args, kNoPort);
         return B_ERROR;
@@ -109,20 +165,32 @@ int32 Dial(void* record) {
                     opened == B_BUSY ? kBusy : port.ErrorText());
         return B_ERROR;
     }
+    // Nothing waits once the modem dials; only a call that cannot happen is stopped here.
+    switch (probe(port)) {
+    case ProbeAnswer::kNone:
+        tell(*args, "No modem answers on " + args->port + ".");
+        return B_ERROR;
+    case ProbeAnswer::kRefused:
+        tell(*args, "The modem on " + args->port + " refused the call.");
+        return B_ERROR;
+    case ProbeAnswer::kOk:
+        break;
+    }
     // A dial command cut short gets no hang-up after it: the modem would read the two as one.
     if (!send(port, dialCommand)) {
         tellFailure("The number could not be dialled", *args, port.ErrorText());
         return B_ERROR;
     }
-    tell(*args, ComposingText(args->tel, args->contact));
+    tell(*args, ComposingText(args->tel, args->contact, args->outside));
     bool hungUp = send(port, "ATH0\r");
     if (!hungUp) tellFailure("The modem could not be hung up", *args, port.ErrorText());
     port.Close();
     return hungUp ? B_OK : B_ERROR;
 }
 
-thread_id StartDial(const char* tel, const char* port, const char* contact) {
-    auto* args = new DialArgs{tel ? tel : "", port ? port : "", contact ? contact : "", {}};
+thread_id StartDial(const char* tel, const char* port, const char* contact, bool outside) {
+    auto* args =
+        new DialArgs{tel ? tel : "", port ? port : "", contact ? contact : "", outside, {}};
     thread_id thread = spawn_thread(Dial, "", 0, args);
     if (thread < 0) {
         delete args;

@@ -252,7 +252,7 @@ void MainWindow::DialNumber(BMessage* message) {
             break;
         }
     }
-    StartDial(number.c_str(), PortToDial(COM.String()).c_str(), contact.c_str());
+    StartDial(number.c_str(), PortToDial(COM.String()).c_str(), contact.c_str(), true);
 }
 
 void MainWindow::DeleteSelected() {

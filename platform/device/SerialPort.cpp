@@ -11,6 +11,8 @@ namespace {
 
 // How long Write waits for the device to take the bytes.
 constexpr int kWriteTimeoutMs = 5000;
+// How much of the device's answers is kept until read.
+constexpr qint64 kReadBufferSize = 4096;
 
 std::mutex devicesMutex;
 std::optional<std::vector<std::string>> testDevices;
@@ -112,8 +114,9 @@ status_t BSerialPort::Open(const char* name) {
     port->setParity(toQt(parity));
     port->setStopBits(toQt(stopBits));
     port->setFlowControl(toQt(flow));
+    port->setReadBufferSize(kReadBufferSize); // a device that never stops talking is not kept
     // QSerialPort applies the settings as it opens, and fails the open if the device refuses one.
-    if (!port->open(QIODevice::WriteOnly)) {
+    if (!port->open(QIODevice::ReadWrite)) {
         auto error = port->error();
         if (error == QSerialPort::PermissionError && heldByAnother(name)) {
             errorText = "The port is in use by another program or call";
@@ -123,7 +126,27 @@ status_t BSerialPort::Open(const char* name) {
                     : error == QSerialPort::PermissionError   ? B_NOT_ALLOWED
                                                               : B_ERROR);
     }
+    port->clear(QSerialPort::Input);
     return B_OK;
+}
+
+ssize_t BSerialPort::Read(void* data, size_t size, int milliseconds) {
+    errorText.clear();
+    if (!port->isOpen()) {
+        errorText = "The port is not open";
+        return B_NO_INIT;
+    }
+    if (size == 0) return 0;
+    if (port->bytesAvailable() == 0 && !port->waitForReadyRead(milliseconds)) {
+        if (port->error() == QSerialPort::TimeoutError || port->error() == QSerialPort::NoError) {
+            port->clearError();
+            return 0;
+        }
+        return Fail(B_FILE_ERROR);
+    }
+    qint64 got = port->read(static_cast<char*>(data), static_cast<qint64>(size));
+    if (got < 0) return Fail(B_FILE_ERROR);
+    return static_cast<ssize_t>(got);
 }
 
 ssize_t BSerialPort::Write(const void* data, size_t size) {

@@ -1,5 +1,6 @@
-// A serial port for talking to a modem: the line settings are kept until Open applies them, and
-// Write returns only once the bytes have left for the device. Nothing here reads from the port.
+// A serial port for talking to a modem: the line settings are kept until Open applies them,
+// Write returns only once the bytes have left for the device, and Read waits a bounded time for
+// the device's answer.
 //
 // A name without "/" is a device under /dev ("ttyS0", "ttyUSB0"); a name with "/" is a path, so a
 // pseudo-terminal such as "/dev/pts/3" works too. Built on QSerialPort, which takes a pty as it is.
@@ -39,13 +40,18 @@ public:
     void SetDataRate(data_rate rate);
     void SetFlowControl(flow_control control);
 
-    // Opens the port with the settings above, write-only. B_OK, or a negative error with the
+    // Opens the port with the settings above, for reading and writing, with nothing left to read
+    // from before (what the device sent earlier is dropped). B_OK, or a negative error with the
     // reason in ErrorText: B_BUSY when another port object or program holds the device.
     status_t Open(const char* name);
     // Sends the bytes and waits until they are written (at most a few seconds, for a device
     // that never lets them go, e.g. a modem holding back CTS). Returns the number of bytes
     // written, or a negative error with the reason in ErrorText.
     ssize_t Write(const void* data, size_t size);
+    // Waits at most `milliseconds` for bytes from the device and reads what has arrived, at
+    // most `size` bytes. Returns the count (0 when nothing came in time), or a negative error
+    // with the reason in ErrorText.
+    ssize_t Read(void* data, size_t size, int milliseconds);
     void Close();
     // Why the last Open or Write failed, in words for the user.
     const char* ErrorText() const { return errorText.c_str(); }

@@ -1,5 +1,6 @@
 // BSerialPort on a pseudo-terminal: the settings reach the device only when the port opens, the
-// bytes written arrive in order and complete, and a missing, busy or vanished device is an error
+// bytes written arrive in order and complete, the device's answers are read within a wait, and
+// a missing, busy or vanished device is an error
 // with a reason. The device list comes from the machine, or from the tests' stand-in list.
 #include <SerialPort.h>
 
@@ -99,6 +100,37 @@ TEST(SerialPort, WriteSendsEveryByteInOrderAndReturnsTheCount) {
     EXPECT_EQ(pty.Read(all.size()), all);
     EXPECT_EQ(port.Write("", 0), 0);
     EXPECT_EQ(pty.Read(1, 100), "");
+}
+
+TEST(SerialPort, ReadWaitsForTheDevicesAnswerAndOnlyForWhatCameAfterOpen) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.IsOpen());
+    ASSERT_TRUE(pty.Send("stale\r\n")); // said before anyone asked
+    usleep(50000);
+    BSerialPort port;
+    ASSERT_EQ(port.Open(pty.Path().c_str()), B_OK) << port.ErrorText();
+    char buffer[64];
+    EXPECT_EQ(port.Read(buffer, sizeof buffer, 200), 0) << "input from before Open was kept";
+
+    ASSERT_TRUE(pty.Send("OK\r\n"));
+    std::string heard;
+    for (int i = 0; i < 10 && heard.size() < 4; i++) {
+        ssize_t got = port.Read(buffer, sizeof buffer, 2000);
+        ASSERT_GT(got, 0) << port.ErrorText();
+        heard.append(buffer, static_cast<size_t>(got));
+    }
+    EXPECT_EQ(heard, "OK\r\n");
+    EXPECT_EQ(port.Read(buffer, sizeof buffer, 100), 0);
+    // A read takes no more than asked for; the rest waits for the next.
+    ASSERT_TRUE(pty.Send("ERROR"));
+    ASSERT_EQ(port.Read(buffer, 2, 2000), 2);
+    EXPECT_EQ(std::string(buffer, 2), "ER");
+    ASSERT_EQ(port.Read(buffer, sizeof buffer, 2000), 3);
+    EXPECT_EQ(std::string(buffer, 3), "ROR");
+
+    port.Close();
+    EXPECT_LT(port.Read(buffer, sizeof buffer, 100), 0);
+    EXPECT_STRNE(port.ErrorText(), "");
 }
 
 TEST(SerialPort, MissingDeviceIsAnErrorWithAReason) {

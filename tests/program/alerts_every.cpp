@@ -117,7 +117,7 @@ public:
             return heard.find("ATH0\r") != std::string::npos;
         });
     }
-    PseudoTerminal modem;
+    PseudoTerminal modem{kModemOk};
     std::vector<AlertRecord>& Asked() { return alerts; }
 };
 
@@ -284,6 +284,34 @@ INSTANTIATE_TEST_SUITE_P(
                 WaitUntil([&] { return !t.Asked().empty(); });
             },
             "The number could not be dialled:\nNo port is chosen"),
+        Notice(
+            "DialOnAPortWithoutAModem",
+            [](EveryAlert& t) {
+                t.StartWith({{"Ann", "555 0100", 'h', ""}});
+                PseudoTerminal silent(kModemSilent);
+                COM = silent.Path().c_str();
+                t.Send(MSG_DIAL);
+                WaitUntil([&] { return !t.Asked().empty(); });
+            },
+            "No modem answers on /dev/"),
+        Notice(
+            "DialOnAModemThatRefuses",
+            [](EveryAlert& t) {
+                t.StartWith({{"Ann", "555 0100", 'h', ""}});
+                PseudoTerminal refusing(kModemError);
+                COM = refusing.Path().c_str();
+                t.Send(MSG_DIAL);
+                WaitUntil([&] { return !t.Asked().empty(); });
+            },
+            "The modem on /dev/"),
+        Notice(
+            "DialOfTooManyDigits",
+            [](EveryAlert& t) {
+                t.StartWith({{"Ann", std::string(41, '5'), 'h', ""}});
+                t.Send(MSG_DIAL);
+                WaitUntil([&] { return !t.Asked().empty(); });
+            },
+            "The number could not be dialled:\nIt has 41 digits"),
         Notice(
             "SyncOfABookWithoutAFile",
             [](EveryAlert& t) {

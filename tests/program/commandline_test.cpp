@@ -254,19 +254,57 @@ TEST_F(Headless, FailuresSayWhyAndLeaveFilesAsTheyWere) {
 using HeadlessDial = ProgramFixture;
 
 TEST_F(HeadlessDial, DialsALinkIntoTheModemAndHangsUpAfterEnter) {
-    PseudoTerminal modem;
-    ASSERT_TRUE(modem.IsOpen());
-    WriteFile(ProgramPath("Config"), ProgramPath("Skins/Default") + "\n" + modem.Path() + "\n");
-    std::istringstream in("\n");
-    std::ostringstream out, err;
-    Console console{in, out, err};
-    CommandLine line = ParseCommandLine({"--dial", "tel:+33-1-23-45-67;ext=8"});
-    EXPECT_EQ(RunCommand(line, console), 0) << err.str();
-    EXPECT_EQ(modem.Read(20), "ATDT3312345678\rATH0\r");
-    EXPECT_EQ(out.str(), "Composing +33-1-23-45-67 - take the phone and press Enter\n"
-                         "Dialled 3312345678 on " +
-                             modem.Path() + " and hung up.\n");
-    EXPECT_EQ(err.str(), "");
+    // Every digit dialled is shown: a tab (%09) in the link does not hide the ones after it.
+    const struct {
+        const char* link;
+        std::string digits;
+    } links[] = {{"tel:+33-1-23-45-67;ext=8", "3312345678"},
+                 {"tel:112%09%0900-900-555-1234", "112009005551234"}};
+    for (const auto& c : links) {
+        SCOPED_TRACE(c.link);
+        PseudoTerminal modem(kModemOk);
+        ASSERT_TRUE(modem.IsOpen());
+        WriteFile(ProgramPath("Config"), ProgramPath("Skins/Default") + "\n" + modem.Path() + "\n");
+        std::istringstream in("\n");
+        std::ostringstream out, err;
+        Console console{in, out, err};
+        CommandLine line = ParseCommandLine({"--dial", c.link});
+        EXPECT_EQ(RunCommand(line, console), 0) << err.str();
+        const std::string call = "AT\rATDT" + c.digits + "\rATH0\r";
+        EXPECT_EQ(modem.Read(call.size()), call);
+        EXPECT_EQ(out.str(), "Composing " + c.digits + " - take the phone and press Enter\n" +
+                                 "Dialled " + c.digits + " on " + modem.Path() + " and hung up.\n");
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+TEST_F(HeadlessDial, AModemThatDoesNotAnswerOrANumberTooLongIsToldAndNothingDialled) {
+    const struct {
+        std::string answer;
+        std::string number;
+        std::string told; // after "vindara: "
+        std::string heard;
+    } cases[] = {
+        {kModemSilent, "555", "No modem answers on PORT.", "AT\r"},
+        {kModemError, "555", "The modem on PORT refused the call.", "AT\r"},
+        {kModemOk, "tel:" + std::string(41, '1'),
+         "The number could not be dialled:\nIt has 41 digits; at most 40 can be dialled.", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        PseudoTerminal modem(c.answer);
+        ASSERT_TRUE(modem.IsOpen());
+        WriteFile(ProgramPath("Config"), ProgramPath("Skins/Default") + "\n" + modem.Path() + "\n");
+        std::istringstream in("\n");
+        std::ostringstream out, err;
+        Console console{in, out, err};
+        EXPECT_EQ(RunCommand(ParseCommandLine({"--dial", c.number}), console), 1);
+        std::string told = c.told;
+        if (told.find("PORT") != std::string::npos) told.replace(told.find("PORT"), 4, modem.Path());
+        EXPECT_EQ(err.str(), "vindara: " + told + "\n");
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(modem.Read(100, 300), c.heard);
+    }
 }
 
 TEST_F(HeadlessDial, ANumberThatCannotBeDialledSaysWhy) {

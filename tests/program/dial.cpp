@@ -1,10 +1,12 @@
-// The modem dialer, dialling into a pseudo-terminal as into a modem: the bytes the modem gets and
-// when, the alert the user answers, the thread's own copies, and every way a dial can fail.
+// The modem dialer, dialling into a pseudo-terminal that plays a modem: the bytes the modem gets
+// and when, the check that a modem answers, the alert the user answers, the thread's own copies,
+// and every way a dial can fail.
 #include <Alert.h>
 #include <OS.h>
 #include <SerialPort.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,11 +30,14 @@ int32 dialAndCount(void* args) {
     return result;
 }
 
-void startCountedDial(const std::string& tel, const std::string& port) {
-    thread_id id = spawn_thread(dialAndCount, "", 0, new DialArgs{tel, port});
+void startCountedDial(const std::string& tel, const std::string& port, bool outside = false) {
+    thread_id id = spawn_thread(dialAndCount, "", 0, new DialArgs{tel, port, "", outside, {}});
     ASSERT_GT(id, 0);
     ASSERT_EQ(resume_thread(id), B_OK);
 }
+
+// What the modem is asked first: whether it is there.
+const std::string kProbe = "AT\r";
 
 std::string dialCommand(const std::string& digits) {
     return "ATDT" + digits + "\r";
@@ -79,11 +84,11 @@ class DialNumbers : public DialTest, public testing::WithParamInterface<NumberCa
 
 } // namespace
 
-TEST_P(DialNumbers, DialsTheDigitsWaitsForOkThenHangsUp) {
+TEST_P(DialNumbers, ChecksTheModemDialsTheDigitsWaitsForOkThenHangsUp) {
     const NumberCase& c = GetParam();
-    PseudoTerminal modem;
+    PseudoTerminal modem(kModemOk);
     ASSERT_TRUE(modem.IsOpen());
-    const std::string dial = dialCommand(c.digits);
+    const std::string dial = kProbe + dialCommand(c.digits);
     std::string beforeOk, strayBeforeOk;
     onAlert = [&](const AlertRecord&) {
         beforeOk = modem.Read(dial.size());
@@ -115,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"digits only", "0123456789", "0123456789", "0123456789"},
                     NumberCase{"leading blanks, two words", "  555-1234 home", "5551234",
                                "555-1234"},
-                    NumberCase{"a thousand digits", std::string(1000, '7'), std::string(1000, '7'),
-                               std::string(1000, '7')},
+                    NumberCase{"forty digits, the most", std::string(40, '7'),
+                               std::string(40, '7'), std::string(40, '7')},
                     NumberCase{"first word of 300 characters", std::string(300, 'x') + " 12", "12",
                                std::string(300, 'x')}));
 
 TEST_F(DialTest, LineIs19200BitsPerSecondOneStopBitHardwareFlowControl) {
-    PseudoTerminal modem;
+    PseudoTerminal modem(kModemOk);
     ASSERT_TRUE(modem.IsOpen());
     termios line{};
     onAlert = [&](const AlertRecord&) { tcgetattr(modem.Slave(), &line); };
@@ -133,24 +138,25 @@ TEST_F(DialTest, LineIs19200BitsPerSecondOneStopBitHardwareFlowControl) {
     EXPECT_NE(line.c_cflag & CRTSCTS, 0u);
     // 8 data bits without parity: a pseudo-terminal shows nothing else, so only a real modem
     // line could tell; SerialPortSettings checks that the other settings do reach the device.
-    EXPECT_EQ(modem.Read(dialCommand("0123").size() + 5), dialCommand("0123") + "ATH0\r");
+    const std::string call = kProbe + dialCommand("0123") + "ATH0\r";
+    EXPECT_EQ(modem.Read(call.size()), call);
 }
 
 TEST_F(DialTest, TwoDialsRunAtOnceEachWithItsOwnNumberAndPort) {
-    PseudoTerminal first, second;
+    PseudoTerminal first(kModemOk), second(kModemOk);
     ASSERT_TRUE(first.IsOpen() && second.IsOpen());
     std::string firstHeard, secondHeard;
     onAlert = [&](const AlertRecord&) {
         if (alerts.size() > 1) return;
         // While one dial waits for its user, the other has dialled too.
-        firstHeard = first.Read(dialCommand("111").size());
-        secondHeard = second.Read(dialCommand("222").size());
+        firstHeard = first.Read((kProbe + dialCommand("111")).size());
+        secondHeard = second.Read((kProbe + dialCommand("222")).size());
     };
     ASSERT_GT(StartDial("111", first.Path().c_str()), 0);
     ASSERT_GT(StartDial("222", second.Path().c_str()), 0);
     ASSERT_TRUE(WaitForAlerts(2));
-    EXPECT_EQ(firstHeard, dialCommand("111"));
-    EXPECT_EQ(secondHeard, dialCommand("222"));
+    EXPECT_EQ(firstHeard, kProbe + dialCommand("111"));
+    EXPECT_EQ(secondHeard, kProbe + dialCommand("222"));
     EXPECT_EQ(first.Read(5), "ATH0\r");
     EXPECT_EQ(second.Read(5), "ATH0\r");
 
@@ -161,10 +167,10 @@ TEST_F(DialTest, TwoDialsRunAtOnceEachWithItsOwnNumberAndPort) {
 }
 
 TEST_F(DialTest, TextsChangedOrFreedByTheStarterDoNotReachTheThread) {
-    PseudoTerminal modem;
+    PseudoTerminal modem(kModemOk);
     ASSERT_TRUE(modem.IsOpen());
     std::string heard;
-    onAlert = [&](const AlertRecord&) { heard = modem.Read(dialCommand("0123").size()); };
+    onAlert = [&](const AlertRecord&) { heard = modem.Read((kProbe + dialCommand("0123")).size()); };
 
     char tel[] = "01 23";
     auto* port = new std::string(modem.Path());
@@ -175,7 +181,7 @@ TEST_F(DialTest, TextsChangedOrFreedByTheStarterDoNotReachTheThread) {
     delete port;
 
     ASSERT_TRUE(WaitForAlerts(1));
-    EXPECT_EQ(heard, dialCommand("0123"));
+    EXPECT_EQ(heard, kProbe + dialCommand("0123"));
     EXPECT_EQ(alerts[0].text, "Composing 01" + kTakeThePhone);
     EXPECT_EQ(modem.Read(5), "ATH0\r");
 }
@@ -224,7 +230,7 @@ TEST_F(DialTest, PortHeldElsewhereIsToldAndGetsNoBytes) {
 }
 
 TEST_F(DialTest, HangUpThatCannotBeWrittenIsTold) {
-    PseudoTerminal modem;
+    PseudoTerminal modem(kModemOk);
     ASSERT_TRUE(modem.IsOpen());
     onAlert = [&](const AlertRecord& record) {
         if (record.text.starts_with("Composing")) modem.CloseMaster(); // the line goes dead
@@ -240,22 +246,108 @@ TEST_F(DialTest, HangUpThatCannotBeWrittenIsTold) {
     ExpectNotice(alerts[1]);
 }
 
-TEST_F(DialTest, DialCommandTheModemDoesNotTakeIsToldAndNotHungUp) {
-    // Nobody reads the modem's end, so the device stops taking bytes long before the end of a
-    // million digits; Write gives up after its wait.
-    PseudoTerminal modem;
-    ASSERT_TRUE(modem.IsOpen());
-    const std::string digits(1000000, '5');
-    int ended = dialsEnded;
-    startCountedDial(digits, modem.Path());
-    ASSERT_TRUE(WaitUntil([&] { return dialsEnded == ended + 1; }, 20000));
-    ASSERT_EQ(alerts.size(), 1u);
-    const std::string opening = "The number could not be dialled on " + modem.Path() + ":\n";
-    EXPECT_EQ(alerts[0].text.substr(0, opening.size()), opening);
-    EXPECT_GT(alerts[0].text.size(), opening.size()) << "no reason given";
+TEST_F(DialTest, NumberLongerThanAModemTakesIsRefusedBeforeAnyByte) {
+    // A modem's command line holds about 40 characters: a longer dial would be cut or refused by
+    // the modem after the alert had said it dials.
+    for (size_t digits : {size_t(41), size_t(1000000)}) {
+        SCOPED_TRACE(digits);
+        PseudoTerminal modem(kModemOk);
+        ASSERT_TRUE(modem.IsOpen());
+        alerts.clear();
+        int ended = dialsEnded;
+        startCountedDial("+" + std::string(digits, '5'), modem.Path());
+        ASSERT_TRUE(WaitUntil([&] { return dialsEnded == ended + 1; }));
+        ProcessEvents();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].text, "The number could not be dialled:\nIt has " +
+                                      std::to_string(digits) +
+                                      " digits; at most 40 can be dialled.");
+        ExpectNotice(alerts[0]);
+        EXPECT_EQ(modem.Read(1, 100), "");
+    }
+}
 
-    std::string heard = modem.ReadAvailable();
-    EXPECT_LT(heard.size(), dialCommand(digits).size());
-    EXPECT_EQ(heard, dialCommand(digits).substr(0, heard.size()));
-    EXPECT_EQ(heard.find("ATH0"), std::string::npos);
+// A port whose modem does not answer "AT" with OK: the person is told, and nothing is written
+// after the question (no dial, no hang-up), however long one waits.
+struct ProbeCase {
+    const char* label;
+    std::string answer;
+    std::string told; // after the port's path
+};
+
+void PrintTo(const ProbeCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class DialProbe : public DialTest, public testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(DialProbe, ModemThatDoesNotSayOkGetsNothingButTheQuestion) {
+    const ProbeCase& c = GetParam();
+    PseudoTerminal modem(c.answer);
+    ASSERT_TRUE(modem.IsOpen());
+    modem.CloseSlave(); // so that the test sees the dial let go of the port
+    int ended = dialsEnded;
+    auto started = std::chrono::steady_clock::now();
+    startCountedDial("01 23", modem.Path());
+    ASSERT_TRUE(WaitUntil([&] { return dialsEnded == ended + 1; }, 10000));
+    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(waited, 6.0) << "the wait for an answer is not bounded";
+    ProcessEvents();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, c.told.substr(0, c.told.find("PORT")) + modem.Path() +
+                                  c.told.substr(c.told.find("PORT") + 4));
+    ExpectNotice(alerts[0]);
+    EXPECT_EQ(modem.Read(100, 500), kProbe);
+    EXPECT_EQ(modem.Answered(), 1);
+    EXPECT_TRUE(modem.WaitSlaveClosed()) << "the port was not let go";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DialProbe,
+    testing::Values(ProbeCase{"silent", kModemSilent, "No modem answers on PORT."},
+                    ProbeCase{"error", kModemError, "The modem on PORT refused the call."},
+                    ProbeCase{"numeric error", "4\r", "The modem on PORT refused the call."},
+                    ProbeCase{"noise without a result", "\r\nRING\r\nCONNECT?\r\n",
+                              "No modem answers on PORT."}));
+
+TEST_F(DialTest, AModemThatAnswersInAnyUsualFormDials) {
+    for (const std::string answer : {"\r\nOK\r\n", "AT\r\r\nOK\r\n", "0\r", "\r\nRING\r\nOK\r\n"}) {
+        SCOPED_TRACE(answer);
+        PseudoTerminal modem(answer);
+        ASSERT_TRUE(modem.IsOpen());
+        alerts.clear();
+        int ended = dialsEnded;
+        startCountedDial("0123", modem.Path());
+        ASSERT_TRUE(WaitUntil([&] { return dialsEnded == ended + 1; }));
+        const std::string call = kProbe + dialCommand("0123") + "ATH0\r";
+        EXPECT_EQ(modem.Read(call.size()), call);
+        ProcessEvents();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].text, "Composing 0123" + kTakeThePhone);
+    }
+}
+
+TEST_F(DialTest, ANumberFromOutsideTheBookShowsEveryDigitItDials) {
+    // A tel: link's %09 is a tab: the first word alone would show 112 and hide the rest.
+    const struct {
+        std::string tel;
+        std::string contact;
+        std::string alert;
+        std::string digits;
+    } cases[] = {
+        {"112\t\t00-900-555-1234", "", "Composing 112009005551234" + kTakeThePhone,
+         "112009005551234"},
+        {"+33 1 23", "Zoë", "Composing 33123 (Zoë)" + kTakeThePhone, "33123"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tel);
+        PseudoTerminal modem(kModemOk);
+        ASSERT_TRUE(modem.IsOpen());
+        alerts.clear();
+        ASSERT_GT(StartDial(c.tel.c_str(), modem.Path().c_str(), c.contact.c_str(), true), 0);
+        ASSERT_TRUE(WaitForAlerts(1));
+        EXPECT_EQ(alerts[0].text, c.alert);
+        const std::string call = kProbe + dialCommand(c.digits) + "ATH0\r";
+        EXPECT_EQ(modem.Read(call.size()), call);
+    }
 }

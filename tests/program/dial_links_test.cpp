@@ -57,7 +57,7 @@ protected:
         dial.AddString("number", link);
         return dial;
     }
-    PseudoTerminal modem;
+    PseudoTerminal modem{kModemOk};
     std::string received;
 };
 
@@ -67,12 +67,15 @@ TEST_F(DialLinks, ALaterCopysLinkDialsHereAndNamesTheContact) {
         const char* bytes;
         const char* alert;
     } links[] = {
-        {"tel:+33-1-23-45-67", "ATDT331234567\rATH0\r",
-         "Composing +33-1-23-45-67 (Zoë Keller)\nTake the Phone and press Ok"},
-        {"callto://071122", "ATDT071122\rATH0\r",
+        {"tel:+33-1-23-45-67", "AT\rATDT331234567\rATH0\r",
+         "Composing 331234567 (Zoë Keller)\nTake the Phone and press Ok"},
+        {"callto://071122", "AT\rATDT071122\rATH0\r",
          "Composing 071122 (Jeanne Doe)\nTake the Phone and press Ok"},
-        {"tel:555%200199;ext=4", "ATDT55501994\rATH0\r",
-         "Composing 555\nTake the Phone and press Ok"},
+        // What is shown is every digit dialled, not a first word that could hide some.
+        {"tel:555%200199;ext=4", "AT\rATDT55501994\rATH0\r",
+         "Composing 55501994\nTake the Phone and press Ok"},
+        {"tel:112%09%0900-900-555-1234", "AT\rATDT112009005551234\rATH0\r",
+         "Composing 112009005551234\nTake the Phone and press Ok"},
     };
     for (const auto& c : links) {
         SCOPED_TRACE(c.link);
@@ -115,9 +118,9 @@ TEST_F(DialLinks, DialNumberWindowDialsWhatIsTyped) {
     ASSERT_NE(number, nullptr);
     QTest::keyClicks(number->Widget()->findChild<QLineEdit*>(), "07 11-22");
     Click(window->FindView("Dial"));
-    EXPECT_EQ(Dialled(), "ATDT071122\rATH0\r");
+    EXPECT_EQ(Dialled(), "AT\rATDT071122\rATH0\r");
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].text, "Composing 07 (Jeanne Doe)\nTake the Phone and press Ok");
+    EXPECT_EQ(alerts[0].text, "Composing 071122 (Jeanne Doe)\nTake the Phone and press Ok");
     EXPECT_EQ(Newest<DialNumberWindow>(), nullptr);
     EXPECT_EQ(dial->FindMarked(), nullptr); // no port item was chosen by it
 
@@ -136,7 +139,7 @@ TEST_F(DialLinks, DialNumberWindowDialsWhatIsTyped) {
         ProcessEvents();
         EXPECT_EQ(Newest<DialNumberWindow>(), nullptr);
         if (key == Qt::Key_Return) {
-            EXPECT_EQ(Dialled(), "ATDT555\rATH0\r");
+            EXPECT_EQ(Dialled(), "AT\rATDT555\rATH0\r");
         } else {
             ProcessEvents();
             EXPECT_EQ(modem.ReadAvailable(), "");
@@ -150,7 +153,7 @@ TEST_F(DialLinks, DialNumberWindowDialsWhatIsTyped) {
 using DialLinkInANewCopy = ProgramFixture;
 
 TEST_F(DialLinkInANewCopy, DialsTheLinkItWasStartedWith) {
-    PseudoTerminal modem;
+    PseudoTerminal modem(kModemOk);
     ASSERT_TRUE(modem.IsOpen());
     WriteFile(ProgramPath("Config"), ProgramPath("Skins/Default") + "\n" + modem.Path() + "\n");
     std::filesystem::copy_file(std::string(VINDARA_BUILD_DIR) + "/vindara", ProgramPath("vindara"));
@@ -165,7 +168,8 @@ TEST_F(DialLinkInANewCopy, DialsTheLinkItWasStartedWith) {
         _exit(127);
     }
     // The dial, then nothing more while its alert waits for the person to take the phone.
-    EXPECT_EQ(modem.Read(std::string("ATDT331234567\r").size(), 20000), "ATDT331234567\r");
+    EXPECT_EQ(modem.Read(std::string("AT\rATDT331234567\r").size(), 20000),
+              "AT\rATDT331234567\r");
     EXPECT_EQ(modem.Read(1, 200), "");
     ASSERT_EQ(kill(child, SIGTERM), 0);
     int status = 0;

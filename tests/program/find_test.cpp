@@ -126,7 +126,7 @@ TEST_F(Find, SlashInTheListOpensTheFieldAndEscapeKeepsTheSelectionInView) {
 
 TEST_F(Find, CommandsActOnTheContactsShown) {
     FillStore(kBook);
-    PseudoTerminal modem;
+    PseudoTerminal modem(kModemOk);
     ASSERT_TRUE(modem.IsOpen());
     Type("oe"); // Jeanne Doe and Zoë Keller: store indexes 1 and 2
     ASSERT_EQ(RowNames(), (std::vector<std::string>{"Jeanne Doe", "Zoë Keller"}));
@@ -148,7 +148,7 @@ TEST_F(Find, CommandsActOnTheContactsShown) {
     COM = modem.Path().c_str();
     alerts.clear();
     Send(MSG_DIAL);
-    EXPECT_EQ(modem.Read(11), "ATDT071122\r");
+    EXPECT_EQ(modem.Read(14), "AT\rATDT071122\r");
     ASSERT_TRUE(WaitUntil([&] { return !alerts.empty(); }));
     EXPECT_EQ(modem.Read(5), "ATH0\r");
 

@@ -17,7 +17,7 @@
 
 class Dialing : public RunningProgram {
 protected:
-    PseudoTerminal modem;
+    PseudoTerminal modem{kModemOk};
     std::string received;
     bool WaitForModem(const std::string& text) {
         return WaitUntil([&] {
@@ -33,7 +33,7 @@ TEST_F(Dialing, TheDialButtonDialsTheFirstSelectedContactOnCOM) {
     List()->Select(1, false);
     COM = modem.Path().c_str();
     Click(View()->Button(4)); // "Dial"
-    EXPECT_TRUE(WaitForModem("ATDT5550199\r")) << received;
+    EXPECT_TRUE(WaitForModem("AT\rATDT5550199\r")) << received;
     // The dialer asks to take the handset, then hangs up once answered.
     EXPECT_TRUE(WaitForModem("ATH0")) << received;
     ASSERT_FALSE(alerts.empty());
@@ -99,7 +99,7 @@ TEST_F(Dialing, ASecondDialWhileTheFirstWaitsForOkIsToldTheModemIsBusy) {
     EXPECT_EQ(alerts[1].text, "The number could not be dialled on " + modem.Path() +
                                   ":\nThe modem is busy with another call");
     // The busy dial sent nothing: the modem heard one call only.
-    EXPECT_EQ(received, "ATDT5550100\rATH0\r");
+    EXPECT_EQ(received, "AT\rATDT5550100\rATH0\r");
 }
 
 TEST_F(Dialing, APortThatIsGoneGivesWayToTheFirstOneTheMachineLists) {
