@@ -13,6 +13,7 @@
 #include "file_io.h"
 #include "identity.h"
 #include "phone_uri.h"
+#include "phonebook_file.h"
 #include "settings.h"
 #include "vcard_book.h"
 
@@ -75,8 +76,20 @@ int RunVCardImport(const CommandLine& line, Console& console) {
         return 0;
     }
     if (created || import.added > 0) {
-        if (!book.Save(bookPath.c_str()))
-            return Fail(console, "cannot write " + bookPath + "; it is as it was");
+        // Another program may have saved the book since it was read: its changes are merged.
+        SaveReport saved;
+        saved.outcome = SaveReport::Written;
+        if (created && !book.Save(bookPath.c_str(), &saved.why)) saved.outcome = SaveReport::Failed;
+        if (!created) saved = PhoneBookFile::SaveMerging(book);
+        if (saved.outcome == SaveReport::NotABook)
+            return Fail(console, "cannot add to " + bookPath +
+                                     ": another program made it something that is not a Vindara "
+                                     "phone book; nothing was written");
+        if (saved.outcome == SaveReport::Failed)
+            return Fail(console, "cannot write " + bookPath + ": " + saved.why + "; it is as it was");
+        if (saved.merged)
+            console.err << "vindara: " << bookPath
+                        << " was changed by another program meanwhile; its changes were kept too\n";
         BNode node(bookPath.c_str());
         BNodeInfo(&node).SetType(kDocumentType);
     }

@@ -28,6 +28,7 @@
 #include "dos_beos.h"
 #include "file_io.h"
 #include "history.h"
+#include "phonebook_file.h"
 #include "identity.h"
 #include "unarchive.h"
 #include "vcard_documents.h"
@@ -194,8 +195,9 @@ void VindaraApp::LoadDocument(const entry_ref& ref) {
 void VindaraApp::SaveAs(BMessage* message) {
     std::string path = chosenPath(message);
     if (path.empty()) return;
-    if (!database->Save(path.c_str())) {
-        ShowInfoAlert(("The phone book could not be saved to\n" + path).c_str());
+    std::string why;
+    if (!database->Save(path.c_str(), &why)) {
+        ShowInfoAlert(CouldNotSave(path, why).c_str()); // the book keeps its own file
         return;
     }
     Saved = true;
@@ -215,10 +217,7 @@ void VindaraApp::Export(BMessage* message) {
     if (target.empty()) return;
     ScratchFile scratch("exports.pbk");
     // Export writes a copy: the phone book keeps the file it belongs to.
-    std::string remembered = database->path;
-    bool written = !scratch.path.empty() && database->Save(scratch.path.c_str());
-    database->path = remembered;
-    if (!written) {
+    if (scratch.path.empty() || !PhoneBookFile::WriteCopy(*database, scratch.path.c_str())) {
         ShowInfoAlert("The phone book could not be exported: no temporary file could be "
                       "written for it.");
         return;
@@ -243,7 +242,7 @@ void VindaraApp::Import(BMessage* message) {
     bool loaded = database->Load(scratch.path.c_str());
     history.Clear();
     // The imported phone book has no file of its own yet: a plain Save asks where.
-    database->path.clear();
+    database->ForgetFile();
     if (loaded)
         Saved = false;
     else

@@ -1,5 +1,9 @@
 #include "documents.h"
 
+#include <algorithm>
+
+#include <Alert.h>
+#include <InterfaceDefs.h>
 #include <Node.h>
 #include <NodeInfo.h>
 #include <Path.h>
@@ -10,6 +14,7 @@
 #include "file_io.h"
 #include "history.h"
 #include "identity.h"
+#include "phonebook_file.h"
 
 const char* const kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
 
@@ -59,4 +64,70 @@ bool LoadPhoneBook(const char* path) {
     else
         ShowInfoAlert(why.empty() ? kNotAPhoneBook : CouldNotRead(path, why).c_str());
     return loaded;
+}
+
+namespace {
+
+std::string Count(int64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+std::string MergeNotice(const MergeCounts& c) {
+    std::string theirs;
+    if (c.theirsAdded > 0 && c.theirsDeleted == 0)
+        theirs = "its " + Count(c.theirsAdded, "new contact", "new contacts");
+    else if (c.theirsAdded == 0 && c.theirsDeleted > 0)
+        theirs = "its " + Count(c.theirsDeleted, "deletion", "deletions");
+    else if (c.theirsAdded > 0)
+        theirs = "its " + Count(std::max(c.theirsAdded, c.theirsDeleted), "change", "changes");
+    int64_t own = std::max(c.oursAdded, c.oursDeleted);
+    std::string ours = own > 0 ? "your " + Count(own, "change", "changes") : "";
+    std::string kept = !theirs.empty() && !ours.empty() ? theirs + " and " + ours
+                       : !theirs.empty()                ? theirs
+                       : !ours.empty()                  ? ours
+                                                        : "the book as it is";
+    std::string text = "This phone book was changed by another program since you opened it. "
+                       "Vindara kept " +
+                       kept + ".";
+    if (c.bothChanged > 0 && c.theirsAdded > 0 && c.oursAdded > 0)
+        text += " A contact that both changed is kept in both versions.";
+    return text;
+}
+
+std::string CouldNotSave(const std::string& path, const std::string& why) {
+    return "The phone book could not be saved to\n" + path + "\n" + why + ".";
+}
+
+SaveAnswer SaveToOwnFile(bool* merged) {
+    if (merged) *merged = false;
+    std::string path = database->path;
+    SaveReport report = PhoneBookFile::SaveMerging(*database);
+    if (report.merged) {
+        history.NoteOutsideChange();
+        if (merged) *merged = true;
+    }
+    switch (report.outcome) {
+    case SaveReport::Written:
+        Saved = true;
+        if (report.merged) ShowInfoAlert(MergeNotice(report.counts).c_str());
+        return SaveAnswer::Saved;
+    case SaveReport::NotABook: {
+        std::string question = "The file\n" + path +
+                               "\nis no longer a Vindara phone book: another program changed "
+                               "it, and your contacts were not written into it.\nSave them to "
+                               "another file?";
+        BAlert* alert = new BAlert("", question.c_str(), "Cancel", "Save As ...", nullptr,
+                                   B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
+        alert->SetShortcut(0, B_ESCAPE);
+        alert->SetDefaultButton(1);
+        return alert->Go() == 1 ? SaveAnswer::SaveElsewhere : SaveAnswer::Cancelled;
+    }
+    case SaveReport::Failed:
+        break;
+    }
+    if (report.merged) ShowInfoAlert(MergeNotice(report.counts).c_str());
+    ShowInfoAlert(CouldNotSave(path, report.why).c_str());
+    return SaveAnswer::SaveElsewhere;
 }

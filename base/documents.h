@@ -6,6 +6,8 @@
 
 #include <Entry.h>
 
+#include "book_merge.h"
+
 // The notice for a file that is not a phone book, or could not be read as one.
 extern const char* const kNotAPhoneBook;
 
@@ -26,3 +28,20 @@ bool IsReadable(const std::string& path);
 // Otherwise shows the notice: kNotAPhoneBook for a file that is not a phone book (the store is
 // then empty), CouldNotRead for one that could not be read (the store is then untouched).
 bool LoadPhoneBook(const char* path);
+
+// One sentence on what a merge kept: another program's changes and the window's own.
+std::string MergeNotice(const MergeCounts& counts);
+// The notice for a save that failed: the file and why.
+std::string CouldNotSave(const std::string& path, const std::string& why);
+
+enum class SaveAnswer {
+    Saved,
+    SaveElsewhere, // not saved; the person wants Save As
+    Cancelled,     // not saved; the person chose not to
+};
+// Saves the store to its own file; when another program changed that file since it was
+// loaded or last saved, its changes are merged in first and a notice says what was kept
+// (merged, when given, is then true, and the rows must follow the store). A file that is no
+// phone book any more is never written: the person is asked, with Save As as the default. A
+// failed save says why before Save As is offered. Saved is true again after a save.
+SaveAnswer SaveToOwnFile(bool* merged = nullptr);

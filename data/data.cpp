@@ -317,18 +317,27 @@ void Data::Free() {
 }
 
 void Data::New() {
-    path.clear();
+    ForgetFile();
     Free();
 }
 
-bool Data::Save() {
-    if (path.empty()) return false;
-    std::string file = path; // Save(path) replaces the member
-    return Save(file.c_str());
+void Data::ForgetFile() {
+    path.clear();
+    file = FileState{};
+    base.clear();
 }
 
-bool Data::Save(const char* file) {
-    return PhoneBookFile::Save(*this, file);
+bool Data::Save(std::string* why) {
+    if (path.empty()) {
+        if (why) *why = "it has no file yet";
+        return false;
+    }
+    std::string target = path; // Save(path) replaces the member
+    return Save(target.c_str(), why);
+}
+
+bool Data::Save(const char* target, std::string* why) {
+    return PhoneBookFile::Save(*this, target, why);
 }
 
 bool Data::Load(const char* file, std::string* why, std::string* notice) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "file_state.h"
+
 // One contact. The store's records own their texts: a record added by Create or Modif is one
 // block with its texts; the records of a load lie in one array and point into one block of
 // texts, which they share (see LoadedBook). A record a caller fills in for Create or Modif stays
@@ -29,6 +31,11 @@ struct Data {
     int32_t count;
     int32_t capacity; // grows by 10, never shrinks
     std::string path; // file last loaded or saved; empty when the phone book has none
+    // That file as this store last loaded or saved it, and the fingerprints of the contacts
+    // as they were then, in store order (book_merge.h): what a save merges another program's
+    // changes against. Unknown (and empty) for a book without a file.
+    FileState file;
+    std::vector<uint64_t> base;
 
     Data();
     ~Data();
@@ -51,9 +58,11 @@ struct Data {
     // Where the contact with that serial number stands now; -1 when it is no longer in the
     // store. Every record gets a number never used before; a changed contact keeps its own.
     int32_t IndexOfId(uint32_t id) const;
-    // The phone book file (see PhoneBookFile): Save() writes to path, and fails without one.
-    bool Save();
-    bool Save(const char* path);
+    // The phone book file (see PhoneBookFile): Save() writes to path, and fails without one;
+    // why (when given) then says why in words for a person. Neither merges: see
+    // PhoneBookFile::SaveMerging.
+    bool Save(std::string* why = nullptr);
+    bool Save(const char* path, std::string* why = nullptr);
     // False when the file cannot be read (why, when given, then says why in words for a
     // person, and the store is untouched) or is not a phone book (why is then empty, and the
     // store is empty and has no file). notice: see PhoneBookFile::Load.
@@ -62,6 +71,8 @@ struct Data {
     // would keep them (see record.h), so that a contact it changed on the way in still counts.
     bool HoldsContact(const char* name, const char* tel) const;
     void New();
+    // The store keeps its contacts but no longer belongs to a file (path, file and base go).
+    void ForgetFile();
     void Free();
     void ReNew();
 

@@ -1,5 +1,7 @@
 #include "file_io.h"
 
+#include "hash.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -169,44 +171,6 @@ void SyncFolder(const std::string& target) {
     if (fd.fd >= 0) fsync(fd.fd);
 }
 
-// A 64-bit hash of a stream of bytes, eight at a time (FNV-1a's steps on words, with a final
-// mix), to tell a whole backup from a damaged one. The same bytes give the same value however
-// they are cut into pieces.
-class Hash {
-public:
-    void Add(const char* bytes, size_t n) {
-        for (; n > 0 && waiting > 0; bytes++, n--) { // ends a word that the last piece began
-            word[waiting++] = *bytes;
-            if (waiting == 8) {
-                Mix(word);
-                waiting = 0;
-            }
-        }
-        for (; n >= 8; bytes += 8, n -= 8)
-            Mix(bytes);
-        for (; n > 0; bytes++, n--)
-            word[waiting++] = *bytes;
-    }
-    uint64_t Value() const {
-        uint64_t h = value ^ waiting;
-        for (size_t i = 0; i < waiting; i++)
-            h = (h ^ uint8_t(word[i])) * kPrime;
-        h ^= h >> 33;
-        return h * 0xff51afd7ed558ccdu;
-    }
-
-private:
-    static constexpr uint64_t kPrime = 1099511628211u;
-    void Mix(const char* eight) {
-        uint64_t w;
-        memcpy(&w, eight, 8);
-        value = (value ^ w) * kPrime;
-        value ^= value >> 29;
-    }
-    uint64_t value = 14695981039346656037u;
-    char word[8];
-    size_t waiting = 0; // bytes in word
-};
 
 // Calls take with the bytes of from, from its start, in pieces, up to limit bytes; false
 // when reading fails or take says so. copied (when given) is how many there were.
@@ -353,7 +317,7 @@ private:
 // or, when its folder cannot be written, in the user's data folder; a failure is repaired from
 // it, and a save killed part way leaves it for the next load or save (RepairCutRewrite).
 ReplaceResult RewriteInPlace(const std::string& target, int oldFd, const struct stat& old,
-                             const std::function<void(FileSink&)>& write) {
+                             const std::function<void(FileSink&)>& write, ReplaceReport& report) {
     std::string backupFolder = FolderOf(target);
     std::string backupName = "." + NameOf(target) + ".vindara-backup";
     if (access(backupFolder.c_str(), W_OK) != 0) {
@@ -362,13 +326,23 @@ ReplaceResult RewriteInPlace(const std::string& target, int oldFd, const struct 
         RemoveStaleTemporaries(backupFolder);
     }
     InPlaceBackup backup;
-    if (!backup.Make(backupFolder, backupName, oldFd, old)) return ReplaceResult::NotOpened;
+    if (!backup.Make(backupFolder, backupName, oldFd, old)) {
+        report.error = errno;
+        return ReplaceResult::NotOpened;
+    }
     Fd file(open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    // Loads hold the book shared while they read it (PhoneBookFile::Load): none reads it torn.
+    if (file.fd >= 0) flock(file.fd, LOCK_EX);
+    int sinkError = 0;
     bool written = file.fd >= 0 && Overwrite(file.fd, [&](int fd) {
                        FileSink sink(fd);
                        write(sink);
-                       return sink.Flush();
+                       bool flushed = sink.Flush();
+                       sinkError = sink.Error();
+                       return flushed;
                    });
+    if (!written) report.error = sinkError ? sinkError : errno;
+    if (written && fstat(file.fd, &report.written) != 0) written = false;
     if (!written && file.fd >= 0 && !backup.CopyBack(file.fd))
         return ReplaceResult::Failed; // the backup stays: it is the only whole copy
     backup.Remove();
@@ -451,6 +425,7 @@ RepairResult RepairFrom(int dir, const std::string& place, const char* name, boo
     if (file.fd >= 0 && (fstat(file.fd, &opened) != 0 || opened.st_ino != book.st_ino ||
                          opened.st_dev != book.st_dev))
         return RepairResult::Whole; // replaced by another file meanwhile
+    if (file.fd >= 0 && flock(file.fd, LOCK_EX | LOCK_NB) != 0) return RepairResult::Busy;
     RepairResult result = RepairResult::Restored;
     if (file.fd < 0)
         result = RepairResult::NotRestored;
@@ -580,7 +555,8 @@ bool CheckOutsideFile(const char* path, size_t limit, std::string* why) {
     return file.fd >= 0;
 }
 
-bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::string* why) {
+bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::string* why,
+                     struct stat* opened) {
     auto refuse = [&](const std::string& reason) {
         if (why) *why = reason;
         return false;
@@ -604,6 +580,7 @@ bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::stri
     }
     if (have > limit) return refuse("it is larger than " + Megabytes(limit));
     out.resize(have);
+    if (opened && fstat(file.fd, opened) != 0) return refuse(Reason(errno));
     return true;
 }
 
@@ -709,41 +686,61 @@ namespace {
 
 // exact: the file gets newMode whether it is new or not.
 ReplaceResult Replace(const char* path, const std::function<void(FileSink&)>& write,
-                      unsigned newMode, bool exact) {
+                      unsigned newMode, bool exact, ReplaceReport* report) {
+    ReplaceReport own;
+    ReplaceReport& told = report ? *report : own;
+    told = ReplaceReport{};
+    // The error of the step that just failed, kept before anything else can change errno.
+    auto fail = [&](ReplaceResult result) {
+        told.error = errno;
+        return result;
+    };
     std::string target;
-    if (!FinalTarget(path, target)) return ReplaceResult::NotOpened;
+    if (!FinalTarget(path, target)) return fail(ReplaceResult::NotOpened);
     struct stat old;
     bool exists = stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) return ReplaceResult::NotOpened;
-    if (exists && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0))
-        return ReplaceResult::NotOpened;
+    if (!exists && errno != ENOENT) return fail(ReplaceResult::NotOpened);
+    if (exists && !S_ISREG(old.st_mode)) {
+        errno = EINVAL;
+        return fail(ReplaceResult::NotOpened);
+    }
+    if (exists && access(target.c_str(), W_OK) != 0) return fail(ReplaceResult::NotOpened);
     // An earlier rewrite cut short is mended first: a new backup must hold whole old bytes.
     if (exists) {
         RepairResult repair = Repair(target, old, nullptr);
+        errno = EBUSY;
         if (repair == RepairResult::Busy || repair == RepairResult::NotRestored)
-            return ReplaceResult::NotOpened;
+            return fail(ReplaceResult::NotOpened);
     }
     std::string folder = FolderOf(target);
     Fd oldFd(exists ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
-    if (exists && (oldFd.fd < 0 || fstat(oldFd.fd, &old) != 0)) return ReplaceResult::NotOpened;
+    if (exists && (oldFd.fd < 0 || fstat(oldFd.fd, &old) != 0))
+        return fail(ReplaceResult::NotOpened);
     if (exists && exact && (old.st_mode & 07777) != newMode &&
         fchmod(oldFd.fd, mode_t(newMode)) != 0)
-        return ReplaceResult::NotOpened;
+        return fail(ReplaceResult::NotOpened);
     if (exists && (old.st_nlink > 1 || access(folder.c_str(), W_OK) != 0))
-        return RewriteInPlace(target, oldFd.fd, old, write);
+        return RewriteInPlace(target, oldFd.fd, old, write, told);
 
     if (!exists) RemoveStaleTemporaries(folder); // else Repair did
     Temporary temporary(folder);
-    if (temporary.Descriptor() < 0) return ReplaceResult::NotOpened;
+    if (temporary.Descriptor() < 0) return fail(ReplaceResult::NotOpened);
     bool ownerKept = true;
     if (exists && !TakeOverOldFile(oldFd.fd, old, temporary.Descriptor(), &ownerKept))
-        return ownerKept ? ReplaceResult::Failed : RewriteInPlace(target, oldFd.fd, old, write);
+        return ownerKept ? fail(ReplaceResult::Failed)
+                         : RewriteInPlace(target, oldFd.fd, old, write, told);
     if ((exact || (!exists && newMode != 0666)) &&
         fchmod(temporary.Descriptor(), mode_t(newMode)) != 0)
-        return ReplaceResult::Failed;
+        return fail(ReplaceResult::Failed);
     FileSink sink(temporary.Descriptor());
     write(sink);
-    if (!sink.Flush() || !temporary.Publish(target)) return ReplaceResult::Failed;
+    if (!sink.Flush()) {
+        errno = sink.Error();
+        return fail(ReplaceResult::Failed);
+    }
+    // The file as it will stand at target: a rename keeps its inode and modification time.
+    if (fstat(temporary.Descriptor(), &told.written) != 0 || !temporary.Publish(target))
+        return fail(ReplaceResult::Failed);
     SyncFolder(target);
     return ReplaceResult::Written;
 }
@@ -751,12 +748,12 @@ ReplaceResult Replace(const char* path, const std::function<void(FileSink&)>& wr
 } // namespace
 
 ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write,
-                          unsigned newMode) {
-    return Replace(path, write, newMode, false);
+                          unsigned newMode, ReplaceReport* report) {
+    return Replace(path, write, newMode, false, report);
 }
 
 ReplaceResult ReplacePrivateFile(const char* path, const std::function<void(FileSink&)>& write) {
-    return Replace(path, write, 0600, true);
+    return Replace(path, write, 0600, true, nullptr);
 }
 
 RepairResult RepairCutRewrite(const char* path, std::string* backup) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 #include "file_sink.h"
 
@@ -33,7 +34,9 @@ constexpr size_t kPictureLimit = 32u << 20;
 // when the file is missing, cannot be opened, is not a regular file or is larger than limit;
 // why (when given) then says which, in words for a person ("it is a folder"), and out is
 // unspecified.
-bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::string* why = nullptr);
+// opened (when given) is then the file as it was read (fstat of the open file).
+bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::string* why = nullptr,
+                     struct stat* opened = nullptr);
 
 // The checks of ReadOutsideFile without the reading: whether the file at path is a regular
 // file that can be opened and is at most limit bytes; why as for ReadOutsideFile.
@@ -72,6 +75,13 @@ enum class ReplaceResult {
     Written,
 };
 
+// What a replacement did beyond its result: the file it wrote as it stood once written (for
+// Written), or the system's error number of the step that failed (0 when none was reported).
+struct ReplaceReport {
+    struct stat written {};
+    int error = 0;
+};
+
 // Replaces the file at path (or, when path is a symbolic link, the file it leads to) with
 // what write puts into the sink. A symbolic link loop, or anything but a regular file at
 // path, is not opened. Temporary files that an earlier, killed save left beside the file are
@@ -80,7 +90,7 @@ enum class ReplaceResult {
 // when such a repair fails. A new file gets the usual mode (0666 less the umask), or newMode
 // exactly when one is given; an old one keeps its own.
 ReplaceResult ReplaceFile(const char* path, const std::function<void(FileSink&)>& write,
-                          unsigned newMode = 0666);
+                          unsigned newMode = 0666, ReplaceReport* report = nullptr);
 
 // ReplaceFile for a file with contacts or secrets of the user's: whether new or not, it is
 // left readable and writable by its owner only (0600).

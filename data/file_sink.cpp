@@ -1,5 +1,7 @@
 #include "file_sink.h"
 
+#include "hash.h"
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -17,7 +19,10 @@ bool WriteAllTo(int fd, const char* bytes, size_t n) {
 FileSink::FileSink(int f) : fd(f), buffer(new char[kSize]) {}
 
 bool FileSink::WriteAll(const char* bytes, size_t n) {
-    ok = ok && WriteAllTo(fd, bytes, n);
+    if (!ok) return false;
+    if (hash) hash->Add(bytes, n);
+    ok = WriteAllTo(fd, bytes, n);
+    if (!ok) error = errno ? errno : EIO;
     return ok;
 }
 

@@ -38,6 +38,9 @@ public:
     // Counts every change of the store made through the history, undo, redo and Clear
     // included, so that a reader can tell whether the contacts changed since it last looked.
     uint64_t Changes() const { return changes; }
+    // A change of the store made outside the history (another program's, merged in): counted,
+    // so that readers see it, while the steps stay (they name contacts by serial number).
+    void NoteOutsideChange() { changes++; }
 
     // How many steps are kept; older ones are forgotten.
     static constexpr size_t kSteps = 100;

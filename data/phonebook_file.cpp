@@ -2,12 +2,18 @@
 
 #include "data.h"
 #include "file_io.h"
+#include "hash.h"
 #include "name_sort.h"
 #include "record.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -99,42 +105,156 @@ template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
     return ReadEnd::Complete;
 }
 
-} // namespace
 
-std::string PhoneBookFile::Text(const Data& store) {
+// The bytes the store's file takes.
+size_t TextSize(const Data& store) {
     size_t size = 0;
     for (int32_t i = 0; i < store.count; i++) {
         const Person& p = *store.people[i];
         size += strlen(p.name) + strlen(p.tel) + strlen(p.note) + 8;
+        if (!p.note[0]) size -= 2; // no brackets
     }
+    return size;
+}
+
+// Why a replacement failed, in words for a person.
+std::string Reason(int error) {
+    if (error == 0) return "it could not be written";
+    std::string text = strerror(error);
+    if (!text.empty()) text[0] = char(tolower(text[0]));
+    return text;
+}
+
+// How long a load waits for another process's rewrite in place of the book to end.
+constexpr auto kRewriteWait = std::chrono::seconds(3);
+
+// Writes the store to file; false with why. written: the file as written, and its bytes' hash.
+bool Write(const Data& store, const std::string& target, std::string* why, FileState* written) {
+    if (TextSize(store) > kPhoneBookLimit) {
+        if (why)
+            *why = "it would be larger than " + std::to_string(kPhoneBookLimit >> 20) +
+                   " MB, more than Vindara can open again; take some contacts out first";
+        return false;
+    }
+    Hash hash;
+    ReplaceReport report;
+    ReplaceResult result = ReplaceFile(
+        target.c_str(),
+        [&store, &hash](FileSink& out) {
+            out.HashInto(&hash);
+            // Records added or changed one by one lie anywhere in memory: fetch ahead, the
+            // record first and its texts once the record has arrived.
+            constexpr int32_t ahead = 8;
+            for (int32_t i = 0; i < store.count; i++) {
+                if (i + 2 * ahead < store.count) __builtin_prefetch(store.people[i + 2 * ahead]);
+                if (i + ahead < store.count) {
+                    const char* texts = store.people[i + ahead]->name;
+                    __builtin_prefetch(texts);
+                    __builtin_prefetch(texts + 64);
+                }
+                WriteRecord(out, *store.people[i]);
+            }
+        },
+        0666, &report);
+    if (result != ReplaceResult::Written) {
+        if (why) *why = Reason(report.error);
+        return false;
+    }
+    if (written) *written = FileState::Of(report.written, hash.Value());
+    return true;
+}
+
+} // namespace
+
+std::string PhoneBookFile::Text(const Data& store) {
     std::string text;
-    text.reserve(size);
+    text.reserve(TextSize(store));
     TextSink out{text};
     for (int32_t i = 0; i < store.count; i++)
         WriteRecord(out, *store.people[i]);
     return text;
 }
 
-bool PhoneBookFile::Save(Data& store, const char* file) {
+bool PhoneBookFile::Save(Data& store, const char* file, std::string* why) {
     std::string target = file; // file may be this store's own path
-    ReplaceResult result = ReplaceFile(target.c_str(), [&store](FileSink& out) {
-        // Records added or changed one by one lie anywhere in memory: fetch ahead, the record
-        // first and its texts once the record has arrived.
-        constexpr int32_t ahead = 8;
-        for (int32_t i = 0; i < store.count; i++) {
-            if (i + 2 * ahead < store.count) __builtin_prefetch(store.people[i + 2 * ahead]);
-            if (i + ahead < store.count) {
-                const char* texts = store.people[i + ahead]->name;
-                __builtin_prefetch(texts);
-                __builtin_prefetch(texts + 64);
-            }
-            WriteRecord(out, *store.people[i]);
-        }
-    });
-    if (result == ReplaceResult::NotOpened) return false;
+    FileState written;
+    if (!Write(store, target, why, &written)) return false;
     store.path = target;
-    return result == ReplaceResult::Written;
+    store.file = written;
+    store.base = FingerprintsOf(store);
+    return true;
 }
+
+bool PhoneBookFile::WriteCopy(const Data& store, const char* file, std::string* why) {
+    return Write(store, file, why, nullptr);
+}
+
+SaveReport PhoneBookFile::MergeFile(Data& store) {
+    SaveReport report;
+    report.outcome = SaveReport::Written;
+    if (store.path.empty() || !store.file.known) return report;
+    if (CompareFile(store.path.c_str(), store.file, kPhoneBookLimit) != FileChange::Changed)
+        return report;
+    Data theirs;
+    std::string why;
+    if (!Load(theirs, store.path.c_str(), &why)) {
+        report.outcome = why.empty() ? SaveReport::NotABook : SaveReport::Failed;
+        report.why = why;
+        return report;
+    }
+    report.counts = MergeInto(store, store.base, theirs, theirs.base);
+    report.merged = true;
+    store.file = theirs.file;
+    store.base = std::move(theirs.base);
+    return report;
+}
+
+SaveReport PhoneBookFile::SaveMerging(Data& store) {
+    SaveReport report = MergeFile(store);
+    if (report.outcome != SaveReport::Written) return report;
+    if (store.path.empty()) {
+        report.outcome = SaveReport::Failed;
+        report.why = "it has no file yet";
+    } else if (!Save(store, store.path.c_str(), &report.why)) {
+        report.outcome = SaveReport::Failed;
+    }
+    return report;
+}
+
+namespace {
+
+// Reads the book at target whole into text (st: the file read), after a rewrite in place of
+// it that was cut short is mended (repair). A rewrite in place holds the book locked (flock,
+// exclusive) while it writes, and so does a repair; the read holds it shared, so that it sees
+// the bytes before or after, never between. False with why when it cannot be read, or is
+// still being rewritten when the wait is over.
+bool ReadWhole(const std::string& target, std::string& text, struct stat& st, RepairResult& repair,
+               std::string& backup, std::string* why) {
+    auto deadline = std::chrono::steady_clock::now() + kRewriteWait;
+    for (;;) {
+        repair = RepairCutRewrite(target.c_str(), &backup);
+        if (repair != RepairResult::Busy) {
+            struct stat seen;
+            int fd = -1;
+            // Only a regular file is opened here: a pipe or a device is left to the read's checks.
+            if (stat(target.c_str(), &seen) == 0 && S_ISREG(seen.st_mode))
+                fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0 || flock(fd, LOCK_SH | LOCK_NB) == 0) {
+                bool read = ReadOutsideFile(target.c_str(), kPhoneBookLimit, text, why, &st);
+                if (fd >= 0) close(fd);
+                return read;
+            }
+            close(fd);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            if (why) *why = "another program is writing it right now; try again in a moment";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+} // namespace
 
 // The whole file is read first, so that a file that cannot be read leaves the store as it
 // was. An invalid file, and a file with bytes but not one complete contact, empty the store and
@@ -147,8 +267,10 @@ bool PhoneBookFile::Save(Data& store, const char* file) {
 bool PhoneBookFile::Load(Data& store, const char* file, std::string* why, std::string* notice) {
     static_assert(kPhoneBookLimit < FileRecord::kNoNote, "offsets into the file fit 32 bits");
     std::string target = file;
-    std::string backup;
-    RepairResult repair = RepairCutRewrite(target.c_str(), &backup);
+    std::string backup, text;
+    struct stat st;
+    RepairResult repair = RepairResult::Whole;
+    bool read = ReadWhole(target, text, st, repair, backup, why);
     if (notice) {
         notice->clear();
         if (repair == RepairResult::Restored)
@@ -158,10 +280,11 @@ bool PhoneBookFile::Load(Data& store, const char* file, std::string* why, std::s
             *notice = "The last save of\n" + target +
                       "\nwas cut short; the phone book as it was before that save is in\n" + backup;
     }
-    std::string text;
-    if (!ReadOutsideFile(target.c_str(), kPhoneBookLimit, text, why)) return false;
+    if (!read) return false;
     if (why) why->clear();
     store.path = target;
+    store.file = FileState::Of(st, HashOf(text.data(), text.size())); // before texts are ended
+    store.base.clear();
     store.Free();
 
     // Every record but the last takes five lines at least.
@@ -177,6 +300,7 @@ bool PhoneBookFile::Load(Data& store, const char* file, std::string* why, std::s
     });
     if (end == ReadEnd::Invalid || (records.empty() && !text.empty())) {
         store.path.clear();
+        store.file = FileState{};
         store.GrowCapacityFor(static_cast<int64_t>(records.size()));
         return false;
     }
@@ -190,5 +314,6 @@ bool PhoneBookFile::Load(Data& store, const char* file, std::string* why, std::s
         book = BookLaidOut(text, records, order, sizes);
     }
     store.Adopt(std::move(book), equal);
+    store.base = FingerprintsOf(store);
     return true;
 }

@@ -28,6 +28,7 @@
 #include "data.h"
 #include "dial.h"
 #include "documents.h"
+#include "file_io.h"
 #include "history.h"
 #include "identity.h"
 #include "phone_uri.h"
@@ -312,12 +313,15 @@ void MainWindow::NewPhoneBook() {
 }
 
 bool MainWindow::SavePhoneBook() {
-    if (!database->Save()) {
+    if (database->path.empty()) {
         PostMessage(MSG_SAVE_AS);
         return false;
     }
-    Saved = true;
-    return true;
+    bool merged = false;
+    SaveAnswer answer = SaveToOwnFile(&merged);
+    if (merged) mainView->Refresh();
+    if (answer == SaveAnswer::SaveElsewhere) PostMessage(MSG_SAVE_AS);
+    return answer == SaveAnswer::Saved;
 }
 
 // The panels report to the application; each deletes itself once it is answered.
@@ -329,8 +333,12 @@ void MainWindow::ShowPanel(uint32 what) {
     BMessage message(what);
     // Save As uses the panel's own B_SAVE_REQUESTED.
     const BMessage* panelMessage = what == MSG_SAVE_AS ? nullptr : &message;
-    BFilePanel* panel = new BFilePanel(opens ? B_OPEN_PANEL : B_SAVE_PANEL, nullptr, nullptr, 0,
-                                       true, panelMessage, nullptr, false, true);
+    // A phone book's panel opens in the book's own folder, where a copy of it most likely goes.
+    std::unique_ptr<entry_ref> folder;
+    if (phoneBook && !database->path.empty())
+        folder = std::make_unique<entry_ref>(FolderOf(database->path).c_str());
+    BFilePanel* panel = new BFilePanel(opens ? B_OPEN_PANEL : B_SAVE_PANEL, nullptr, folder.get(),
+                                       0, true, panelMessage, nullptr, false, true);
     panel->SetTitle(what == MSG_LOAD      ? "Load phone book"
                     : what == MSG_SAVE_AS ? "Save phone book as"
                     : what == MSG_IMPORT  ? "Import DOS phone book"

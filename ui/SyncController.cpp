@@ -1,5 +1,7 @@
 #include "SyncController.h"
 
+#include "phonebook_file.h"
+
 #include <Alert.h>
 #include <Looper.h>
 #include <Message.h>
@@ -332,7 +334,13 @@ bool SyncController::Apply(SyncJob& finished) {
         history.Clear(); // the steps name contacts that the sync replaced
     }
     if (out.bookChanged || !finished.wasSaved || !Saved) {
-        if (!database->Save()) {
+        // Another program that saved the book meanwhile keeps its change (merged in).
+        SaveReport saved = PhoneBookFile::SaveMerging(*database);
+        if (saved.merged) {
+            history.NoteOutsideChange();
+            out.bookChanged = true; // the rows follow the store
+        }
+        if (saved.outcome != SaveReport::Written) {
             Tell("Sync: the phone book could not be saved, so the sync is not kept.", true);
             return false;
         }

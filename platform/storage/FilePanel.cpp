@@ -71,7 +71,7 @@ void BFilePanel::Show() {
     if (std::find(open.begin(), open.end(), this) == open.end()) {
         open.push_back(this);
         shownPanels().push_back({mode, message->what, dialog->windowTitle().toStdString(),
-                                 dialog->OfferedFilter().toStdString()});
+                                 dialog->OfferedFilter().toStdString(), dialog->Folder()});
     }
     dialog->show();
     dialog->activateWindow();

@@ -49,6 +49,7 @@ public:
         uint32 what;        // the code of the message the panel will send
         std::string title;  // as last set before Show
         std::string filter; // the filter offered first, e.g. "Phone books (*.pbk)"; "" for none
+        std::string folder; // the folder it opened in
     };
     // Every panel shown since the last clear, oldest first.
     static const std::vector<Record>& ShownForTesting();

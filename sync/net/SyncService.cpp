@@ -1,5 +1,7 @@
 #include "SyncService.h"
 
+#include "phonebook_file.h"
+
 #include "BookContacts.h"
 #include "HttpClients.h"
 #include "Keyring.h"
@@ -209,8 +211,11 @@ SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress, H
     if (!out.ok) return Failed(out.error, false, out.summary);
     if (out.bookChanged) {
         ReplaceContacts(data, out.book);
-        if (!data.Save(book.c_str()))
-            return Failed(SyncError::Local, book + " could not be written.");
+        // A program that saved the book meanwhile keeps its change: the next sync sends it.
+        SaveReport saved = PhoneBookFile::SaveMerging(data);
+        if (saved.outcome != SaveReport::Written)
+            return Failed(SyncError::Local, book + " could not be written" +
+                                                (saved.why.empty() ? "" : ": " + saved.why) + ".");
     }
     std::string error;
     if (!out.state.Save(SyncState::PathFor(book), &error))

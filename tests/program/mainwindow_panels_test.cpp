@@ -156,7 +156,9 @@ TEST_F(FilePanels, SavingIntoAFolderThatCannotBeWrittenShowsWhereAndStaysUnsaved
     Saved = false;
     ChooseAndConfirm(MSG_SAVE_AS, {"/proc/book.pbk"});
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].text, "The phone book could not be saved to\n/proc/book.pbk");
+    // Where, and why: the system's own words for what failed.
+    EXPECT_EQ(alerts[0].text,
+              "The phone book could not be saved to\n/proc/book.pbk\nno such file or directory.");
     EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"Ok"});
     EXPECT_FALSE(Saved);
 }
