@@ -1,7 +1,7 @@
 // The phone book file: its exact bytes, reading every kind of bad input, the safe replace of
 // the old file, and files that cannot be opened.
 #include "TempFolder.h"
-#include "file_size_limit.h"
+#include "FileSizeLimit.h"
 #include "store_helpers.h"
 
 #include <random>

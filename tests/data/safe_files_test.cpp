@@ -2,7 +2,7 @@
 // other names, access lists, owner) or fail cleanly; a save killed at any moment.
 #include "StoppedRewrite.h"
 #include "TempFolder.h"
-#include "file_size_limit.h"
+#include "FileSizeLimit.h"
 #include "store_helpers.h"
 
 #include <dos_beos.h>
