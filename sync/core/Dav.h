@@ -28,6 +28,14 @@ struct SyncError {
     std::string certificate, certificateSubject; // Untrusted: what the user may accept
 };
 
+// Bounds of what a server's answers may hold. A listing of an address book names each card
+// in about 200 bytes: 64 MiB is some 300,000 cards. A batch of cards fetched together is at
+// most what a phone book file may be; one card at most 1 MiB (a contact's name, number and
+// note beside a photo or two), which also bounds the name and number it gives the book.
+constexpr size_t kListingLimit = 64u << 20;
+constexpr size_t kCardsLimit = 128u << 20;
+constexpr size_t kCardLimit = 1u << 20;
+
 class DavSession {
 public:
     // The credentials go with every request, and so every request goes to their origin only:

@@ -47,6 +47,12 @@ SyncError ErrorFor(const HttpResponse& r, const HttpRequest& request) {
         e.kind = SyncError::Tls;
         e.message = "A secure connection to " + host + " failed (" + r.failureText + ").";
         return e;
+    case HttpFailure::TooLarge:
+        e.kind = SyncError::Nonsense;
+        e.message = "The server " + host + " sent more than " +
+                    std::to_string(request.limit >> 20) + " MiB in answer to " + request.method +
+                    ", more than any address book needs, so the sync was stopped.";
+        return e;
     case HttpFailure::NotSent:
         e.kind = SyncError::Refused;
         e.message = "The request was not sent: " + r.failureText + ".";
@@ -162,6 +168,7 @@ HttpResponse DavSession::SendFollowing(HttpRequest request, Url& finalUrl) {
 bool DavSession::Propfind(Url& url, int depth, const std::string& body, Multistatus& out,
                           SyncError& error, bool follow) {
     HttpRequest request{"PROPFIND", url.ToString(), {{"Depth", std::to_string(depth)}}, body};
+    if (depth > 0) request.limit = kListingLimit;
     Url at = url;
     HttpResponse r = follow ? SendFollowing(request, at) : Send(request);
     request.url = at.ToString();
@@ -269,6 +276,7 @@ DavSession::Report DavSession::SyncCollection(const Url& book, const std::string
                                               SyncError& error) {
     HttpRequest request{
         "REPORT", book.ToString(), {{"Depth", "0"}}, DavBody::SyncCollection(token)};
+    request.limit = kListingLimit;
     HttpResponse r = Send(request);
     if (r.failure != HttpFailure::None || r.status == 401 || (r.status >= 500 && r.status != 501)) {
         error = ErrorFor(r, request);
@@ -319,6 +327,7 @@ bool DavSession::Multiget(const Url& book, const std::vector<std::string>& paths
     for (const std::string& p : paths)
         encoded.push_back(EncodePath(p));
     HttpRequest request{"REPORT", book.ToString(), {{"Depth", "1"}}, DavBody::Multiget(encoded)};
+    request.limit = kCardsLimit;
     HttpResponse r = Send(request);
     if (!r.Ok()) {
         error = ErrorFor(r, request);
@@ -337,6 +346,12 @@ bool DavSession::Multiget(const Url& book, const std::vector<std::string>& paths
     for (DavResponse& d : ms->responses) {
         Card c{MemberPath(book, d.href), d.etag, std::move(d.addressData), false};
         if (!asked.count(c.path) || !seen.insert(c.path).second) continue;
+        if (c.vcard.size() > kCardLimit) {
+            error = Nonsense(request, "the card " + c.path + " is larger than " +
+                                          std::to_string(kCardLimit >> 20) +
+                                          " MiB, more than a contact of a phone book holds");
+            return false;
+        }
         c.missing = !d.hasAddressData || d.status == 404;
         cards.push_back(std::move(c));
     }

@@ -4,6 +4,7 @@
 // retries, no logging of requests (they carry the password).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,10 @@ struct HttpRequest {
     std::string url;    // absolute http or https URL
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // The most bytes of answer body taken; a server that sends more fails the request.
+    size_t limit = kSmallAnswer;
+
+    static constexpr size_t kSmallAnswer = 1u << 20; // discovery, a PUT's or DELETE's answer
 };
 
 enum class HttpFailure {
@@ -22,6 +27,7 @@ enum class HttpFailure {
     Untrusted,   // TLS: the certificate is not trusted (see certificate)
     Tls,         // TLS failed in another way
     NotSent,     // not sent: it would have taken the password somewhere else (see failureText)
+    TooLarge,    // the answer's body was larger than the request's limit; none of it is kept
     Other,
 };
 

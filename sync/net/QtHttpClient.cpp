@@ -37,6 +37,8 @@ HttpFailure FailureOf(QNetworkReply::NetworkError e) {
     }
 }
 
+constexpr qint64 kChunk = 1 << 20;
+
 class QtHttpClient : public HttpClient {
 public:
     QtHttpClient(std::string accepted, std::string acceptedHost, int timeoutSeconds)
@@ -59,6 +61,30 @@ public:
 
         HttpResponse response;
         bool untrusted = false, mismatch = false;
+        // The body is taken as it comes, Qt holding at most a chunk of it, and never beyond
+        // the request's limit: the reply is cut off the moment it would be.
+        bool tooLarge = false;
+        reply->setReadBufferSize(kChunk);
+        auto refuse = [&] {
+            tooLarge = true;
+            response.body.clear();
+            response.body.shrink_to_fit();
+            reply->abort();
+        };
+        auto take = [&] {
+            if (tooLarge || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull())
+                return;
+            if (response.body.size() + size_t(reply->bytesAvailable()) > request.limit)
+                return refuse();
+            QByteArray part = reply->readAll();
+            response.body.append(part.constData(), size_t(part.size()));
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+            bool known = false;
+            qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && length > 0 && size_t(length) > request.limit) refuse();
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
         QObject::connect(reply, &QNetworkReply::sslErrors, reply,
                          [&](const QList<QSslError>& errors) {
                              QSslCertificate peer = reply->sslConfiguration().peerCertificate();
@@ -83,13 +109,14 @@ public:
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
 
+        take();
         QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid()) {
+        if (tooLarge) {
+            response.failure = HttpFailure::TooLarge;
+        } else if (status.isValid()) {
             response.status = status.toInt();
             for (const auto& [name, value] : reply->rawHeaderPairs())
                 response.headers.emplace_back(name.toLower().toStdString(), value.toStdString());
-            QByteArray body = reply->readAll();
-            response.body.assign(body.constData(), body.size());
         } else if (untrusted) {
             response.failure = HttpFailure::Untrusted;
         } else if (mismatch) {
