@@ -9,6 +9,7 @@
 #include "confloadsave.h"
 #include "data.h"
 #include "dial.h"
+#include "dial_with.h"
 #include "documents.h"
 #include "file_io.h"
 #include "identity.h"
@@ -115,6 +116,18 @@ int RunVCardExport(const CommandLine& line, Console& console) {
 int RunDial(const CommandLine& line, Console& console) {
     std::string number = NumberOfPhoneUri(line.operands[0]);
     LoadSettings();
+    BRoster::LinkHandler handler =
+        HandlerToDial(TelHandlers(), DialWith.String(), PortToDial(COM.String()));
+    if (!handler.id.empty()) {
+        bool told = false;
+        if (DialWithProgram(number, handler, [&](const std::string& text) {
+                console.err << "vindara: " << text << "\n";
+                told = true;
+            }) != B_OK)
+            return 1;
+        console.out << "Handed " << TelUriOf(number) << " to " << handler.name << ".\n";
+        return told ? 1 : 0;
+    }
     auto* args = new DialArgs{number, PortToDial(COM.String()), "", true, nullptr};
     std::string port = args->port;
     std::string composing = ComposingText(number, "", true);

@@ -13,10 +13,15 @@
 BPath VindaraPath;
 BString SkinPath;
 BString COM;
+BString DialWith;
 
 namespace {
 
+// The line that names the program chosen to dial, after the port's.
+const std::string kDialWithKey = "dial-with: ";
+
 void setDefaults() {
+    DialWith = "";
     SkinPath = (std::string(VindaraPath.Path()) + "/Skins/Default").c_str();
     COM = ""; // the first port the machine lists, chosen once the ports are known
 }
@@ -101,19 +106,32 @@ void ConfLoad() {
         return;
     }
     size_t at = 0;
-    std::string skin, port;
+    std::string skin;
     if (!nextValue(text, at, skin)) {
         setDefaults();
         return;
     }
     SkinPath = skin.c_str();
-    if (nextValue(text, at, port)) COM = port.c_str();
+    DialWith = "";
+    // Blank lines are skipped, so an empty port does not take the next line's place: the
+    // program chosen to dial is the line that says so.
+    bool portRead = false;
+    std::string value;
+    while (nextValue(text, at, value)) {
+        if (value.starts_with(kDialWithKey)) {
+            DialWith = value.substr(kDialWithKey.size()).c_str();
+        } else if (!portRead) {
+            COM = value.c_str();
+            portRead = true;
+        }
+    }
     BNode node(skin.c_str());
     if (node.InitCheck() != B_OK) setDefaults();
 }
 
 void ConfSave() {
     std::string text = std::string(SkinPath.String()) + '\n' + COM.String() + '\n';
+    if (DialWith.Length() > 0) text += kDialWithKey + DialWith.String() + '\n';
     std::string beside = ConfigBesideProgram();
     std::string user = UserConfig();
     std::string first = settingsToRead(beside, user);

@@ -11,12 +11,16 @@
 extern BPath VindaraPath; // the folder that holds the program's files (skins, help, Config)
 extern BString SkinPath;  // the folder of the current skin
 extern BString COM;       // the serial port to dial on
+// The desktop entry of another program that dials instead of the modem (one that takes tel:
+// links); empty for the modem on COM.
+extern BString DialWith;
 
-// Reads the settings: line 1 the skin folder, line 2 the port; defaults when absent or stale.
+// Reads the settings: line 1 the skin folder, line 2 the port, then "dial-with: ID" when another
+// program dials; defaults when absent or stale.
 // "Config" beside the program is read when it exists, unless it cannot be written and the
 // user's own file exists (that one then holds the later choices).
 void ConfLoad();
-// Writes both settings back, to the file read when it can be written, else to the other one.
+// Writes the settings back, to the file read when it can be written, else to the other one.
 // A settings file that is a link is followed: the file it names is replaced, the link stays.
 // Leaves every file as it was when no place can be written.
 void ConfSave();

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   # building
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+  libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # running: the fonts that draw every name, emoji included
   fonts-dejavu-core fonts-noto-color-emoji

@@ -22,6 +22,8 @@
 #include "commands.h"
 #include "confloadsave.h"
 #include "data.h"
+#include "dial.h"
+#include "dial_with.h"
 #include "unarchive.h"
 
 #include <string>
@@ -139,16 +141,22 @@ void MainView::AddSkinItems(BMenu* menu, const BPath& folder) {
     }
 }
 
-// The serial ports, highest index first; the current port is marked.
+// How to dial: the serial ports for the modem, highest index first, then the desktop's other
+// programs that take tel: links; the way a Dial goes now is marked.
 BMenu* MainView::BuildDialMenu() {
     BMenu* menu = new BMenu("Dial");
     menu->SetRadioMode(true);
+    std::vector<BRoster::LinkHandler> handlers = TelHandlers();
+    std::string dialsWith = HandlerToDial(handlers, DialWith.String(), PortToDial(COM.String())).id;
     BSerialPort serial;
     for (int32 i = serial.CountDevices() - 1; i >= 0; i--) {
         char port[kDeviceNameLength] = "";
         if (serial.GetDeviceName(i, port, sizeof port) != B_OK) continue;
-        menu->AddItem(choiceItem(port, MSG_COM, "com", port, COM == port));
+        menu->AddItem(choiceItem(port, MSG_COM, "com", port, dialsWith.empty() && COM == port));
     }
+    for (const BRoster::LinkHandler& handler : handlers)
+        menu->AddItem(choiceItem(handler.name.c_str(), MSG_DIAL_WITH, "handler",
+                                 handler.id.c_str(), handler.id == dialsWith));
     menu->AddCommandItem(new BMenuItem("Dial Number ...", new BMessage(MSG_ASK_NUMBER), 'D'));
     return menu;
 }

@@ -14,6 +14,7 @@
 #include "AboutWindow.h"
 #include "AddWindow.h"
 #include "ContactDrop.h"
+#include "DialChoiceWindow.h"
 #include "DialNumberWindow.h"
 #include "EditWindow.h"
 #include "MainView.h"
@@ -27,10 +28,12 @@
 #include "confloadsave.h"
 #include "data.h"
 #include "dial.h"
+#include "dial_with.h"
 #include "documents.h"
 #include "file_io.h"
 #include "history.h"
 #include "identity.h"
+#include "note_numbers.h"
 #include "phone_uri.h"
 #include "vcard_documents.h"
 
@@ -38,6 +41,22 @@ namespace {
 
 const char* kNewQuestion = "You didn't saved anything !!\nAre you sure you want to continue ?";
 const char* kQuitQuestion = "You didn't saved anything !!\nAre you sure you want to quit ?";
+
+// The contact whose number this is, stored or in its note; "" when the book has none.
+std::string contactOfDigits(const std::string& digits) {
+    if (digits.empty()) return "";
+    for (int32 i = 0; i < database->count; i++) {
+        const Person* person = database->people[i];
+        if (DigitsOf(person->tel) == digits) return person->name;
+    }
+    for (int32 i = 0; i < database->count; i++) {
+        const Person* person = database->people[i];
+        if (person->note[0] == '\0') continue;
+        for (const NoteNumber& other : NumbersInNote(person->note))
+            if (DigitsOf(other.number) == digits) return person->name;
+    }
+    return "";
+}
 
 } // namespace
 
@@ -119,6 +138,12 @@ void MainWindow::MessageReceived(BMessage* message) {
         break;
     case MSG_DIAL_NUMBER:
         DialNumber(message);
+        break;
+    case MSG_DIAL_CHOSEN:
+        DialChosen(message);
+        break;
+    case MSG_DIAL_WITH:
+        ChangeDialer(message);
         break;
     case MSG_FIND_CHANGED:
         mainView->FindChanged();
@@ -232,28 +257,59 @@ void MainWindow::OpenAbout() {
     (new AboutWindow(ChildFrame(BRect(0, 0, 299, 249), 75, 75)))->Show();
 }
 
+// The first selected contact's number; when its note holds other numbers, the person chooses
+// one of them first (DialChoiceWindow).
 void MainWindow::DialSelected() {
     int32 row = FirstSelected();
     if (row < 0 || row >= database->count) return;
-    StartDial(database->people[row]->tel, PortToDial(COM.String()).c_str());
+    const Person* person = database->people[row];
+    std::vector<NoteNumber> others = NumbersInNote(person->note, person->tel);
+    if (others.empty()) {
+        Dial(person->tel, "", false);
+        return;
+    }
+    std::vector<DialChoiceWindow::Choice> choices{{person->tel, person->tel, true}};
+    for (const NoteNumber& other : others)
+        choices.push_back({other.label + ": " + other.number, other.number, false});
+    float height = DialChoiceWindow::HeightFor(choices.size());
+    (new DialChoiceWindow(ChildFrame(BRect(0, 0, 300, height), 75, 75), this, person->name,
+                          std::move(choices)))
+        ->Show();
+}
+
+// A number chosen among a contact's: its stored number dials as the Dial button dials it; a
+// number of its note shows every digit dialled, with the contact's name.
+void MainWindow::DialChosen(BMessage* message) {
+    const char* number = nullptr;
+    const char* contact = "";
+    bool stored = false;
+    if (message->FindString("number", &number) != B_OK) return;
+    message->FindString("contact", &contact);
+    message->FindBool("stored", &stored);
+    Dial(number, stored ? "" : contact, !stored);
+}
+
+// Dials the number the way chosen in the Dial menu: handed to another program as a tel: link,
+// or on the modem by a dial thread.
+void MainWindow::Dial(const std::string& number, const std::string& contact, bool outside) {
+    std::string port = PortToDial(COM.String());
+    BRoster::LinkHandler handler = HandlerToDial(TelHandlers(), DialWith.String(), port);
+    if (!handler.id.empty()) {
+        DialWithProgram(number, handler, [](const std::string& text) { ShowInfoAlert(text.c_str()); });
+        return;
+    }
+    StartDial(number.c_str(), port.c_str(), contact.c_str(), outside);
 }
 
 // A number from a tel: or callto: link or the Dial Number window, dialled as the Dial button
-// dials a contact's; the alert names the contact whose number it is, when the book has one.
+// dials a contact's; the alert names the contact whose number it is, when the book has one
+// (as its number or one of its note's).
 void MainWindow::DialNumber(BMessage* message) {
     const char* text = nullptr;
     if (message->FindString("number", &text) != B_OK) return;
     std::string number = NumberOfPhoneUri(text);
-    std::string digits = DigitsOf(number);
     if (number.find_first_not_of(" \t") == std::string::npos) return;
-    std::string contact;
-    for (int32 i = 0; i < database->count && !digits.empty(); i++) {
-        if (DigitsOf(database->people[i]->tel) == digits) {
-            contact = database->people[i]->name;
-            break;
-        }
-    }
-    StartDial(number.c_str(), PortToDial(COM.String()).c_str(), contact.c_str(), true);
+    Dial(number, contactOfDigits(DigitsOf(number)), true);
 }
 
 void MainWindow::DeleteSelected() {
@@ -407,10 +463,19 @@ void MainWindow::ChangeSkin(BMessage* message) {
     mainView->SkinVindara();
 }
 
+// A port chosen in the Dial menu: the modem on it dials from now on.
 void MainWindow::ChangePort(BMessage* message) {
     const char* port = nullptr;
     if (message->FindString("com", &port) != B_OK) return;
     COM = port;
+    DialWith = "";
+}
+
+// Another program chosen in the Dial menu dials from now on; the port stays for later.
+void MainWindow::ChangeDialer(BMessage* message) {
+    const char* handler = nullptr;
+    if (message->FindString("handler", &handler) != B_OK) return;
+    DialWith = handler;
 }
 
 void MainWindow::OpenHelp() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <Window.h>
@@ -44,7 +45,9 @@ private:
     void OpenNote();
     void OpenAbout();
     void DialSelected();
+    void DialChosen(BMessage* message);
     void DialNumber(BMessage* message);
+    void Dial(const std::string& number, const std::string& contact, bool outside);
     void DeleteSelected();
     void UndoOrRedo(bool undo);
     void NewPhoneBook();
@@ -57,6 +60,7 @@ private:
     void SelectContact(int32 index);
     void ChangeSkin(BMessage* message);
     void ChangePort(BMessage* message);
+    void ChangeDialer(BMessage* message);
     void OpenHelp();
     void RefreshRows();
     // People files and phone books dropped on the window.
