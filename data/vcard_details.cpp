@@ -45,7 +45,7 @@ std::string TypesOf(const Property& p) {
 
 // A value's own line breaks, which a one-line detail cannot hold.
 void FlattenLines(std::string& text, const char* by) {
-    if (text.find_first_of("\r\n") == std::string::npos) return;
+    if (text.find('\n') == std::string::npos && text.find('\r') == std::string::npos) return;
     std::string out;
     for (size_t i = 0; i < text.size(); i++) {
         if (text[i] == '\r' || text[i] == '\n') {
@@ -198,16 +198,29 @@ std::string NumberOf(const Property& tel) {
     return tel.Exact(ShownValue(tel));
 }
 
-std::string DetailLine(const Property& p) {
+// Appends the detail line of p to out; false (out as it was) when p shows none.
+bool AppendDetailLine(std::string& out, const Property& p) {
     const Kind* kind = KindOf(p.name);
-    if (!kind) return "";
+    if (!kind) return false;
     std::string value = p.Exact(ShownValue(p));
-    if (value.empty()) return "";
-    std::string types = kind->typed ? TypesOf(p) : "";
-    std::string line = kind->label;
-    if (!types.empty()) line += " (" + types + ")";
-    line += ": ";
-    line += value;
+    if (value.empty()) return false;
+    out += kind->label;
+    if (kind->typed && !p.parameters.empty()) {
+        std::string types = TypesOf(p);
+        if (!types.empty()) {
+            out += " (";
+            out += types;
+            out += ')';
+        }
+    }
+    out += ": ";
+    out += value;
+    return true;
+}
+
+std::string DetailLine(const Property& p) {
+    std::string line;
+    AppendDetailLine(line, p);
     return line;
 }
 
@@ -246,15 +259,30 @@ std::optional<Property> PropertyOfLine(std::string_view line, vcard::Version v) 
 }
 
 std::string NoteOfCard(const Card& card, int skip) {
-    std::string text;
-    bool hasNote = false;
-    for (const Property& p : card.properties) {
-        if (p.name != "NOTE") continue;
-        if (!text.empty()) text += '\n';
-        text += p.Exact(p.Text());
-        hasNote = true;
+    std::string note;
+    bool hasNote = false, placedAny = false;
+    for (size_t i = 0; i < card.properties.size(); i++) {
+        const Property& p = card.properties[i];
+        if (p.name == "NOTE") {
+            if (!note.empty()) note += '\n';
+            note += p.Exact(p.Text());
+            hasNote = true;
+        } else if (int(i) != skip && !p.parameters.empty() && PlaceOf(p) >= 0) {
+            placedAny = true;
+        }
     }
-    std::vector<std::string> trailing;
+    if (!placedAny) {
+        // The usual note: the NOTE text, then the details in the card's order.
+        for (size_t i = 0; i < card.properties.size(); i++) {
+            if (int(i) == skip || !KindOf(card.properties[i].name)) continue;
+            size_t before = note.size();
+            if (!note.empty()) note += '\n';
+            if (!AppendDetailLine(note, card.properties[i])) note.resize(before);
+        }
+        return note;
+    }
+    std::vector<std::string> lines;
+    if (hasNote) SplitLines(note, lines);
     std::vector<std::pair<long, std::string>> placed;
     for (size_t i = 0; i < card.properties.size(); i++) {
         if (int(i) == skip) continue;
@@ -265,24 +293,14 @@ std::string NoteOfCard(const Card& card, int skip) {
         if (place >= 0)
             placed.emplace_back(place, std::move(line));
         else
-            trailing.push_back(std::move(line));
+            lines.push_back(std::move(line));
     }
-    std::vector<std::string> lines;
-    if (placed.empty()) {
-        std::string note = std::move(text);
-        for (std::string& line : trailing)
-            note += (note.empty() ? "" : "\n") + line;
-        return note;
-    }
-    if (hasNote) SplitLines(text, lines);
-    for (std::string& line : trailing)
-        lines.push_back(std::move(line));
     std::stable_sort(placed.begin(), placed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [place, line] : placed)
         lines.insert(lines.begin() + std::min<size_t>(size_t(place), lines.size()),
                      std::move(line));
-    std::string note;
+    note.clear();
     for (size_t i = 0; i < lines.size(); i++)
         note += (i ? "\n" : "") + lines[i];
     return note;

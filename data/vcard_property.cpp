@@ -150,11 +150,23 @@ bool Property::IsBinary() const {
 }
 
 std::string Property::Text(bool trim) const {
+    // Most values are plain UTF-8 with nothing to decode or resolve: one copy.
+    if (parameters.empty() && value.find('\\') == std::string::npos &&
+        value.find('\r') == std::string::npos &&
+        IsValidUtf8(value)) {
+        size_t begin = 0, end = value.size();
+        while (trim && begin < end && IsBlank(value[begin]))
+            begin++;
+        while (trim && end > begin && IsBlank(value[end - 1]))
+            end--;
+        return value.substr(begin, end - begin);
+    }
     if (IsBinary()) return {};
     return Unescape(DecodedBytes(*this), trim, false);
 }
 
 Property::Decoding Property::HowDecoded() const {
+    if (parameters.empty()) return IsValidUtf8(value) ? Decoding::Utf8 : Decoding::Windows1252;
     if (IsBinary()) return Decoding::Utf8;
     const Parameter* charset = Find("CHARSET");
     bool named = charset && !charset->values.empty();
@@ -169,6 +181,7 @@ Property::Decoding Property::HowDecoded() const {
 }
 
 std::string Property::Exact(std::string text) const {
+    if (parameters.empty()) return text;
     const Parameter* kept = Find(kBytesParameter);
     if (!kept || kept->values.size() != 1) return text;
     std::string bytes;

@@ -34,42 +34,56 @@ class Lines {
 public:
     explicit Lines(std::string_view bytes) : rest(bytes) {}
     bool AtEnd() const { return rest.empty(); }
-    // The next line without taking it; false at the end.
+    // The next line without taking it; false at the end. Asking again costs nothing.
     bool Peek(std::string_view& line) const {
         if (rest.empty()) return false;
-        const char* base = rest.data();
-        const char* lf = static_cast<const char*>(memchr(base, '\n', rest.size()));
-        size_t n = lf ? size_t(lf - base) : rest.size();
-        const char* cr = static_cast<const char*>(memchr(base, '\r', n));
-        if (!cr) {
-            line = rest.substr(0, n);
-            taken = lf ? n + 1 : n;
-            return true;
-        }
-        size_t end = size_t(cr - base), after = end;
-        while (after < rest.size() && rest[after] == '\r')
-            after++;
-        if (after < rest.size() && rest[after] == '\n') after++;
-        else if (after > end + 1) after = end + 1; // CR CR without LF: two ends
-        line = rest.substr(0, end);
-        taken = after;
+        if (!peeked) Scan();
+        line = next;
         return true;
     }
     bool Next(std::string_view& line) {
         if (!Peek(line)) return false;
         rest.remove_prefix(taken);
+        peeked = false;
         number++;
         return true;
     }
     int number = 0; // of the line last taken
 
 private:
+    void Scan() const {
+        const char* base = rest.data();
+        const char* lf = static_cast<const char*>(memchr(base, '\n', rest.size()));
+        size_t n = lf ? size_t(lf - base) : rest.size();
+        const char* cr = static_cast<const char*>(memchr(base, '\r', n));
+        if (!cr || (lf && cr == lf - 1)) { // LF, or CR LF: the usual line
+            next = rest.substr(0, cr ? n - 1 : n);
+            taken = lf ? n + 1 : n;
+        } else {
+            size_t end = size_t(cr - base), after = end;
+            while (after < rest.size() && rest[after] == '\r')
+                after++;
+            if (after < rest.size() && rest[after] == '\n')
+                after++; // CR CR LF: one end
+            else if (after > end + 1)
+                after = end + 1; // CR CR without LF: two ends
+            next = rest.substr(0, end);
+            taken = after;
+        }
+        peeked = true;
+    }
     std::string_view rest;
+    mutable std::string_view next;
     mutable size_t taken = 0;
+    mutable bool peeked = false;
 };
 
 // Where the first colon outside double quotes is; npos when there is none.
 size_t ValueColon(std::string_view line) {
+    const char* base = line.data();
+    const char* colon = static_cast<const char*>(memchr(base, ':', line.size()));
+    if (!colon) return std::string_view::npos;
+    if (!memchr(base, '"', size_t(colon - base))) return size_t(colon - base); // the usual line
     bool quoted = false;
     for (size_t i = 0; i < line.size(); i++) {
         char c = line[i];

@@ -67,7 +67,7 @@ std::string_view Utf8Value(const Property& p, std::string& buffer, bool& convert
         if (AppendAsUtf8(p.value, charset->values.front(), buffer)) {
             converted = true;
             // A line end the character set hid (UTF-16) must not end the written line.
-            if (buffer.find_first_of("\r\n") != std::string::npos) {
+            if (buffer.find('\n') != std::string::npos || buffer.find('\r') != std::string::npos) {
                 std::string escaped;
                 for (size_t i = 0; i < buffer.size(); i++) {
                     if (buffer[i] == '\r' || buffer[i] == '\n') {
