@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+using namespace std::literals;
+
 namespace {
 
 // A name or number as the store will keep it, so that duplicates are found as they will stand.
@@ -42,7 +44,7 @@ bool IsBlank(std::string_view bytes) {
 void NoteWhatIsLost(const vcard::Card& card, VCardImport& import) {
     bool guessed = false, unknown = false;
     for (const vcard::Property& p : card.properties) {
-        if (p.name == "PHOTO" && !p.value.empty()) import.photos++;
+        if (p.name == "PHOTO"sv && !p.value.empty()) import.photos++;
         switch (p.HowDecoded()) {
         case vcard::Property::Decoding::Windows1252:
             guessed = true;
@@ -62,26 +64,31 @@ void NoteWhatIsLost(const vcard::Card& card, VCardImport& import) {
 
 } // namespace
 
-VCardImport ImportVCards(Data& book, std::string_view bytes) {
+namespace {
+
+// The contacts an import adds: their texts one after the other with their terminators, so that
+// a hundred thousand contacts cost one buffer rather than three allocations each.
+struct NewContacts {
+    struct Added {
+        uint32_t name, tel, note; // offsets in texts (a vCard file is below 4 GiB)
+        char location;
+    };
+    std::string texts;
+    std::vector<Added> added;
+};
+
+// Reads the contacts of bytes that book does not hold yet.
+VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& out) {
     VCardImport import;
     std::unordered_set<std::string> held;
     held.reserve(size_t(book.count) * 2);
     for (int32_t i = 0; i < book.count; i++)
         held.insert(Key(book.people[i]->name, book.people[i]->tel));
-
-    // The texts of the contacts to add, one after the other with their terminators, so that a
-    // hundred thousand contacts cost one buffer rather than three allocations each.
-    struct Added {
-        size_t name, tel, note;
-        char location;
-    };
-    std::string texts;
-    texts.reserve(bytes.size() / 2);
-    std::vector<Added> added;
+    out.texts.reserve(bytes.size() / 2);
     auto keep = [&](const std::string& text) {
-        size_t at = texts.size();
-        texts.append(text);
-        texts += '\0';
+        uint32_t at = uint32_t(out.texts.size());
+        out.texts.append(text);
+        out.texts += '\0';
         return at;
     };
     vcard::ReadResult read = vcard::Read(bytes, [&](const vcard::Card& card) {
@@ -97,31 +104,49 @@ VCardImport ImportVCards(Data& book, std::string_view bytes) {
             import.duplicates++;
             return;
         }
-        added.push_back({keep(c->name), keep(c->tel), keep(c->note), c->location});
+        out.added.push_back({keep(c->name), keep(c->tel), keep(c->note), c->location});
     });
     import.isVCard = read.isVCard || IsBlank(bytes);
     import.cards = read.cards;
     import.skippedLines = read.skippedLines;
     import.firstSkipped = read.firstSkipped;
-
-    std::vector<Person> people(added.size());
-    for (size_t i = 0; i < added.size(); i++) {
-        people[i].name = texts.data() + added[i].name;
-        people[i].tel = texts.data() + added[i].tel;
-        people[i].note = texts.data() + added[i].note;
-        people[i].location = added[i].location;
-    }
-    book.CreateAll(people);
-    import.added = int(people.size());
     return import;
 }
 
-// A file that a killed export left cut short is mended first, as a phone book is on load.
+void AddContacts(Data& book, const NewContacts& contacts, VCardImport& import) {
+    std::vector<Person> people(contacts.added.size());
+    const char* texts = contacts.texts.data();
+    for (size_t i = 0; i < people.size(); i++) {
+        const NewContacts::Added& a = contacts.added[i];
+        people[i].name = const_cast<char*>(texts + a.name);
+        people[i].tel = const_cast<char*>(texts + a.tel);
+        people[i].note = const_cast<char*>(texts + a.note);
+        people[i].location = a.location;
+    }
+    book.CreateAll(people);
+    import.added = int(people.size());
+}
+
+} // namespace
+
+VCardImport ImportVCards(Data& book, std::string_view bytes) {
+    NewContacts contacts;
+    VCardImport import = ReadContacts(book, bytes, contacts);
+    AddContacts(book, contacts, import);
+    return import;
+}
+
+// A file that a killed export left cut short is mended first, as a phone book is on load. The
+// file's bytes go before the store takes the contacts, which keeps the peak of a large import
+// near the file's size rather than twice it.
 bool ImportVCardFile(Data& book, const char* path, VCardImport& import, std::string& why) {
     RepairCutRewrite(path);
     std::string bytes;
     if (!ReadOutsideFile(path, kVCardFileLimit, bytes, &why)) return false;
-    import = ImportVCards(book, bytes);
+    NewContacts contacts;
+    import = ReadContacts(book, bytes, contacts);
+    std::string().swap(bytes);
+    AddContacts(book, contacts, import);
     return true;
 }
 

@@ -13,6 +13,8 @@
 using vcard::Card;
 using vcard::Property;
 
+using namespace std::literals;
+
 namespace {
 
 constexpr const char* kNoNumber = "No phone number";
@@ -52,7 +54,7 @@ std::string NameOf(const Card& card) {
         if (!parts.empty() && !parts.front().empty()) return parts.front();
     }
     for (const Property& p : card.properties) {
-        if (p.name != "EMAIL") continue;
+        if (p.name != "EMAIL"sv) continue;
         std::string email = p.Text(true);
         if (!email.empty()) return email;
     }
@@ -90,7 +92,7 @@ std::string StructuredName(std::string_view name) {
 // set of an old value applies any more.
 void SetExactText(Property& p, std::string_view bytes) {
     std::erase_if(p.parameters, [](const vcard::Parameter& param) {
-        return param.name == "ENCODING" || param.name == "CHARSET" ||
+        return param.name == "ENCODING"sv || param.name == "CHARSET"sv ||
                param.name == vcard::kBytesParameter;
     });
     if (IsValidUtf8(bytes)) {
@@ -117,7 +119,7 @@ Property TextProperty(const char* name, std::string_view bytes) {
 
 // A number that reads like a URI must not lose its "tel:" on the way back.
 void MarkAsText(Property& tel, std::string_view number, vcard::Version v) {
-    std::erase_if(tel.parameters, [](const vcard::Parameter& p) { return p.name == "VALUE"; });
+    std::erase_if(tel.parameters, [](const vcard::Parameter& p) { return p.name == "VALUE"sv; });
     if (v == vcard::Version::V4 || StartsWithNoCase(number, "tel:"))
         tel.parameters.push_back({"VALUE", {"text"}});
 }
@@ -136,7 +138,7 @@ void SetWorkOrHome(Property& tel, char location) {
     const char* other = location == 'w' ? "home" : "work";
     if (tel.HasType(wanted) && !tel.HasType(other)) return;
     for (vcard::Parameter& param : tel.parameters) {
-        if (param.name != "TYPE") continue;
+        if (param.name != "TYPE"sv) continue;
         std::erase_if(param.values, [&](const std::string& t) { return EqualNoCase(t, other); });
         if (!tel.HasType(wanted)) param.values.insert(param.values.begin(), wanted);
         return;
@@ -183,7 +185,7 @@ void UpdateNote(Card& card, std::string_view note, vcard::Version v) {
     for (size_t i = 0; i < card.properties.size(); i++) {
         Property& p = card.properties[i];
         if (!shown[i].empty() && lineOf[i] < 0) continue; // its line was taken out
-        if (p.name == "NOTE") {
+        if (p.name == "NOTE"sv) {
             if (placed || textLines == 0) continue;
             SetExactText(p, text);
             placed = true;
@@ -219,7 +221,7 @@ int ChosenTel(const Card& card) {
     int best = -1, bestPref = 0, firstPlain = -1, first = -1;
     for (size_t i = 0; i < card.properties.size(); i++) {
         const Property& p = card.properties[i];
-        if (p.name != "TEL") continue;
+        if (p.name != "TEL"sv) continue;
         if (first < 0) first = int(i);
         if (firstPlain < 0 && !IsFaxOrPager(p)) firstPlain = int(i);
         int pref = PreferenceOf(p);
@@ -289,14 +291,14 @@ std::string StableUid(std::string_view name, std::string_view tel, uint32_t occu
 void UpdateCard(Card& card, const VCardContact& contact) {
     std::optional<VCardContact> old = ContactOfCard(card);
     int chosen = ChosenTel(card);
-    vcard::Version v = card.version == "4.0" ? vcard::Version::V4 : vcard::Version::V3;
+    vcard::Version v = card.version == "4.0"sv ? vcard::Version::V4 : vcard::Version::V3;
 
     if (!old || old->name != contact.name) {
         Property* fn = nullptr;
         Property* n = nullptr;
         for (Property& p : card.properties) {
-            if (p.name == "FN" && !fn) fn = &p;
-            if (p.name == "N" && !n) n = &p;
+            if (p.name == "FN"sv && !fn) fn = &p;
+            if (p.name == "N"sv && !n) n = &p;
         }
         if (fn)
             SetExactText(*fn, contact.name);

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 using vcard::Card;
 using vcard::Property;
+
+using namespace std::literals;
 
 namespace {
 
@@ -24,7 +27,7 @@ bool ValueIs(const Property& p, std::string_view type) {
 
 // Types that say nothing a person reads in a note line.
 bool IsSilentType(std::string_view lower) {
-    return lower == "pref" || lower == "voice" || lower == "internet" || lower == "x400";
+    return lower == "pref"sv || lower == "voice"sv || lower == "internet"sv || lower == "x400"sv;
 }
 
 // The types a person cares about, for a note line: "work, cell".
@@ -69,7 +72,7 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
 }
 
 struct Kind {
-    const char* name;  // the property
+    std::string_view name; // the property
     const char* label; // its note line's label
     bool typed;        // whether the line shows its types
 };
@@ -89,16 +92,16 @@ const Kind* KindOf(std::string_view name) {
 // The value a detail line shows, before the exact bytes are put back.
 std::string ShownValue(const Property& p) {
     std::string value;
-    if (p.name == "TEL") {
+    if (p.name == "TEL"sv) {
         std::string text = p.Text(true);
         bool uri = ValueIs(p, "uri") || (!ValueIs(p, "text") && StartsWithNoCase(text, "tel:"));
         value = uri && StartsWithNoCase(text, "tel:") ? NumberOfPhoneUri(text) : text;
-    } else if (p.name == "ADR" || p.name == "ORG") {
+    } else if (p.name == "ADR"sv || p.name == "ORG"sv) {
         std::vector<std::string> parts = p.Components();
         for (std::string& part : parts)
             FlattenLines(part, ", ");
         value = Joined(parts, ", ");
-    } else if (p.name == "CATEGORIES") {
+    } else if (p.name == "CATEGORIES"sv) {
         value = Joined(p.Values(), ", ");
     } else {
         value = p.Text(true);
@@ -164,11 +167,11 @@ bool LooksLikeDate(std::string_view v) {
 // The property's value for the shown text of a line of its kind.
 std::string ValueFor(const Kind& kind, std::string_view text) {
     std::string_view name = kind.name;
-    if (name == "ADR") return AddressValue(Pieces(text, ", "));
+    if (name == "ADR"sv) return AddressValue(Pieces(text, ", "sv));
     std::string value;
-    if (name == "ORG" || name == "CATEGORIES") {
+    if (name == "ORG"sv || name == "CATEGORIES"sv) {
         for (std::string_view piece : Pieces(text, ", "))
-            value += (value.empty() ? "" : name == "ORG" ? ";" : ",") + vcard::Escape(piece);
+            value += (value.empty() ? "" : name == "ORG"sv ? ";" : ",") + vcard::Escape(piece);
         return value;
     }
     return vcard::Escape(text);
@@ -225,6 +228,8 @@ std::string DetailLine(const Property& p) {
 }
 
 std::optional<Property> PropertyOfLine(std::string_view line, vcard::Version v) {
+    // Every label starts with one of these.
+    if (line.empty() || !strchr("PEAOTBWG", line[0])) return std::nullopt;
     const Kind* kind = nullptr;
     for (const Kind& k : kKinds) {
         std::string_view label = k.label;
@@ -233,8 +238,8 @@ std::optional<Property> PropertyOfLine(std::string_view line, vcard::Version v) 
     if (!kind) return std::nullopt;
     std::string_view rest = line.substr(std::string_view(kind->label).size());
     Property p;
-    p.name = kind->name;
-    if (kind->typed && rest.substr(0, 2) == " (") {
+    p.name.assign(kind->name);
+    if (kind->typed && rest.substr(0, 2) == " ("sv) {
         size_t close = rest.find(')');
         if (close == std::string_view::npos) return std::nullopt;
         vcard::Parameter types{"TYPE", {}};
@@ -245,11 +250,11 @@ std::optional<Property> PropertyOfLine(std::string_view line, vcard::Version v) 
         p.parameters.push_back(std::move(types));
         rest.remove_prefix(close + 1);
     }
-    if (rest.substr(0, 2) != ": " || rest.size() == 2) return std::nullopt;
+    if (rest.substr(0, 2) != ": "sv || rest.size() == 2) return std::nullopt;
     std::string_view bytes = rest.substr(2);
-    if (p.name == "BDAY" && !LooksLikeDate(bytes)) return std::nullopt;
+    if (p.name == "BDAY"sv && !LooksLikeDate(bytes)) return std::nullopt;
     std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Utf8OrWindows1252(bytes);
-    if (p.name == "TEL" && (v == vcard::Version::V4 || StartsWithNoCase(text, "tel:")))
+    if (p.name == "TEL"sv && (v == vcard::Version::V4 || StartsWithNoCase(text, "tel:")))
         p.parameters.push_back({"VALUE", {"text"}});
     if (text != bytes)
         p.parameters.push_back({vcard::kBytesParameter, {Base64Encoded(bytes)}});
@@ -263,7 +268,7 @@ std::string NoteOfCard(const Card& card, int skip) {
     bool hasNote = false, placedAny = false;
     for (size_t i = 0; i < card.properties.size(); i++) {
         const Property& p = card.properties[i];
-        if (p.name == "NOTE") {
+        if (p.name == "NOTE"sv) {
             if (!note.empty()) note += '\n';
             note += p.Exact(p.Text());
             hasNote = true;

@@ -11,14 +11,9 @@
 #include "charset.h"
 
 namespace vcard {
-namespace {
+using namespace std::literals;
 
-std::string UpperCopy(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = AsciiUpper(c);
-    return out;
-}
+namespace {
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -128,48 +123,57 @@ bool IsEncodingWord(std::string_view v) {
            EqualNoCase(v, "8BIT") || EqualNoCase(v, "7BIT") || EqualNoCase(v, "B");
 }
 
-void AddParameter(Property& p, std::string_view segment) {
+// Parses one parameter into p's slot at used, which a property of the card before left there
+// (its strings keep their room); used grows unless the parameter joins one of the same name.
+void AddParameter(Property& p, size_t& used, std::string_view segment) {
+    if (used == p.parameters.size()) p.parameters.emplace_back();
+    Parameter& param = p.parameters[used];
+    param.name.clear();
+    param.values.clear();
+    auto addType = [&](std::string_view t) {
+        if (!TrimBlanks(t).empty()) param.values.emplace_back(TrimBlanks(t));
+    };
     size_t eq = segment.find('=');
-    Parameter param;
     if (eq == std::string_view::npos) {
         // 2.1 writes TEL;WORK;VOICE and ENCODING words alone.
         std::string word = Unquoted(segment);
         if (word.empty()) return;
         param.name = IsEncodingWord(word) ? "ENCODING" : "TYPE";
-        SplitOutsideQuotes(word, ',', [&](std::string_view t) {
-            if (!TrimBlanks(t).empty()) param.values.emplace_back(TrimBlanks(t));
-        });
+        SplitOutsideQuotes(word, ',', addType);
     } else {
         // A name is letters, digits and dashes; anything else in it is dropped, so that the
         // parameter writes back as it reads.
         for (char c : segment.substr(0, eq))
             if (IsNameChar(c)) param.name += AsciiUpper(c);
         // TYPE="work,voice" is a list of two types, whatever the quotes say.
-        bool list = param.name == "TYPE";
+        bool list = param.name == "TYPE"sv;
         SplitOutsideQuotes(segment.substr(eq + 1), ',', [&](std::string_view v) {
+            if (v.find('"') == std::string_view::npos) {
+                if (!TrimBlanks(v).empty()) param.values.emplace_back(TrimBlanks(v));
+                return;
+            }
             std::string value = Unquoted(v);
             if (!list) {
                 if (!value.empty()) param.values.push_back(std::move(value));
                 return;
             }
-            SplitOutsideQuotes(value, ',', [&](std::string_view t) {
-                if (!TrimBlanks(t).empty()) param.values.emplace_back(TrimBlanks(t));
-            });
+            SplitOutsideQuotes(value, ',', addType);
         });
     }
-    for (Parameter& existing : p.parameters) {
+    for (size_t i = 0; i < used; i++) {
+        Parameter& existing = p.parameters[i];
         if (existing.name == param.name) {
             for (std::string& v : param.values)
                 existing.values.push_back(std::move(v));
             return;
         }
     }
-    p.parameters.push_back(std::move(param));
+    used++;
 }
 
-// Fills p from "group.NAME;params:value"; false when the line is not a property.
-bool ParseProperty(std::string_view line, Property& p, const char*& why) {
-    size_t colon = ValueColon(line);
+// Fills p from "group.NAME;params:value" whose value colon is at colon (ValueColon); false
+// when the line is not a property.
+bool ParseProperty(std::string_view line, size_t colon, Property& p, const char*& why) {
     if (colon == std::string_view::npos) {
         why = "no colon";
         return false;
@@ -192,11 +196,14 @@ bool ParseProperty(std::string_view line, Property& p, const char*& why) {
         return false;
     }
     p.group.assign(group);
-    p.name = UpperCopy(name);
-    p.parameters.clear();
+    p.name.assign(name);
+    for (char& c : p.name)
+        c = AsciiUpper(c);
+    size_t used = 0;
     if (semicolon != std::string_view::npos)
         SplitOutsideQuotes(head.substr(semicolon + 1), ';',
-                           [&](std::string_view segment) { AddParameter(p, segment); });
+                           [&](std::string_view segment) { AddParameter(p, used, segment); });
+    p.parameters.resize(used);
     p.value.assign(line.substr(colon + 1));
     return true;
 }
@@ -287,20 +294,22 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
         if (trimmed.empty()) continue;
         if (trimmed.front() == '#') continue; // a comment some writers put between properties
         std::string_view text = line;
+        size_t colon = ValueColon(line);
         // A folded property name or parameter list: join until the value's colon shows.
-        if (ValueColon(line) == std::string::npos && lines.Peek(next) && !next.empty() &&
+        if (colon == std::string::npos && lines.Peek(next) && !next.empty() &&
             (next[0] == ' ' || next[0] == '\t')) {
             logical.assign(line);
-            while (ValueColon(logical) == std::string::npos && lines.Peek(next) && !next.empty() &&
+            while (colon == std::string::npos && lines.Peek(next) && !next.empty() &&
                    (next[0] == ' ' || next[0] == '\t')) {
                 lines.Next(next);
                 logical.append(next.substr(1));
+                colon = ValueColon(logical);
             }
             text = logical;
         }
         if (depth == 0) {
             const char* why = nullptr;
-            if (ParseProperty(text, scratch, why) && IsCardBoundary(scratch, "BEGIN"))
+            if (ParseProperty(text, colon, scratch, why) && IsCardBoundary(scratch, "BEGIN"))
                 start(number);
             continue; // text outside any card is not ours to read
         }
@@ -309,10 +318,10 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
         if (level.used == card.properties.size()) card.properties.emplace_back();
         Property& p = card.properties[level.used];
         const char* why = nullptr;
-        if (!ParseProperty(text, p, why)) {
+        if (!ParseProperty(text, colon, p, why)) {
             // Unindented base64 lines of a 2.1 photo carry no colon.
             if (level.used > 0 && card.properties[level.used - 1].IsBinary() &&
-                ValueColon(text) == std::string::npos) {
+                colon == std::string::npos) {
                 card.properties[level.used - 1].value.append(TrimBlanks(text));
                 continue;
             }
@@ -333,7 +342,7 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
                 p.value.append(next.substr(1));
             }
             // A line break escaped by its backslash, as some 2.1 writers continue a value.
-            while (card.version == "2.1" && EndsInContinuation(p) && lines.Peek(next) &&
+            while (EndsInContinuation(p) && card.version == "2.1"sv && lines.Peek(next) &&
                    !TrimBlanks(next).empty() && ValueColon(next) == std::string::npos) {
                 lines.Next(next);
                 p.value += 'n';
@@ -341,12 +350,12 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
             }
         }
         if (transcoded && !p.IsQuotedPrintable())
-            std::erase_if(p.parameters, [](const Parameter& q) { return q.name == "CHARSET"; });
+            std::erase_if(p.parameters, [](const Parameter& q) { return q.name == "CHARSET"sv; });
         if (IsCardBoundary(p, "BEGIN")) {
             start(number);
-        } else if (p.name == "END") {
+        } else if (p.name == "END"sv) {
             finish();
-        } else if (p.name == "VERSION") {
+        } else if (p.name == "VERSION"sv) {
             card.version.assign(TrimBlanks(p.value));
         } else {
             p.line = number;
