@@ -90,5 +90,8 @@ std::string Escape(std::string_view text);
 // The card as vCard text: BEGIN, VERSION (when it has one), its properties, END; CR-LF line
 // ends, lines folded at 75 octets without cutting a UTF-8 character.
 std::string WriteCard(const Card& card);
+void AppendCard(std::string& out, const Card& card); // WriteCard onto the end of out
+void AppendProperty(std::string& out, const Property& p); // one property's lines
+void AppendLine(std::string& out, std::string_view line); // a line, folded, with CR-LF
 
 } // namespace vcard

@@ -4,7 +4,8 @@
 #include "file_io.h"
 #include "record.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 using namespace std::literals;
@@ -187,18 +188,56 @@ std::string ImportSummary(const VCardImport& r) {
     return text;
 }
 
-std::string BookAsVCards(const Data& book, const std::vector<int32_t>& indexes, vcard::Version v) {
+namespace {
+
+// How many contacts with the same name and number come before each contact of book: hashes
+// sorted with their indexes, so that equal contacts stand together, compared in full only there.
+std::vector<uint32_t> Occurrences(const Data& book) {
+    std::vector<std::pair<uint64_t, int32_t>> hashes(size_t(book.count));
+    for (int32_t i = 0; i < book.count; i++) {
+        uint64_t h = 0xcbf29ce484222325ULL;
+        for (const char* t : {book.people[i]->name, book.people[i]->tel}) {
+            for (; *t; t++)
+                h = (h ^ uint8_t(*t)) * 0x100000001b3ULL;
+            h = (h ^ 0xFF) * 0x100000001b3ULL;
+        }
+        hashes[size_t(i)] = {h, i};
+    }
+    std::sort(hashes.begin(), hashes.end());
+    std::vector<uint32_t> occurrence(size_t(book.count), 0);
+    for (size_t start = 0; start < hashes.size();) {
+        size_t end = start + 1;
+        while (end < hashes.size() && hashes[end].first == hashes[start].first)
+            end++;
+        // Within one hash (almost always one contact), count the earlier equal ones.
+        for (size_t k = start + 1; k < end; k++) {
+            const Person& p = *book.people[hashes[k].second];
+            for (size_t j = k; j-- > start;) {
+                const Person& q = *book.people[hashes[j].second];
+                if (!strcmp(p.name, q.name) && !strcmp(p.tel, q.tel)) {
+                    occurrence[size_t(hashes[k].second)] = occurrence[size_t(hashes[j].second)] + 1;
+                    break;
+                }
+            }
+        }
+        start = end;
+    }
+    return occurrence;
+}
+
+// Hands each chosen contact of book as vCard text to each, one card at a time.
+template <typename Each>
+void EachCard(const Data& book, const std::vector<int32_t>& indexes, vcard::Version v, Each each) {
     // Occurrences are counted over the whole book, so that a contact's UID does not depend on
     // which rows were chosen.
-    std::unordered_map<std::string, uint32_t> seen;
-    std::vector<uint32_t> occurrence(book.count);
-    for (int32_t i = 0; i < book.count; i++)
-        occurrence[i] = seen[Key(book.people[i]->name, book.people[i]->tel)]++;
-    std::string out;
+    std::vector<uint32_t> occurrence = Occurrences(book);
+    std::string card;
     auto add = [&](int32_t i) {
         const Person& p = *book.people[i];
         VCardContact c{p.name, p.tel, p.location == 'h' ? 'h' : 'w', p.note};
-        out += CardOfContact(c, StableUid(p.name, p.tel, occurrence[i]), v);
+        card.clear();
+        AppendCardOfContact(card, c, StableUid(p.name, p.tel, occurrence[size_t(i)]), v);
+        each(card);
     };
     if (indexes.empty()) {
         for (int32_t i = 0; i < book.count; i++)
@@ -207,12 +246,21 @@ std::string BookAsVCards(const Data& book, const std::vector<int32_t>& indexes, 
         for (int32_t i : indexes)
             if (i >= 0 && i < book.count) add(i);
     }
+}
+
+} // namespace
+
+std::string BookAsVCards(const Data& book, const std::vector<int32_t>& indexes, vcard::Version v) {
+    std::string out;
+    EachCard(book, indexes, v, [&](const std::string& card) { out += card; });
     return out;
 }
 
+// The cards go to the file as they are made: a large book is never held as text in memory.
 bool ExportVCards(const Data& book, const std::vector<int32_t>& indexes, const char* path,
                   vcard::Version v) {
-    std::string text = BookAsVCards(book, indexes, v);
-    return ReplaceFile(path, [&](FileSink& out) { out.Append(text.data(), text.size()); }) ==
-           ReplaceResult::Written;
+    return ReplaceFile(path, [&](FileSink& out) {
+               EachCard(book, indexes, v,
+                        [&](const std::string& card) { out.Append(card.data(), card.size()); });
+           }) == ReplaceResult::Written;
 }

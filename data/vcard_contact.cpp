@@ -6,7 +6,6 @@
 #include "charset.h"
 #include "vcard_details.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -81,7 +80,8 @@ void SplitName(std::string_view name, std::string_view& family, std::string_view
 }
 
 std::string StructuredName(std::string_view name) {
-    std::string text = Utf8OrWindows1252(name);
+    std::string converted = IsValidUtf8(name) ? std::string() : Utf8OrWindows1252(name);
+    std::string_view text = converted.empty() ? name : converted;
     std::string_view family, given;
     SplitName(text, family, given);
     return vcard::Escape(family) + ";" + vcard::Escape(given) + ";;;";
@@ -246,19 +246,55 @@ std::optional<VCardContact> ContactOfCard(const Card& card) {
     return c;
 }
 
-std::string CardOfContact(const VCardContact& c, std::string_view uid, vcard::Version v) {
-    Card card;
-    card.version = v == vcard::Version::V4 ? "4.0" : "3.0";
-    card.properties.push_back(MakeProperty("PRODID", kProductId));
-    card.properties.push_back(MakeProperty("UID", std::string(uid)));
-    card.properties.push_back(TextProperty("FN", c.name));
-    card.properties.push_back(MakeProperty("N", StructuredName(c.name)));
-    card.properties.push_back(TelProperty(c, v));
+// "NAME[;params]:text" of a text this program writes: escaped UTF-8, and where the bytes are
+// not UTF-8 their Windows-1252 reading with the bytes in X-VINDARA-BYTES (as SetExactText).
+void AppendTextLine(std::string& out, std::string& line, std::string_view head,
+                    std::string_view bytes) {
+    line.assign(head);
+    if (IsValidUtf8(bytes)) {
+        line += ':';
+        line += vcard::Escape(bytes);
+    } else {
+        line += ';';
+        line += vcard::kBytesParameter;
+        line += '=';
+        line += Base64Encoded(bytes);
+        line += ':';
+        line += vcard::Escape(Utf8OrWindows1252(bytes));
+    }
+    vcard::AppendLine(out, line);
+}
+
+void AppendCardOfContact(std::string& out, const VCardContact& c, std::string_view uid,
+                         vcard::Version v) {
+    // Written line by line rather than as a Card: an export makes one per contact. The lines
+    // are the ones TextProperty, TelProperty and WriteCard give.
+    thread_local std::string line;
+    bool four = v == vcard::Version::V4;
+    out += four ? "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:" : "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:";
+    out += kProductId;
+    out += "\r\n";
+    line.assign("UID:");
+    line += uid;
+    vcard::AppendLine(out, line);
+    AppendTextLine(out, line, "FN", c.name);
+    line.assign("N:");
+    line += StructuredName(c.name);
+    vcard::AppendLine(out, line);
+    std::string head = c.location == 'w' ? "TEL;TYPE=work,voice" : "TEL;TYPE=home,voice";
+    if (four || StartsWithNoCase(c.tel, "tel:")) head += ";VALUE=text";
+    AppendTextLine(out, line, head, c.tel);
     SplitNote note = SplitNoteOf(c.note, v);
-    for (Property& p : note.details)
-        card.properties.push_back(std::move(p));
-    if (note.hasText) card.properties.push_back(TextProperty("NOTE", note.text));
-    return vcard::WriteCard(card);
+    for (const Property& p : note.details)
+        vcard::AppendProperty(out, p);
+    if (note.hasText) AppendTextLine(out, line, "NOTE", note.text);
+    out += "END:VCARD\r\n";
+}
+
+std::string CardOfContact(const VCardContact& c, std::string_view uid, vcard::Version v) {
+    std::string out;
+    AppendCardOfContact(out, c, uid, v);
+    return out;
 }
 
 std::string StableUid(std::string_view name, std::string_view tel, uint32_t occurrence) {
@@ -281,10 +317,23 @@ std::string StableUid(std::string_view name, std::string_view tel, uint32_t occu
     uint64_t hi = hash(0xcbf29ce484222325ULL), lo = hash(0x84222325cbf29ce4ULL);
     hi = (hi & ~0xF000ULL) | 0x8000ULL;                        // version 8
     lo = (lo & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL; // RFC variant
-    char text[64];
-    snprintf(text, sizeof text, "urn:uuid:%08x-%04x-%04x-%04x-%012llx", unsigned(hi >> 32),
-             unsigned((hi >> 16) & 0xFFFF), unsigned(hi & 0xFFFF), unsigned(lo >> 48),
-             static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFULL));
+    // "urn:uuid:" and 8-4-4-4-12 hex digits, written by hand: an export makes one per contact.
+    static const char* hex = "0123456789abcdef";
+    std::string text = "urn:uuid:";
+    text.reserve(45);
+    auto digits = [&](uint64_t v, int count) {
+        for (int i = count - 1; i >= 0; i--)
+            text += hex[(v >> (4 * i)) & 15];
+    };
+    digits(hi >> 32, 8);
+    text += '-';
+    digits(hi >> 16, 4);
+    text += '-';
+    digits(hi, 4);
+    text += '-';
+    digits(lo >> 48, 4);
+    text += '-';
+    digits(lo, 12);
     return text;
 }
 

@@ -43,6 +43,8 @@ int ChosenTel(const vcard::Card& card);
 // escaped, valid UTF-8 (bytes that are not are kept in X-VINDARA-BYTES). ContactOfCard gives
 // back exactly the contact (its name, number and note byte for byte).
 std::string CardOfContact(const VCardContact& contact, std::string_view uid, vcard::Version v);
+void AppendCardOfContact(std::string& out, const VCardContact& contact, std::string_view uid,
+                         vcard::Version v); // CardOfContact onto the end of out
 
 // A UID that stays the same for the same name and number: occurrence tells apart contacts
 // whose name and number are equal (0 for the first of them).

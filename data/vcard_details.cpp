@@ -177,6 +177,16 @@ std::string ValueFor(const Kind& kind, std::string_view text) {
     return vcard::Escape(text);
 }
 
+// Whether a value of a kind without parts is shown exactly as it was given: printable ASCII
+// with nothing that escapes and no blank at an end (then DetailLine need not be asked).
+bool ShowsItself(std::string_view name, std::string_view value) {
+    if (name == "ADR"sv || name == "ORG"sv || name == "CATEGORIES"sv) return false;
+    if (value.empty() || value.front() == ' ' || value.back() == ' ') return false;
+    for (char c : value)
+        if (c < 0x20 || c > 0x7E || c == '\\' || c == ',' || c == ';') return false;
+    return true;
+}
+
 long PlaceOf(const Property& p) {
     const vcard::Parameter* place = p.Find(kNoteLineParameter);
     if (!place || place->values.size() != 1) return -1;
@@ -259,7 +269,7 @@ std::optional<Property> PropertyOfLine(std::string_view line, vcard::Version v) 
     if (text != bytes)
         p.parameters.push_back({vcard::kBytesParameter, {Base64Encoded(bytes)}});
     p.value = ValueFor(*kind, text);
-    if (DetailLine(p) != line) return std::nullopt;
+    if (!ShowsItself(p.name, bytes) && DetailLine(p) != line) return std::nullopt;
     return p;
 }
 
@@ -314,21 +324,23 @@ std::string NoteOfCard(const Card& card, int skip) {
 SplitNote SplitNoteOf(std::string_view note, vcard::Version v) {
     SplitNote split;
     if (note.empty()) return split;
-    std::vector<std::string> lines;
-    SplitLines(note, lines);
     long lastText = -1;
-    size_t textLines = 0;
-    for (size_t i = 0; i < lines.size(); i++) {
-        std::optional<Property> p = PropertyOfLine(lines[i], v);
-        if (p) {
+    size_t textLines = 0, line = 0;
+    for (size_t at = 0; at <= note.size(); line++) {
+        size_t end = std::min(note.find('\n', at), note.size());
+        std::string_view l = note.substr(at, end - at);
+        at = end + 1;
+        if (std::optional<Property> p = PropertyOfLine(l, v)) {
             split.details.push_back(std::move(*p));
-            split.lines.push_back(i);
+            split.lines.push_back(line);
             continue;
         }
-        split.text += (textLines++ ? "\n" : "") + lines[i];
-        lastText = long(i);
+        if (textLines++) split.text += '\n';
+        split.text += l;
+        lastText = long(line);
     }
     split.hasText = textLines > 0;
+    if (split.details.empty()) return split;
     std::vector<Property*> details;
     for (Property& p : split.details)
         details.push_back(&p);

@@ -12,7 +12,7 @@ bool IsContinuationByte(char c) {
 
 // Appends line with CR-LF, folded so that no line passes 75 octets; a fold never falls
 // inside a UTF-8 character (unless the bytes are not UTF-8 for that long).
-void AppendFolded(std::string& out, std::string_view line) {
+void Folded(std::string& out, std::string_view line) {
     size_t limit = 75;
     while (line.size() > limit) {
         size_t cut = limit;
@@ -90,6 +90,14 @@ std::string_view Utf8Value(const Property& p, std::string& buffer, bool& convert
 } // namespace
 
 std::string Escape(std::string_view text) {
+    // Most texts hold nothing to escape.
+    bool plain = text.empty() || (text.front() != ' ' && text.front() != '\t' &&
+                                  text.back() != ' ' && text.back() != '\t');
+    for (size_t i = 0; plain && i < text.size(); i++) {
+        char c = text[i];
+        plain = c != '\\' && c != ',' && c != ';' && c != '\n' && c != '\r';
+    }
+    if (plain) return std::string(text);
     std::string out;
     out.reserve(text.size() + 8);
     for (size_t i = 0; i < text.size(); i++) {
@@ -123,38 +131,59 @@ std::string Escape(std::string_view text) {
     return out;
 }
 
-std::string WriteCard(const Card& card) {
-    std::string out = "BEGIN:VCARD\r\n";
-    if (!card.version.empty()) out += "VERSION:" + Utf8OrWindows1252(card.version) + "\r\n";
-    std::string line, buffer;
-    for (const Property& p : card.properties) {
-        bool converted;
-        std::string_view value = Utf8Value(p, buffer, converted);
-        line.clear();
-        if (!p.group.empty()) line += p.group + ".";
-        line += p.name;
-        for (const Parameter& param : p.parameters) {
-            if (converted && param.name == "CHARSET") continue;
-            line += ";" + param.name;
-            for (size_t i = 0; i < param.values.size(); i++) {
-                line += i ? "," : "=";
-                std::string v = IsValidUtf8(param.values[i]) ? param.values[i]
-                                                             : Utf8OrWindows1252(param.values[i]);
-                if (NeedsQuotes(v))
-                    line += "\"" + v + "\"";
-                else
-                    line += v;
-            }
-        }
-        line += ":";
-        if (p.IsQuotedPrintable()) {
-            AppendSoftBroken(out, line, p.value);
-            continue;
-        }
-        line += value;
-        AppendFolded(out, line);
+void AppendLine(std::string& out, std::string_view line) {
+    Folded(out, line);
+}
+
+void AppendProperty(std::string& out, const Property& p) {
+    thread_local std::string line, buffer;
+    bool converted;
+    std::string_view value = Utf8Value(p, buffer, converted);
+    line.clear();
+    if (!p.group.empty()) {
+        line += p.group;
+        line += '.';
     }
+    line += p.name;
+    for (const Parameter& param : p.parameters) {
+        if (converted && param.name == "CHARSET") continue;
+        line += ';';
+        line += param.name;
+        for (size_t i = 0; i < param.values.size(); i++) {
+            line += i ? ',' : '=';
+            const std::string& v = param.values[i];
+            std::string clean = IsValidUtf8(v) ? std::string() : Utf8OrWindows1252(v);
+            std::string_view shown = clean.empty() ? std::string_view(v) : clean;
+            bool quoted = NeedsQuotes(shown);
+            if (quoted) line += '"';
+            line += shown;
+            if (quoted) line += '"';
+        }
+    }
+    line += ':';
+    if (p.IsQuotedPrintable()) {
+        AppendSoftBroken(out, line, p.value);
+        return;
+    }
+    line += value;
+    Folded(out, line);
+}
+
+void AppendCard(std::string& out, const Card& card) {
+    out += "BEGIN:VCARD\r\n";
+    if (!card.version.empty()) {
+        out += "VERSION:";
+        out += IsValidUtf8(card.version) ? card.version : Utf8OrWindows1252(card.version);
+        out += "\r\n";
+    }
+    for (const Property& p : card.properties)
+        AppendProperty(out, p);
     out += "END:VCARD\r\n";
+}
+
+std::string WriteCard(const Card& card) {
+    std::string out;
+    AppendCard(out, card);
     return out;
 }
 
