@@ -45,6 +45,14 @@ bool ReadBook(Console& console, const std::string& path, Data& book, std::string
     return true;
 }
 
+// The phone book of a command, which runs once per process: its records go with the process,
+// since freeing a hundred thousand of them one by one takes a tenth of an import's time. The
+// reference keeps them reachable, as memory a process holds to its end.
+Data& BookOfCommand() {
+    static Data& book = *new Data;
+    return book;
+}
+
 std::string Contacts(int n) {
     return std::to_string(n) + (n == 1 ? " contact" : " contacts");
 }
@@ -63,7 +71,7 @@ int RunVersion(const CommandLine&, Console& console) {
 
 int RunVCardImport(const CommandLine& line, Console& console) {
     const std::string &in = line.operands[0], &bookPath = line.operands[1];
-    Data book;
+    Data& book = BookOfCommand();
     bool created = !PathExists(bookPath);
     std::string why;
     if (!created && !ReadBook(console, bookPath, book, why))
@@ -102,7 +110,7 @@ int RunVCardExport(const CommandLine& line, Console& console) {
     const std::string &bookPath = line.operands[0], &out = line.operands[1];
     auto version = line.settings.find("--vcard-version");
     bool four = version != line.settings.end() && version->second == "4.0";
-    Data book;
+    Data& book = BookOfCommand();
     std::string why;
     if (!ReadBook(console, bookPath, book, why))
         return Fail(console, "cannot read " + bookPath + ": " + why);

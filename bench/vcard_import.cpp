@@ -1,16 +1,20 @@
 // Importing 100,000 vCards (about 15 MB, as a mail program exports them) into an empty phone
-// book, side by side with abook reading the same file (abook --convert --informat vcard), and
-// exporting the phone book again.
+// book and exporting the phone book again: in the process (the parts), and as whole programs,
+// `vindara --vcard-import` and `--vcard-export` beside abook's conversions of the same contacts
+// (abook --convert, vCard to its own format and back), each as a process, with its peak
+// resident memory. Both write their output into the same folder under /tmp.
 #include "data.h"
 #include "file_io.h"
 #include "vcard_book.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,28 +98,127 @@ void BM_VCardReadAndMap(benchmark::State& state) {
 }
 BENCHMARK(BM_VCardReadAndMap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// abook reading the same file into its own format (written to /dev/null).
-void BM_AbookReadsTheSameFile(benchmark::State& state) {
-    const std::string& file = cardsFile();
-    std::vector<std::string> words = {"abook",     "--convert", "--informat",  "vcard",
-                                      "--infile",  file,        "--outformat", "abook",
-                                      "--outfile", "/dev/null"};
+// A folder for the outputs of the programs: on disk (/tmp), where a save waits for the disk
+// (Vindara syncs what it writes, abook does not), or in memory (/dev/shm), where only the work
+// of each program counts.
+std::string MadeFolder(const char* under) {
+    std::string name = std::string(under) + "/vindara-bench-vcard-XXXXXX";
+    std::string made = mkdtemp(name.data()) ? name : under;
+    return made;
+}
+
+const std::string& outputFolder(bool inMemory = false) {
+    static const struct Folders {
+        std::string disk = MadeFolder("/tmp"), memory = MadeFolder("/dev/shm");
+        ~Folders() {
+            std::filesystem::remove_all(disk);
+            std::filesystem::remove_all(memory);
+        }
+    } folders;
+    return inMemory ? folders.memory : folders.disk;
+}
+
+std::string programFile() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+            "Vindara" / "vindara")
+        .string();
+}
+
+// Runs words as a process and waits for it; false when it could not start or failed. peakKb is
+// its peak resident memory.
+bool RunProcess(std::vector<std::string> words, long& peakKb) {
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return false;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    peakKb = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The book and abook file of the 100,000 contacts, made once.
+const std::string& bookFile() {
+    static std::string path = [] {
+        std::string book = outputFolder() + "/made.pbk";
+        long peak;
+        RunProcess({programFile(), "--vcard-import", cardsFile(), book}, peak);
+        return book;
+    }();
+    return path;
+}
+
+const std::string& abookFile() {
+    static std::string path = [] {
+        std::string file = outputFolder() + "/made.abook";
+        long peak;
+        RunProcess({"abook", "--convert", "--informat", "vcard", "--infile", cardsFile(),
+                    "--outformat", "abook", "--outfile", file},
+                   peak);
+        return file;
+    }();
+    return path;
+}
+
+// One program's run, timed as a whole; output is removed between runs, outside the time.
+void RunBeside(benchmark::State& state, const std::vector<std::string>& words,
+               const std::string& output) {
+    long peakKb = 0;
     for (auto _ : state) {
-        pid_t pid;
-        if (posix_spawnp(&pid, "abook", nullptr, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("abook is not installed (tools/install-deps.sh installs it)");
+        if (!RunProcess(words, peakKb)) {
+            state.SkipWithError(("cannot run " + words[0] + " (tools/install-deps.sh installs "
+                                 "abook)").c_str());
             break;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("abook failed");
+        state.PauseTiming();
+        unlink(output.c_str());
+        state.ResumeTiming();
     }
+    state.counters["peak_MB"] = double(peakKb) / 1024;
 }
-BENCHMARK(BM_AbookReadsTheSameFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Program_VindaraImport(benchmark::State& state) {
+    std::string book = outputFolder(state.range(0)) + "/import.pbk";
+    RunBeside(state, {programFile(), "--vcard-import", cardsFile(), book}, book);
+}
+
+void BM_Program_AbookImport(benchmark::State& state) {
+    std::string out = outputFolder(state.range(0)) + "/import.abook";
+    RunBeside(state,
+              {"abook", "--convert", "--informat", "vcard", "--infile", cardsFile(), "--outformat",
+               "abook", "--outfile", out},
+              out);
+}
+
+void BM_Program_VindaraExport(benchmark::State& state) {
+    std::string out = outputFolder(state.range(0)) + "/export.vcf";
+    RunBeside(state, {programFile(), "--vcard-export", bookFile(), out}, out);
+}
+
+void BM_Program_AbookExport(benchmark::State& state) {
+    std::string out = outputFolder(state.range(0)) + "/export-abook.vcf";
+    RunBeside(state,
+              {"abook", "--convert", "--informat", "abook", "--infile", abookFile(),
+               "--outformat", "vcard", "--outfile", out},
+              out);
+}
+
+// Side by side, in one run: each pair on disk, then in memory.
+void ProgramRow(benchmark::internal::Benchmark* b) {
+    b->ArgName("in_memory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(BM_Program_VindaraImport)->Apply(ProgramRow);
+BENCHMARK(BM_Program_AbookImport)->Apply(ProgramRow);
+BENCHMARK(BM_Program_VindaraExport)->Apply(ProgramRow);
+BENCHMARK(BM_Program_AbookExport)->Apply(ProgramRow);
 
 void BM_VCardExport(benchmark::State& state) {
     Data book;

@@ -3,6 +3,7 @@
 #include "hash.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 bool WriteAllTo(int fd, const char* bytes, size_t n) {
@@ -34,6 +35,10 @@ bool FileSink::Flush() {
 
 void FileSink::AppendSlow(const char* bytes, size_t n) {
     Flush();
+    // Each full buffer starts its way to the disk at once, so that the sync that ends a save
+    // waits for the last megabyte rather than the whole file (an error here changes nothing:
+    // the sync still reports it).
+    if (ok) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (n >= kSize) {
         WriteAll(bytes, n);
     } else {
