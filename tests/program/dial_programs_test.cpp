@@ -46,10 +46,15 @@ protected:
         WriteFile(DataHome(std::string("applications/") + kRecorderId),
                   "[Desktop Entry]\nType=Application\nName=Phone Recorder\nExec=" + script +
                       " %u\nMimeType=x-scheme-handler/tel;\n");
-        // Vindara takes tel: links too, and may be the desktop's default for them.
+        // Vindara takes tel: links too, and may be the desktop's default for them; an entry
+        // under another name that runs this very program is Vindara as well.
         WriteFile(DataHome("applications/vindara.desktop"),
                   "[Desktop Entry]\nType=Application\nName=Vindara\nExec=vindara %u\n"
                   "MimeType=x-scheme-handler/tel;\n");
+        WriteFile(DataHome("applications/org.example.Copy.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Vindara copy\nExec=" +
+                      std::filesystem::canonical("/proc/self/exe").string() +
+                      " %u\nMimeType=x-scheme-handler/tel;\n");
         // The desktop's index of its entries' types, as installing a program makes it.
         ASSERT_EQ(std::system(("update-desktop-database '" + DataHome("applications") + "'").c_str()),
                   0);
