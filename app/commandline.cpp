@@ -17,7 +17,7 @@ const CommandSpec kCommands[] = {
      RunVCardImport},
     {"--vcard-export", "BOOK.pbk OUT.vcf", "write every contact of BOOK to OUT as vCards",
      RunVCardExport},
-    {"--dial", "NUMBER", "dial NUMBER on the chosen modem, as a tel: link does", RunDial},
+    {"--dial", "NUMBER", "dial NUMBER as the Dial menu chose, as a tel: link does", RunDial},
     {"--sync-setup", "BOOK.pbk URL USER",
      "set BOOK up to sync with the CardDAV server or address book at URL (asks for the "
      "password, kept in the keyring)",

@@ -126,15 +126,11 @@ int RunDial(const CommandLine& line, Console& console) {
     LoadSettings();
     BRoster::LinkHandler handler =
         HandlerToDial(TelHandlers(), DialWith.String(), PortToDial(COM.String()));
-    if (!handler.id.empty()) {
-        bool told = false;
-        if (DialWithProgram(number, handler, [&](const std::string& text) {
-                console.err << "vindara: " << text << "\n";
-                told = true;
-            }) != B_OK)
-            return 1;
+    if (!handler.id.empty()) { // another program dials, as the Dial menu chose
+        auto tell = [&](const std::string& text) { console.err << "vindara: " << text << "\n"; };
+        if (DialWithProgram(number, handler, tell) != B_OK) return 1;
         console.out << "Handed " << TelUriOf(number) << " to " << handler.name << ".\n";
-        return told ? 1 : 0;
+        return 0;
     }
     auto* args = new DialArgs{number, PortToDial(COM.String()), "", true, nullptr};
     std::string port = args->port;
