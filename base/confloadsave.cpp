@@ -1,6 +1,8 @@
 #include "confloadsave.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,11 +16,65 @@ BPath VindaraPath;
 BString SkinPath;
 BString COM;
 BString DialWith;
+WindowLayout MainLayout;
 
 namespace {
 
 // The line that names the program chosen to dial, after the port's.
 const std::string kDialWithKey = "dial-with: ";
+
+constexpr const char* kWindowKey = "vindara-window ";
+constexpr const char* kColumnsKey = "vindara-columns ";
+
+// Numbers of a line, each within [low, high]; false when one is not a number or out of bounds.
+bool numbersOf(const std::string& text, float low, float high, size_t most,
+               std::vector<float>& numbers) {
+    numbers.clear();
+    const char* at = text.c_str();
+    while (*at) {
+        char* end = nullptr;
+        float value = std::strtof(at, &end);
+        if (end == at || !(value >= low && value <= high) || numbers.size() == most) return false;
+        numbers.push_back(value);
+        at = end;
+        while (*at == ' ' || *at == '\t')
+            at++;
+    }
+    return true;
+}
+
+// A line of the window's layout; false when it is none.
+bool readLayout(const std::string& value) {
+    std::vector<float> numbers;
+    if (value.rfind(kWindowKey, 0) == 0) {
+        if (numbersOf(value.substr(std::strlen(kWindowKey)), 50, 16384, 2, numbers) &&
+            numbers.size() == 2) {
+            MainLayout.width = numbers[0];
+            MainLayout.height = numbers[1];
+        }
+        return true;
+    }
+    if (value.rfind(kColumnsKey, 0) == 0) {
+        if (numbersOf(value.substr(std::strlen(kColumnsKey)), 0, 16384, 16, numbers))
+            MainLayout.columns = numbers;
+        return true;
+    }
+    return false;
+}
+
+std::string layoutLines() {
+    std::string text;
+    auto number = [](float value) { return std::to_string(int(std::lround(value))); };
+    if (MainLayout.width > 0 && MainLayout.height > 0)
+        text += kWindowKey + number(MainLayout.width) + " " + number(MainLayout.height) + "\n";
+    if (!MainLayout.columns.empty()) {
+        text += kColumnsKey;
+        for (size_t i = 0; i < MainLayout.columns.size(); i++)
+            text += (i ? " " : "") + number(MainLayout.columns[i]);
+        text += "\n";
+    }
+    return text;
+}
 
 void setDefaults() {
     DialWith = "";
@@ -97,6 +153,7 @@ std::string UserConfig() {
 } // namespace
 
 void ConfLoad() {
+    MainLayout = WindowLayout();
     std::string beside = ConfigBesideProgram();
     std::string user = UserConfig();
     std::string readFrom = settingsToRead(beside, user);
@@ -120,6 +177,8 @@ void ConfLoad() {
     while (nextValue(text, at, value)) {
         if (value.starts_with(kDialWithKey)) {
             DialWith = value.substr(kDialWithKey.size()).c_str();
+        } else if (readLayout(value)) {
+            continue;
         } else if (!portRead) {
             COM = value.c_str();
             portRead = true;
@@ -132,6 +191,7 @@ void ConfLoad() {
 void ConfSave() {
     std::string text = std::string(SkinPath.String()) + '\n' + COM.String() + '\n';
     if (DialWith.Length() > 0) text += kDialWithKey + DialWith.String() + '\n';
+    text += layoutLines();
     std::string beside = ConfigBesideProgram();
     std::string user = UserConfig();
     std::string first = settingsToRead(beside, user);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <Path.h>
 #include <String.h>
@@ -15,8 +16,18 @@ extern BString COM;       // the serial port to dial on
 // links); empty for the modem on COM.
 extern BString DialWith;
 
+// The main window's size and its columns' widths as the person left them (Frame().Width() and
+// Height(); one width per column); zero and empty until they have been set.
+struct WindowLayout {
+    float width = 0;
+    float height = 0;
+    std::vector<float> columns;
+};
+extern WindowLayout MainLayout;
+
 // Reads the settings: line 1 the skin folder, line 2 the port, then "dial-with: ID" when another
-// program dials; defaults when absent or stale.
+// program dials; defaults when absent or stale. Lines that follow, in any order, hold the window ("vindara-window W H") and its columns
+// ("vindara-columns W0 W1 ..."); a value out of bounds leaves that line unread.
 // "Config" beside the program is read when it exists, unless it cannot be written and the
 // user's own file exists (that one then holds the later choices).
 void ConfLoad();

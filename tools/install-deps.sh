@@ -11,7 +11,7 @@ packages=(
   # running: the fonts that draw every name, emoji included
   fonts-dejavu-core fonts-noto-color-emoji
   # tests and screenshots: a virtual display, extended attributes, the desktop's tools
-  xvfb xauth imagemagick xdotool attr acl shared-mime-info xdg-utils desktop-file-utils
+  xvfb xauth x11-utils imagemagick xdotool attr acl shared-mime-info xdg-utils desktop-file-utils
   libglib2.0-bin strace
   # fuzzing and sanitizers: clang with its runtimes (libFuzzer, the sanitizers), and llvm's
   # symbolizer for the reports and coverage tools

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots: docs/screenshots/<skin>.png, one per skin in the built program
-# folder, each of the main window showing a small sample phone book in that skin.
+# folder, each of the main window, resized to 640 x 520, showing a small sample phone book in
+# that skin.
 # Needs a built program folder (tools/build.sh), Xvfb, xdotool and ImageMagick's import.
 # Usage: tools/make-screenshots.sh [SKIN...]   (default: every skin in build/Vindara/Skins)
 # VINDARA_PROGRAM_DIR and SCREENSHOT_DIR name another program folder and output folder.
@@ -61,6 +62,8 @@ for skin in "${skins[@]}"; do
     sleep 0.2
   done
   [ -n "$window" ] || { echo "the main window did not appear for skin $skin" >&2; exit 1; }
+  # Shown larger than it opens, as a person would make it: the list and its columns follow.
+  xdotool windowsize "$window" 640 520
   sleep 1.5 # let the phone book load and the window repaint
   import -window "$window" "$out_dir/$skin.png"
   kill "$app" 2>/dev/null || true

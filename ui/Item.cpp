@@ -9,6 +9,7 @@
 #include <Font.h>
 #include <GraphicsDefs.h>
 #include <Region.h>
+#include <String.h>
 #include <View.h>
 
 #include "data.h"
@@ -133,8 +134,16 @@ void Item::DrawItemColumn(BView* owner, BRect r, int32 column, bool complete) {
         owner->DrawBitmap(&canvas, square);
         owner->SetDrawingMode(B_OP_COPY);
     } else if (column >= 1 && column <= 3) {
+        // A text longer than its column ends in an ellipsis.
         const char* text = Text(column);
-        if (text[0]) owner->DrawString(text, BPoint(r.left + 2, r.top + textOffset));
+        float room = r.Width() - 3;
+        if (text[0] && owner->StringWidth(text) > room) {
+            BString shown(text);
+            owner->CurrentFont().TruncateString(&shown, B_TRUNCATE_END, room);
+            owner->DrawString(shown.String(), BPoint(r.left + 2, r.top + textOffset));
+        } else if (text[0]) {
+            owner->DrawString(text, BPoint(r.left + 2, r.top + textOffset));
+        }
     }
     owner->ConstrainClippingRegion(nullptr);
 }

@@ -26,6 +26,9 @@
 #include "dial_with.h"
 #include "unarchive.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -171,13 +174,55 @@ void MainView::BuildList() {
     AddContactColumns(list);
     AddChild(container);
     listContainer = container;
+    // The widths the person left; "Name" takes what the others leave.
+    if (MainLayout.columns.size() == size_t(list->CountColumns())) {
+        for (int32 i = 0; i < list->CountColumns(); i++)
+            if (i != list->StretchColumn()) list->SetColumnWidth(i, MainLayout.columns[size_t(i)]);
+        columnsChosen = true;
+    }
+}
+
+std::vector<float> MainView::ColumnWidths() const {
+    std::vector<float> widths;
+    for (int32 i = 0; i < list->CountColumns(); i++)
+        widths.push_back(list->ColumnAt(i)->Width());
+    return widths;
+}
+
+// Location and number as wide as their widest text, so that no number is cut while the
+// window has room for it; once the person has chosen widths, a column only ever widens here.
+// Of a million numbers only the longest in bytes are measured: the widest is among them.
+void MainView::FitColumns() {
+    const float padding = 12;
+    size_t longest = 0;
+    for (int32 i = 0; i < database->count; i++)
+        longest = std::max(longest, std::strlen(database->people[i]->tel));
+    float number = list->LabelFont().StringWidth(kContactColumns[kNumberColumn].label);
+    int32 measured = 0;
+    for (int32 i = 0; i < database->count && measured < 1000; i++) {
+        const char* tel = database->people[i]->tel;
+        if (std::strlen(tel) + 4 < longest) continue;
+        number = std::max(number, list->CurrentFont().StringWidth(tel));
+        measured++;
+    }
+    float location = list->LabelFont().StringWidth(kContactColumns[kLocationColumn].label);
+    for (const char* text : {"HOME", "WORK"})
+        location = std::max(location, list->CurrentFont().StringWidth(text));
+    bool chosen = columnsChosen || list->ColumnsResized();
+    for (auto [column, width] : {std::pair{kLocationColumn, location + padding},
+                                 std::pair{kNumberColumn, number + padding}}) {
+        float now = list->ColumnAt(column)->Width();
+        width = std::ceil(width);
+        list->SetColumnWidth(column, chosen ? std::max(now, width) : width);
+    }
 }
 
 // Under the list, hidden until a find starts; the list then gives up the room it takes.
 void MainView::BuildFindField() {
     BRect below = listContainer->Frame();
     findField = new BTextControl(BRect(below.left, below.bottom - 22, below.right, below.bottom),
-                                 "Find", "Find:", "", nullptr);
+                                 "Find", "Find:", "", nullptr,
+                                 B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM);
     findField->SetDivider(38);
     findField->SetModificationMessage(new BMessage(MSG_FIND_CHANGED));
     AddChild(findField);
@@ -292,6 +337,7 @@ void MainView::Refresh() {
         search.Find(findField->Text(), matches);
     }
     AddRows();
+    FitColumns();
     if (list->CountItems() > 0) list->Select(0, false);
     list->ScrollToSelection(); // the selected row is never out of sight after a rebuild
     list->MakeFocus(true);

@@ -46,6 +46,8 @@ public:
     void KeyDown(const char* bytes, int32 numBytes) override;
 
     MyColumnListView* List() const { return list; }
+    // Each column's width now, for the settings.
+    std::vector<float> ColumnWidths() const;
     BMenuBar* MenuBar() const { return menuBar; }
     BPictureButton* Button(int32 index) const { return skin.Button(index); }
 
@@ -61,11 +63,13 @@ private:
     // Empties the list, keeping the records and marks the next rows show.
     void RemoveRows();
     void SelectContact(int32 index);
+    void FitColumns();
 
     MyColumnListView* list = nullptr;
     BView* listContainer = nullptr;
     BTextControl* findField = nullptr;
     bool finding = false;
+    bool columnsChosen = false; // widths came from the settings
     ContactSearch search;
     std::vector<int32_t> matches;
     BMenuBar* menuBar = nullptr;

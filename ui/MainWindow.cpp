@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include <Alert.h>
+#include <algorithm>
+
 #include <AppDefs.h>
 #include <Application.h>
 #include <Entry.h>
@@ -60,11 +62,19 @@ std::string contactOfDigits(const std::string& digits) {
 
 } // namespace
 
-MainWindow::MainWindow(BRect frame)
-    : BWindow(frame, "Vindara", B_TITLED_WINDOW, B_NOT_ZOOMABLE | B_NOT_RESIZABLE,
-              B_CURRENT_WORKSPACE) {
+namespace {
+// The smallest window that still shows all five buttons and a few rows.
+constexpr float kMinWidth = 450;
+constexpr float kMinHeight = 299;
+} // namespace
+
+// Built at the frame's size, then given the size the person left it at; the views follow.
+MainWindow::MainWindow(BRect frame) : BWindow(frame, "Vindara", B_TITLED_WINDOW, 0) {
     mainView = new MainView(Bounds());
     AddChild(mainView);
+    SetSizeLimits(kMinWidth, 1e6f, kMinHeight, 1e6f);
+    if (MainLayout.width > 0 && MainLayout.height > 0)
+        ResizeTo(std::max(MainLayout.width, kMinWidth), std::max(MainLayout.height, kMinHeight));
     // A drop may come from any process: only files and contacts are taken from one, never a
     // command (deleting, emptying, dialing ...).
     AcceptDropped({B_SIMPLE_DATA, MSG_DRAG_ADD});
@@ -214,8 +224,16 @@ bool MainWindow::QuitRequested() {
             break;
         }
     }
+    KeepLayout();
     be_app->PostMessage(B_QUIT_REQUESTED);
     return true;
+}
+
+// For the settings, which are written when the program ends.
+void MainWindow::KeepLayout() const {
+    MainLayout.width = Frame().Width();
+    MainLayout.height = Frame().Height();
+    MainLayout.columns = mainView->ColumnWidths();
 }
 
 // A child window's frame: the rectangle moved by an offset from the main window's corner.

@@ -38,6 +38,7 @@ private:
     // The answers of the two unsaved-changes questions.
     enum UnsavedAnswer { kCancel = 0, kSave = 1, kDontSave = 2 };
     static UnsavedAnswer AskAboutUnsaved(const char* question, const char* saveLabel);
+    void KeepLayout() const;
 
     int32 FirstSelected() const;
     void OpenAdd();

@@ -155,3 +155,7 @@ BBitmap* MyColumnListView::DragImage() {
     }
     return square;
 }
+
+void MyColumnListView::ColumnResized(int32) {
+    columnsResized = true;
+}

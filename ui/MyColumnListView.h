@@ -37,6 +37,9 @@ public:
     // Takes out row, whose contact was just deleted from the store (the rows of the contacts
     // after it now show the store index one lower), and returns its item.
     BListItem* RemoveContactRow(int32 row);
+    // Whether the person has dragged a column's edge.
+    void ColumnResized(int32 index) override;
+    bool ColumnsResized() const { return columnsResized; }
 
 private:
     void PostIndexOf(char initial) const;
@@ -44,5 +47,6 @@ private:
     static BBitmap* DragImage();
 
     bool everyContact = true;
+    bool columnsResized = false;
     std::vector<int32> rowIndexes; // while narrowed: the store index of each row
 };

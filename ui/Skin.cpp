@@ -201,7 +201,7 @@ BPicture* Skin::RecordState(const std::string& file, const BBitmap* fallback, BB
 void Skin::AddButton(int32 index, BPicture* off, BPicture* on) {
     const ButtonSpec& spec = kButtons[index];
     buttons[index] = new BPictureButton(spec.frame, spec.name, off, on, new BMessage(spec.what),
-                                        B_ONE_STATE_BUTTON, B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                                        B_ONE_STATE_BUTTON, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
                                         B_WILL_DRAW | B_NAVIGABLE);
     view->AddChild(buttons[index]);
     delete off;

@@ -1,7 +1,7 @@
 // One column of a ColumnListView: its header label, its width and its flags. The program lays
-// the columns out; the user can neither move, resize nor sort them, whatever the flags say
-// (the program sets CLV_NOT_MOVABLE and CLV_NOT_RESIZABLE on every column and makes none a
-// sort key). Of the flags, only CLV_MERGE_WITH_RIGHT changes what is shown.
+// the columns out; the user may drag the right edge of a column without CLV_NOT_RESIZABLE in
+// the header, and can neither move nor sort columns, whatever the flags say. Of the other
+// flags, only CLV_MERGE_WITH_RIGHT changes what is shown.
 #pragma once
 
 #include <string>
@@ -27,6 +27,7 @@ public:
     const char* Label() const { return label.c_str(); }
     // The column covers Width() + 1 pixels, both edges included.
     float Width() const { return width; }
+    float MinWidth() const { return minWidth; }
     uint32 Flags() const { return flags; }
 
     // Where the column lies in its list's coordinates, once added (Begin() to End(), both
@@ -40,5 +41,6 @@ private:
     std::string label;
     float width;
     uint32 flags;
+    float minWidth;
     float begin = 0;
 };

@@ -1,6 +1,7 @@
 #include <ColumnListView.h>
 
 #include <QWidget>
+#include <algorithm>
 
 #include "CLVHeader.h"
 #include <CLVColumn.h>
@@ -29,11 +30,45 @@ ColumnListView::~ColumnListView() {
 
 bool ColumnListView::AddColumn(CLVColumn* column) {
     if (!column) return false;
-    column->begin = columns.empty() ? 0 : columns.back()->End() + 1;
     columns.push_back(column);
+    layOutColumns();
+    return true;
+}
+
+void ColumnListView::SetColumnWidth(int32 index, float width) {
+    CLVColumn* column = ColumnAt(index);
+    if (!column) return;
+    column->width = std::max(width, column->minWidth);
+    layOutColumns();
+}
+
+void ColumnListView::SetStretchColumn(int32 index) {
+    stretch = ColumnAt(index) ? index : -1;
+    layOutColumns();
+}
+
+void ColumnListView::ColumnResized(int32) {}
+
+void ColumnListView::FrameResized(float newWidth, float newHeight) {
+    BListView::FrameResized(newWidth, newHeight);
+    layOutColumns();
+}
+
+// Left to right from 0; the stretching column gets the list's width less the others'.
+void ColumnListView::layOutColumns() {
+    if (CLVColumn* wide = ColumnAt(stretch)) {
+        float others = 0;
+        for (CLVColumn* column : columns)
+            if (column != wide) others += column->width + 1;
+        wide->width = std::max(wide->minWidth, Bounds().Width() - others);
+    }
+    float begin = 0;
+    for (CLVColumn* column : columns) {
+        column->begin = begin;
+        begin = column->End() + 1;
+    }
     header->update();
     Invalidate();
-    return true;
 }
 
 CLVColumn* ColumnListView::ColumnAt(int32 index) const {

@@ -5,9 +5,11 @@
 // frame, as high as a line of the header font plus 6 pixels; the rows fill the rest.
 //
 // Columns are laid out from the left edge in the order they are added, each Width() + 1 pixels
-// wide; what lies beyond the list's right edge is cut (there is no horizontal scrolling). The
-// user can neither move, resize nor sort columns: clicks and drags on the header change nothing,
-// and rows stay in the order they were added.
+// wide; what lies beyond the list's right edge is cut (there is no horizontal scrolling). One
+// column may stretch: it takes the width the others leave, never less than its minimum. The
+// user drags the right edge of a resizable column in the header to change its width (that of a
+// stretching column gives to or takes from its right neighbour); columns are never moved or
+// sorted, and rows stay in the order they were added.
 #pragma once
 
 #include <vector>
@@ -35,13 +37,25 @@ public:
     bool AddColumn(CLVColumn* column);
     int32 CountColumns() const { return int32(columns.size()); }
     CLVColumn* ColumnAt(int32 index) const;
+    // Sets a column's width (never below its minimum) and lays the columns out again; a
+    // stretching column's own width follows from the others.
+    void SetColumnWidth(int32 index, float width);
+    // The column that takes the room the others leave; -1 for none (the default).
+    void SetStretchColumn(int32 index);
+    int32 StretchColumn() const { return stretch; }
+    // Hook: the user dragged a column's edge to a new width.
+    virtual void ColumnResized(int32 index);
+    void FrameResized(float newWidth, float newHeight) override;
 
     // The header row's height in pixels.
     int32 HeaderHeight() const { return RowsTop(); }
     const BFont& LabelFont() const { return labelFont; }
 
 private:
+    void layOutColumns();
+
     std::vector<CLVColumn*> columns;
+    int32 stretch = -1;
     CLVContainerView* container = nullptr;
     CLVHeader* header = nullptr;
     BFont labelFont;

@@ -1,5 +1,7 @@
 #include <Font.h>
 
+#include <String.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -79,6 +81,14 @@ void BFont::GetHeight(font_height* height) const {
         measured = resolved;
     }
     *height = metrics;
+}
+
+void BFont::TruncateString(BString* inOut, uint32, float width) const {
+    if (!inOut) return;
+    QString text = QString::fromUtf8(inOut->String());
+    QFontMetricsF metrics(QtFont());
+    if (metrics.horizontalAdvance(text) <= width) return;
+    *inOut = metrics.elidedText(text, Qt::ElideRight, qreal(width)).toUtf8().constData();
 }
 
 float BFont::StringWidth(const char* text) const {

@@ -15,6 +15,11 @@ enum : uint32 {
     B_FONT_ALL = 0x00ff,
 };
 
+// Where TruncateString takes the characters out.
+enum : uint32 { B_TRUNCATE_END = 0 };
+
+class BString;
+
 struct font_height {
     float ascent;
     float descent;
@@ -33,6 +38,9 @@ public:
     float Size() const;
     void GetHeight(font_height* height) const;
     float StringWidth(const char* text) const;
+    // Shortens the text to fit the width, an ellipsis ("…") standing for what was taken out;
+    // a text that fits is left as it is.
+    void TruncateString(BString* inOut, uint32 mode, float width) const;
 
     // Platform use: the same font for Qt, and the properties of a Qt font taken over.
     QFont QtFont() const;

@@ -4,8 +4,7 @@
 
 #include <SupportDefs.h>
 
-// How a view follows its parent when the parent is resized. Kept with the view; the program's
-// windows cannot be resized, so nothing moves because of it.
+// How a view follows its parent when the parent is resized (see BView::ResizeTo).
 enum : uint32 {
     B_FOLLOW_NONE = 0,
     B_FOLLOW_LEFT = 0x0001,
@@ -18,7 +17,7 @@ enum : uint32 {
 };
 
 // View flags. B_WILL_DRAW: the view's Draw hook is called. B_NAVIGABLE: Tab reaches the view.
-// B_FRAME_EVENTS: kept for the views that ask for it.
+// B_FRAME_EVENTS: kept for the views that ask for it (every view hears FrameResized).
 enum : uint32 {
     B_WILL_DRAW = 0x20000000,
     B_FRAME_EVENTS = 0x04000000,

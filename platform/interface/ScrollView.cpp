@@ -134,3 +134,10 @@ void BScrollView::followScrollingOf(QAbstractScrollArea* scrolled) {
     QObject::connect(own, &QScrollBar::valueChanged, shown, &QScrollBar::setValue);
     QObject::connect(shown, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
 }
+
+void BScrollView::FrameResized(float, float) {
+    if (!bar || !target) return;
+    BRect targetFrame = target->Frame();
+    bar->setGeometry(toQRect(BRect(targetFrame.right + 1, targetFrame.top,
+                                   targetFrame.right + B_V_SCROLL_BAR_WIDTH, targetFrame.bottom)));
+}

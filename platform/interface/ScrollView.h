@@ -25,6 +25,8 @@ public:
 
     // Platform use: the bar shown beside the target (nullptr without one).
     QScrollBar* VerticalBar() const { return bar; }
+    // The bar keeps to the target's right edge, whatever size the target takes.
+    void FrameResized(float newWidth, float newHeight) override;
 
 private:
     static BRect frameAround(BView* target, bool vertical, border_style border);

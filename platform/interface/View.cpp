@@ -112,6 +112,7 @@ void BView::MouseDown(BPoint) {}
 void BView::MouseUp(BPoint) {}
 void BView::MouseMoved(BPoint, uint32, const BMessage*) {}
 void BView::KeyDown(const char*, int32) {}
+void BView::FrameResized(float, float) {}
 
 void BView::MakeFocus(bool focused) {
     if (focused)
@@ -211,9 +212,30 @@ void BView::MoveTo(BPoint where) {
 }
 
 void BView::ResizeTo(float width, float height) {
+    float dw = width - frame.Width();
+    float dh = height - frame.Height();
     frame.right = frame.left + width;
     frame.bottom = frame.top + height;
     placeWidget();
+    if (dw == 0 && dh == 0) return;
+    for (BView* child : std::vector<BView*>(children))
+        child->followParent(dw, dh);
+    FrameResized(width, height);
+}
+
+void BView::followParent(float dw, float dh) {
+    BRect moved = frame;
+    if (resizingMode & B_FOLLOW_RIGHT) {
+        moved.right += dw;
+        if (!(resizingMode & B_FOLLOW_LEFT)) moved.left += dw;
+    }
+    if (resizingMode & B_FOLLOW_BOTTOM) {
+        moved.bottom += dh;
+        if (!(resizingMode & B_FOLLOW_TOP)) moved.top += dh;
+    }
+    if (moved == frame) return;
+    MoveTo(moved.LeftTop());
+    ResizeTo(moved.Width(), moved.Height());
 }
 
 void BView::Hide() {

@@ -42,6 +42,9 @@ public:
     // The typed key as UTF-8 bytes, or one of the key codes of InterfaceDefs.h.
     virtual void KeyDown(const char* bytes, int32 numBytes);
     virtual void MakeFocus(bool focused = true);
+    // The view's size changed (it was resized, or followed its parent): width and height as
+    // Bounds() gives them now.
+    virtual void FrameResized(float newWidth, float newHeight);
     bool IsFocus() const;
     // Whether the view has the focus because the keyboard moved it there (Tab, Shift+Tab);
     // such focus is drawn, a click's is not.
@@ -60,7 +63,11 @@ public:
     BRect Frame() const { return frame; }
     BRect Bounds() const;
     void MoveTo(BPoint where);
+    // The children follow by their resizing modes: an edge with B_FOLLOW_RIGHT (B_FOLLOW_BOTTOM)
+    // keeps its distance to the parent's right (bottom) edge, one with B_FOLLOW_LEFT
+    // (B_FOLLOW_TOP) or neither to the left (top) edge; so B_FOLLOW_ALL grows with the parent.
     void ResizeTo(float width, float height);
+    void ResizeBy(float dw, float dh) { ResizeTo(frame.Width() + dw, frame.Height() + dh); }
     // Takes the view and its children off the screen, or puts them back; a hidden view gets
     // no mouse or key events.
     void Hide();
@@ -164,6 +171,7 @@ private:
     void runAttachedHooks();
     void detachTree();
     void placeWidget();
+    void followParent(float dw, float dh);
     void paintFromWidget(QPainter& painter, BRect updateRect);
     void applyClipping();
     void abandonRecording();

@@ -2,6 +2,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
 #include <QKeySequence>
 #include <QWidget>
 #include <algorithm>
@@ -25,6 +30,21 @@ protected:
         event->ignore();
         window->PostMessage(B_QUIT_REQUESTED);
     }
+    void resizeEvent(QResizeEvent*) override { LayOut(); }
+
+public:
+    // The top-level views follow the window by their resizing modes, from the size they were
+    // last laid out for (a hidden window's resize event comes only when it is shown).
+    void LayOut() {
+        QSize now = size();
+        if (!laidOut.isValid()) laidOut = now;
+        if (now == laidOut) return;
+        QSize before = laidOut;
+        laidOut = now;
+        window->followWindow(float(now.width() - before.width()),
+                             float(now.height() - before.height()));
+    }
+    QSize laidOut;
 
 private:
     BWindow* window;
@@ -46,6 +66,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags, uint
     widget->setWindowTitle(QString::fromUtf8(this->title.c_str()));
     QRect geometry = toQRect(frame);
     widget->setGeometry(geometry);
+    widget->laidOut = geometry.size();
     if (flags & B_NOT_RESIZABLE) widget->setFixedSize(geometry.size());
     // Dragged messages and files dropped on the window reach its looper.
     dragdrop::AcceptDrops(widget, this);
@@ -101,8 +122,59 @@ void BWindow::destroyContents() {
     widget = nullptr;
 }
 
+void BWindow::followWindow(float dw, float dh) {
+    for (BView* child : std::vector<BView*>(children))
+        child->followParent(dw, dh);
+}
+
+void BWindow::SetSizeLimits(float minWidth, float maxWidth, float minHeight, float maxHeight) {
+    if (!widget || (flags & B_NOT_RESIZABLE)) return;
+    auto pixels = [](float size) { return int(std::lround(std::min(size, 16777214.0f))) + 1; };
+    widget->setMinimumSize(pixels(minWidth), pixels(minHeight));
+    widget->setMaximumSize(pixels(maxWidth), pixels(maxHeight));
+}
+
+void BWindow::ResizeTo(float width, float height) {
+    if (!widget) return;
+    widget->resize(int(std::lround(width)) + 1, int(std::lround(height)) + 1);
+    widget->LayOut();
+}
+
+// Before it first shows, the window goes to the screen that holds the pointer (at the same
+// place relative to that screen as on the one it was placed for) and is kept whole inside its
+// free area, its title bar too: shrunk when it is larger, as far as its minimum size allows.
+void BWindow::fitOnScreen() {
+    QScreen* target = QGuiApplication::screenAt(QCursor::pos());
+    if (!target) target = QGuiApplication::primaryScreen();
+    if (!target) return;
+    QRect geometry = widget->geometry();
+    QScreen* placedOn = QGuiApplication::screenAt(geometry.topLeft());
+    if (!placedOn) placedOn = QGuiApplication::primaryScreen();
+    if (placedOn != target)
+        geometry.translate(target->geometry().topLeft() - placedOn->geometry().topLeft());
+    // The frame the desktop adds is not known before the window is shown: its title bar is
+    // taken to be as high as the style's, and its borders a few pixels wide.
+    int titleBar = widget->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    int border = 4;
+    QRect room = target->availableGeometry().adjusted(border, titleBar, -border, -border);
+    if (!(flags & B_NOT_RESIZABLE))
+        widget->setMinimumSize(widget->minimumSize().boundedTo(room.size()));
+    QSize size = geometry.size().boundedTo(room.size()).expandedTo(widget->minimumSize());
+    if (!(flags & B_NOT_RESIZABLE)) geometry.setSize(size);
+    int left = std::clamp(geometry.left(), room.left(),
+                          std::max(room.left(), room.right() - geometry.width() + 1));
+    int top = std::clamp(geometry.top(), room.top(),
+                         std::max(room.top(), room.bottom() - geometry.height() + 1));
+    geometry.moveTo(left, top);
+    if (geometry == widget->geometry()) return;
+    widget->setGeometry(geometry); // the content's place; move() would place the frame
+    widget->LayOut();
+}
+
 void BWindow::Show() {
     if (!widget) return;
+    if (!shown) fitOnScreen();
+    shown = true;
     widget->show();
     widget->activateWindow();
 }

@@ -22,6 +22,8 @@ public:
             uint32 workspace = B_CURRENT_WORKSPACE);
     ~BWindow() override;
 
+    // The first Show puts the window on the screen that holds the pointer, wholly inside its
+    // free area (see fitOnScreen).
     void Show();
     bool IsHidden() const;
     // Hides the window, destroys its views and widgets, then ends the looper.
@@ -31,6 +33,10 @@ public:
     BRect Frame() const;
     // The content area in the window's own coordinates: Frame() moved to (0, 0).
     BRect Bounds() const;
+    // A resizable window's size limits, in the terms of Frame().Width() and Height(); the
+    // size itself, as a person sets it (the views follow by their resizing modes).
+    void SetSizeLimits(float minWidth, float maxWidth, float minHeight, float maxHeight);
+    void ResizeTo(float width, float height);
     const char* Title() const { return title.c_str(); }
     // A title holding "[*]" shows the desktop's mark for unsaved changes there while the window
     // is marked modified; "[*][*]" shows "[*]" itself.
@@ -62,7 +68,10 @@ public:
     QWidget* Widget() const;
 
 private:
+    friend class WindowWidget;
     void destroyContents();
+    void followWindow(float dw, float dh);
+    void fitOnScreen();
 
     WindowWidget* widget;
     std::vector<BView*> children;
@@ -70,4 +79,5 @@ private:
     uint32 flags;
     std::vector<uint32> droppedCodes;
     bool contentsDestroyed = false;
+    bool shown = false;
 };

@@ -1,9 +1,12 @@
 // Private to the column list: the header row of a ColumnListView, a widget at the top of the
-// list that shows the column labels. It takes the mouse and does nothing with it: columns are
-// never moved, resized or sorted by the user.
+// list that shows the column labels. A drag on the right edge of a resizable column changes
+// its width; nothing else the mouse does there changes anything (columns are never moved or
+// sorted), and no click reaches the rows.
 #pragma once
 
 #include <QWidget>
+
+#include <SupportDefs.h>
 
 class ColumnListView;
 
@@ -23,5 +26,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The resizable column whose right edge is within reach of x; -1 for none.
+    int32 edgeAt(int x) const;
+
     ColumnListView* list;
+    struct Drag {
+        int32 column = -1; // -1: no drag
+        int startX = 0;
+        float startWidth = 0;
+    } drag;
 };

@@ -72,10 +72,13 @@ TEST_F(ColumnListLayout, HeaderShowsTheLabelsAboveTheRows) {
     auto headerCell = [&](float left, float right) {
         return QRect(QPoint(int(left) + 1 + 1, 1), QPoint(int(right) + 1 - 1, header - 1));
     };
-    EXPECT_EQ(DarkPixels(image, headerCell(0, 20)), 0) << "column 0 has no label";
-    EXPECT_GT(DarkPixels(image, headerCell(21, 241)), 20) << "Name";
-    EXPECT_GT(DarkPixels(image, headerCell(242, 302)), 20) << "Location";
-    EXPECT_GT(DarkPixels(image, headerCell(303, 415)), 20) << "Phone Number";
+    auto cell = [&](int32 c) {
+        return headerCell(list->ColumnAt(c)->Begin(), list->ColumnAt(c)->End());
+    };
+    EXPECT_EQ(DarkPixels(image, cell(0)), 0) << "column 0 has no label";
+    EXPECT_GT(DarkPixels(image, cell(1)), 20) << "Name";
+    EXPECT_GT(DarkPixels(image, cell(2)), 20) << "Location";
+    EXPECT_GT(DarkPixels(image, cell(3)), 20) << "Phone Number";
     // Nothing of the header's text lies in the rows below it.
     EXPECT_EQ(DarkPixels(image, QRect(QPoint(2, header + 2), QPoint(400, header + 50))), 0);
 }
@@ -84,8 +87,9 @@ TEST_F(ColumnListLayout, ColumnFramesFollowTheProgramsWidthsFromTheLeftEdge) {
     std::vector<DrawCall> log;
     AddRows(1, &log);
     Render();
-    ASSERT_EQ(log.size(), 4u) << "the columns are wider than the list: no strip";
-    const float widths[] = {20, 220, 60, 210};
+    ASSERT_EQ(log.size(), 4u) << "the columns fill the list: no strip";
+    // "Name" takes what the others leave of the list's 416 pixels.
+    const float widths[] = {20, 416 - (21 + 61 + 211) - 1, 60, 210};
     float left = 0;
     for (int32 c = 0; c < 4; c++) {
         SCOPED_TRACE(c);
@@ -97,14 +101,20 @@ TEST_F(ColumnListLayout, ColumnFramesFollowTheProgramsWidthsFromTheLeftEdge) {
         EXPECT_TRUE(log[size_t(c)].complete);
         left = log[size_t(c)].frame.right + 1;
     }
-    // 514 pixels of columns in a list of 416: the last one is cut, with no horizontal bar.
-    EXPECT_EQ(left, 514);
+    EXPECT_EQ(left, 416);
+    // Narrower than the other columns and "Name"'s minimum: the last one is cut, with no
+    // horizontal bar.
+    container->ResizeTo(300, container->Frame().Height());
+    EXPECT_EQ(list->ColumnAt(1)->Width(), 60);
+    EXPECT_GT(list->ColumnAt(3)->End(), list->Bounds().right);
     EXPECT_EQ(Area()->horizontalScrollBar()->maximum(), 0);
     EXPECT_FALSE(Area()->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ColumnListLayout, StripRightOfTheLastColumnIsDrawnWhenTheListIsWider) {
     Rebuild(BRect(10, 30, 609, 380), B_MULTIPLE_SELECTION_LIST);
+    list->SetStretchColumn(-1); // a list whose columns keep their widths
+    list->SetColumnWidth(1, 220);
     std::vector<DrawCall> log;
     AddRows(1, &log);
     list->Select(0);
@@ -119,7 +129,7 @@ TEST_F(ColumnListLayout, StripRightOfTheLastColumnIsDrawnWhenTheListIsWider) {
     EXPECT_EQ(image.pixel(1 + 520, y), qRgb(178, 178, 178));
 }
 
-TEST_F(ColumnListLayout, HeaderClicksAndDragsChangeNothing) {
+TEST_F(ColumnListLayout, HeaderClicksAndLabelDragsChangeNothing) {
     std::vector<DrawCall> log;
     AddRows(5, &log);
     list->Select(2);
@@ -131,9 +141,9 @@ TEST_F(ColumnListLayout, HeaderClicksAndDragsChangeNothing) {
     ASSERT_NE(header, nullptr);
     ASSERT_NE(header, Rows());
     int y = list->HeaderHeight() / 2;
-    // A click on "Name", a double-click on "Location", a drag of the divider after "Name" and
-    // a drag of the "Phone Number" label onto the first column.
-    for (auto [from, to] : {std::pair{100, 100}, std::pair{241, 330}, std::pair{350, 5}}) {
+    // A click on "Name", a double-click on "Location", a drag of the mark column's edge and a
+    // drag of the "Phone Number" label onto the first column.
+    for (auto [from, to] : {std::pair{100, 100}, std::pair{20, 80}, std::pair{350, 5}}) {
         Mouse(QEvent::MouseButtonPress, QPoint(from, y), Qt::LeftButton, {}, header);
         Mouse(QEvent::MouseMove, QPoint((from + to) / 2, y), Qt::LeftButton, {}, header);
         Mouse(QEvent::MouseMove, QPoint(to, y), Qt::LeftButton, {}, header);
@@ -142,8 +152,8 @@ TEST_F(ColumnListLayout, HeaderClicksAndDragsChangeNothing) {
     Mouse(QEvent::MouseButtonDblClick, QPoint(270, y), Qt::LeftButton, {}, header);
     ProcessEvents();
 
-    const float begins[] = {0, 21, 242, 303};
-    const float widths[] = {20, 220, 60, 210};
+    const float begins[] = {0, 21, 144, 205};
+    const float widths[] = {20, 122, 60, 210};
     for (int32 c = 0; c < 4; c++) {
         EXPECT_EQ(list->ColumnAt(c)->Begin(), begins[c]);
         EXPECT_EQ(list->ColumnAt(c)->Width(), widths[c]);
@@ -154,6 +164,46 @@ TEST_F(ColumnListLayout, HeaderClicksAndDragsChangeNothing) {
     EXPECT_TRUE(window->received.empty());
 }
 
+TEST_F(ColumnListLayout, DraggingAColumnsRightEdgeResizesIt) {
+    AddRows(2);
+    QWidget* header = list->Widget()->childAt(100, 2);
+    int y = list->HeaderHeight() / 2;
+    auto dragEdge = [&](int from, int to) {
+        Mouse(QEvent::MouseMove, QPoint(from, y), Qt::NoButton, {}, header);
+        EXPECT_EQ(header->cursor().shape(), Qt::SplitHCursor) << from;
+        Mouse(QEvent::MouseButtonPress, QPoint(from, y), Qt::LeftButton, {}, header);
+        Mouse(QEvent::MouseMove, QPoint((from + to) / 2, y), Qt::LeftButton, {}, header);
+        Mouse(QEvent::MouseMove, QPoint(to, y), Qt::LeftButton, {}, header);
+        Mouse(QEvent::MouseButtonRelease, QPoint(to, y), Qt::NoButton, {}, header);
+        ProcessEvents();
+    };
+    const struct {
+        const char* what;
+        int from, to;
+        float widths[4];
+    } cases[] = {
+        // "Location" widens by 30; "Name" gives the room.
+        {"Location", 204, 234, {20, 92, 90, 210}},
+        // "Name"'s edge moves "Location"'s left edge: Location narrows as Name widens.
+        {"Name", 113, 133, {20, 112, 70, 210}},
+        // The last column's edge: "Name" takes the room it leaves.
+        {"Phone Number", 414, 300, {20, 226, 70, 96}},
+        // Not below a column's minimum.
+        {"Location at its minimum", 318, 100, {20, 276, 20, 96}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dragEdge(c.from, c.to);
+        for (int32 i = 0; i < 4; i++)
+            EXPECT_EQ(list->ColumnAt(i)->Width(), c.widths[i]) << i;
+        float right = 0;
+        for (int32 i = 0; i < 4; i++)
+            right = list->ColumnAt(i)->End();
+        EXPECT_EQ(right, list->Bounds().right);
+    }
+    EXPECT_TRUE(window->received.empty());
+}
+
 TEST_F(ColumnListLayout, LabelsAndFlagsAreKept) {
     EXPECT_EQ(list->CountColumns(), 4);
     EXPECT_STREQ(list->ColumnAt(0)->Label(), "");
@@ -161,6 +211,8 @@ TEST_F(ColumnListLayout, LabelsAndFlagsAreKept) {
     EXPECT_EQ(list->ColumnAt(0)->Flags(),
               uint32(CLV_PUSHABLE | CLV_MERGE_WITH_RIGHT | CLV_LOCK_AT_BEGINNING |
                      CLV_NOT_RESIZABLE | CLV_NOT_MOVABLE));
+    EXPECT_EQ(list->ColumnAt(3)->Flags(), uint32(CLV_NOT_MOVABLE));
+    EXPECT_EQ(list->StretchColumn(), 1);
     EXPECT_EQ(list->ColumnAt(4), nullptr);
     // A width below the minimum is raised to it.
     CLVColumn narrow("x", 5, 0, 20);

@@ -69,8 +69,8 @@ TEST_F(MainWindowOpens, At451x461InTheScreenDerivedFrameTitledVindara) {
     EXPECT_NEAR(frame.top, (screen.bottom - screen.top) / 6, 1.0);
     EXPECT_STREQ(Main()->Title(), "Untitled[*] — Vindara");
     EXPECT_FALSE(Main()->IsHidden());
-    EXPECT_EQ(Main()->Flags() & (B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-              uint32(B_NOT_RESIZABLE | B_NOT_ZOOMABLE));
+    // It may be resized and maximised.
+    EXPECT_EQ(Main()->Flags() & (B_NOT_RESIZABLE | B_NOT_ZOOMABLE), 0u);
     // The view fills the window: the menu bar, the list's container and five buttons.
     EXPECT_STREQ(View()->Name(), "MainView");
     EXPECT_EQ(View()->Frame(), BRect(0, 0, 450, 460));

@@ -98,18 +98,24 @@ TEST_F(Rows, AnEmptyStoreGivesAnEmptyListWithTheFocus) {
     EXPECT_TRUE(List()->IsFocus());
 }
 
-TEST_F(Rows, TheListHasFourFixedColumnsAndInvokesDial) {
+TEST_F(Rows, TheListHasFourColumnsAndInvokesDial) {
     ASSERT_EQ(List()->CountColumns(), 4);
     const char* labels[] = {"", "Name", "Location", "Phone Number"};
-    float widths[] = {20, 220, 60, 210};
     const uint32 fixed = CLV_NOT_MOVABLE | CLV_NOT_RESIZABLE;
-    uint32 flags[] = {CLV_PUSHABLE | CLV_MERGE_WITH_RIGHT | CLV_LOCK_AT_BEGINNING | fixed, fixed,
-                      fixed, fixed};
+    uint32 flags[] = {CLV_PUSHABLE | CLV_MERGE_WITH_RIGHT | CLV_LOCK_AT_BEGINNING | fixed,
+                      CLV_NOT_MOVABLE, CLV_NOT_MOVABLE, CLV_NOT_MOVABLE};
+    float filled = 0;
     for (int32 i = 0; i < 4; i++) {
         EXPECT_STREQ(List()->ColumnAt(i)->Label(), labels[i]);
-        EXPECT_EQ(List()->ColumnAt(i)->Width(), widths[i]);
         EXPECT_EQ(List()->ColumnAt(i)->Flags(), flags[i]);
+        filled += List()->ColumnAt(i)->Width() + 1;
     }
+    // The mark's column keeps its 20; Location and Phone Number are as wide as their labels
+    // and texts; Name takes the rest of the list's 416 pixels.
+    EXPECT_EQ(List()->ColumnAt(0)->Width(), 20);
+    EXPECT_GE(List()->ColumnAt(2)->Width(), List()->LabelFont().StringWidth("Location"));
+    EXPECT_GE(List()->ColumnAt(3)->Width(), List()->LabelFont().StringWidth("Phone Number"));
+    EXPECT_EQ(filled, 416);
     // The list's frame in the main view: (10, 30, 425, 380).
     BPoint corner = List()->ConvertToScreen(BPoint(0, 0));
     BPoint origin = View()->ConvertToScreen(BPoint(0, 0));
