@@ -1,6 +1,6 @@
 // Find as you type on a million contacts: one keystroke (narrowing the rows and rebuilding
-// them) for texts that match nearly everything, some, one or nothing, a name typed key by key,
-// and folding the contacts once when the find opens.
+// them) for texts that match nearly everything, some, one or nothing, words in any order, a
+// name typed key by key, and folding the contacts once when the find opens.
 #include "ProgramFolder.h"
 #include "confloadsave.h"
 #include "contact_search.h"
@@ -89,6 +89,11 @@ void BM_Keystroke(benchmark::State& state, std::string text) {
 BENCHMARK_CAPTURE(BM_Keystroke, nearly_all_a, std::string("a"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, many_karl, std::string("karl"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, few_jana_berg_47, std::string("jana berg 47"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Keystroke, words_any_order_47_berg_jana, std::string("47 berg jana"))
+    ->Unit(benchmark::kMillisecond);
+// Two words that nearly every contact holds: each is looked for in every contact.
+BENCHMARK_CAPTURE(BM_Keystroke, two_common_words_a_e, std::string("a e"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, digits, std::string("4612345"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, note_six, std::string("six"))->Unit(benchmark::kMillisecond);

@@ -235,18 +235,11 @@ void ContactSearch::FindFolded(std::string_view text, bool digitsOnly,
     }
 }
 
-void ContactSearch::Find(std::string_view text, std::vector<int32_t>& matches) const {
+void ContactSearch::FindText(std::string_view query, std::vector<int32_t>& matches) const {
     matches.clear();
-    std::string query = FoldForSearch(text);
-    if (query.empty()) {
-        matches.resize(starts.empty() ? 0 : starts.size() - 1);
-        for (size_t i = 0; i < matches.size(); i++)
-            matches[i] = int32_t(i);
-        return;
-    }
     FindFolded(query, false, matches);
-    if (!IsPhoneLike(text)) return;
-    std::string digits = DigitsOf(text);
+    if (!IsPhoneLike(query)) return;
+    std::string digits = DigitsOf(query);
     if (digits == query) return; // the plain search has looked at the digits already
     std::vector<int32_t> byDigits;
     FindFolded(digits, true, byDigits);
@@ -255,4 +248,78 @@ void ContactSearch::Find(std::string_view text, std::vector<int32_t>& matches) c
     std::set_union(matches.begin(), matches.end(), byDigits.begin(), byDigits.end(),
                    std::back_inserter(both));
     matches.swap(both);
+}
+
+// The word in the contact's texts, or (digits not empty) the digits in its number's.
+bool ContactSearch::Holds(size_t contact, std::string_view word, std::string_view digits) const {
+    const char* base = folded.data();
+    const char* from = base + starts[contact];
+    size_t length = starts[contact + 1] - starts[contact];
+    if (memmem(from, length, word.data(), word.size())) return true;
+    if (digits.empty()) return false;
+    const char* own = base + digitsAt[contact];
+    const char* end = static_cast<const char*>(memchr(own, '\x1f', size_t(from + length - own)));
+    return end && memmem(own, size_t(end - own), digits.data(), digits.size());
+}
+
+namespace {
+
+// The words of a folded text, longest first: the longest is likely the rarest.
+std::vector<std::string_view> WordsOf(const std::string& query) {
+    std::vector<std::string_view> words;
+    for (size_t at = query.find_first_not_of(' '); at != std::string::npos;
+         at = query.find_first_not_of(' ', at)) {
+        size_t end = std::min(query.find(' ', at), query.size());
+        words.push_back(std::string_view(query).substr(at, end - at));
+        at = end;
+    }
+    std::stable_sort(words.begin(), words.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    return words;
+}
+
+} // namespace
+
+void ContactSearch::Narrow(std::string_view text, std::vector<int32_t>& matches) const {
+    std::string query = FoldForSearch(text);
+    std::vector<std::string_view> words = WordsOf(query);
+    std::vector<std::string> digits;
+    for (std::string_view word : words)
+        digits.push_back(IsPhoneLike(word) ? DigitsOf(word) : "");
+    size_t contacts = starts.empty() ? 0 : starts.size() - 1;
+    std::erase_if(matches, [&](int32_t c) {
+        if (c < 0 || size_t(c) >= contacts) return true;
+        for (size_t w = 0; w < words.size(); w++)
+            if (!Holds(size_t(c), words[w], digits[w])) return true;
+        return false;
+    });
+}
+
+void ContactSearch::Find(std::string_view text, std::vector<int32_t>& matches) const {
+    matches.clear();
+    std::string query = FoldForSearch(text);
+    std::vector<std::string_view> words = WordsOf(query);
+    if (words.empty()) {
+        matches.resize(starts.empty() ? 0 : starts.size() - 1);
+        for (size_t i = 0; i < matches.size(); i++)
+            matches[i] = int32_t(i);
+        return;
+    }
+    // The longest word is looked for in every contact, each other word only in the contacts
+    // still in, when those are few, else in every contact again.
+    FindText(words[0], matches);
+    std::vector<int32_t> found, kept;
+    for (size_t w = 1; w < words.size() && !matches.empty(); w++) {
+        std::string_view word = words[w];
+        if (matches.size() * 16 < starts.size()) {
+            std::string digits = IsPhoneLike(word) ? DigitsOf(word) : "";
+            std::erase_if(matches, [&](int32_t c) { return !Holds(size_t(c), word, digits); });
+            continue;
+        }
+        FindText(word, found);
+        kept.clear();
+        std::set_intersection(matches.begin(), matches.end(), found.begin(), found.end(),
+                              std::back_inserter(kept));
+        matches.swap(kept);
+    }
 }

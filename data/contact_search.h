@@ -1,5 +1,6 @@
-// Finding contacts as the person types: which contacts' name, number or note hold a text,
-// ignoring case and accents; digits typed also find numbers written with spaces and
+// Finding contacts as the person types: which contacts hold every word of a text, each
+// somewhere in the name, number or note and in any order ("anna 0179" finds "Anna Bernard",
+// 555 0179), ignoring case and accents; digits typed also find numbers written with spaces and
 // punctuation ("12345" finds "+33 1 23 45"). One folded copy of every contact's texts is made
 // when a search starts, so that each keystroke is a scan of one buffer.
 #pragma once
@@ -26,12 +27,21 @@ public:
     // Forgets the folded texts (the store changed).
     void Clear();
 
-    // Sets matches to the store indexes, ascending, of the indexed contacts that hold text;
-    // every contact for an empty text.
+    // Sets matches to the store indexes, ascending, of the indexed contacts that hold every
+    // word of text (a word that is a phone number also in their number's digits); every
+    // contact for a text without words.
     void Find(std::string_view text, std::vector<int32_t>& matches) const;
+    // Keeps of matches (store indexes of indexed contacts, ascending) those that hold every
+    // word of text: what Find gives when matches are its answer for a text that text begins
+    // with, as when the person types one more key.
+    void Narrow(std::string_view text, std::vector<int32_t>& matches) const;
 
 private:
     void FindFolded(std::string_view folded, bool digitsOnly, std::vector<int32_t>& out) const;
+    // The contacts that hold the folded text, or whose number's digits hold those of a text
+    // that is a phone number.
+    void FindText(std::string_view folded, std::vector<int32_t>& out) const;
+    bool Holds(size_t contact, std::string_view word, std::string_view digits) const;
 
     std::string folded;             // per contact: name 0x1F number 0x1F digits 0x1F note '\n'
     std::vector<uint32_t> starts;   // where each contact's part begins; one more at the end

@@ -24,6 +24,8 @@ packages=(
   xandikos git vdirsyncer
   gnome-keyring dbus-daemon
   openssl
+  # the desktop's file dialog: the portal and its GTK dialog, for the test that answers it
+  xdg-desktop-portal xdg-desktop-portal-gtk
   # vCard: another program's reader of our exports, and the yardstick of the import benchmark
   python3-vobject abook
 )

@@ -13,6 +13,7 @@
 #include <Message.h>
 #include <Path.h>
 #include <SerialPort.h>
+#include <StringView.h>
 #include <TextControl.h>
 
 #include "ContactColumns.h"
@@ -227,6 +228,23 @@ void MainView::BuildFindField() {
     findField->SetModificationMessage(new BMessage(MSG_FIND_CHANGED));
     AddChild(findField);
     findField->Hide();
+    // Over the empty rows of a find that matched nothing.
+    BRect rows = list->Bounds();
+    noMatch = new BStringView(BRect(8, float(list->HeaderHeight()) + 8, rows.right - 8,
+                                    float(list->HeaderHeight()) + 28),
+                              "NoMatch", "No contact matches", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP);
+    list->AddChild(noMatch);
+    noMatch->Hide();
+}
+
+// Whether the words typed found nothing; the field's text is UTF-8 the person typed.
+void MainView::ShowWhetherAnyMatch() {
+    const char* text = findField->Text();
+    bool typed = std::strspn(text, " \t") < std::strlen(text);
+    if (finding && typed && list->CountItems() == 0)
+        noMatch->Show();
+    else
+        noMatch->Hide();
 }
 
 void MainView::StartFind() {
@@ -245,11 +263,19 @@ void MainView::StartFind() {
 void MainView::FindChanged() {
     if (!finding) return;
     int32 selected = list->StoreIndex(list->CurrentSelection(0));
-    if (!search.IsIndexed() || search.Count() != database->count) search.Index(*database);
-    search.Find(findField->Text(), matches);
+    std::string text = findField->Text();
+    bool indexed = search.IsIndexed() && search.Count() == database->count;
+    if (!indexed) search.Index(*database);
+    // A key typed at the end only narrows what is shown.
+    if (indexed && !narrowedBy.empty() && text.compare(0, narrowedBy.size(), narrowedBy) == 0)
+        search.Narrow(text, matches);
+    else
+        search.Find(text, matches);
+    narrowedBy = text;
     RemoveRows();
     AddRows();
     SelectContact(selected);
+    ShowWhetherAnyMatch();
 }
 
 void MainView::EndFind() {
@@ -262,9 +288,11 @@ void MainView::EndFind() {
     listContainer->ResizeTo(frame.Width(), findField->Frame().bottom - frame.top);
     search.Clear();
     matches.clear();
+    narrowedBy.clear();
     RemoveRows();
     AddRows();
     SelectContact(selected);
+    ShowWhetherAnyMatch();
     list->MakeFocus(true);
 }
 
@@ -316,6 +344,7 @@ void MainView::DeleteRows() {
     list->ShowEveryContact();
     search.Clear();
     matches.clear();
+    narrowedBy.clear();
     heldRecords.reset(); // records the store let go of meanwhile go now
 }
 
@@ -335,8 +364,10 @@ void MainView::Refresh() {
     if (finding) {
         search.Index(*database);
         search.Find(findField->Text(), matches);
+        narrowedBy = findField->Text();
     }
     AddRows();
+    ShowWhetherAnyMatch();
     FitColumns();
     if (list->CountItems() > 0) list->Select(0, false);
     list->ScrollToSelection(); // the selected row is never out of sight after a rebuild

@@ -6,6 +6,7 @@
 #include <View.h>
 
 #include <memory>
+#include <string>
 
 #include "Item.h"
 #include "Skin.h"
@@ -41,6 +42,7 @@ public:
     // The store changed under the rows (a delete): the next narrowing reads it anew.
     void ContactsChanged() { search.Clear(); }
     BTextControl* FindField() const { return findField; }
+    BView* NoMatchNotice() const { return noMatch; }
 
     // Escape in the find field ends the find; Enter or the down arrow go to the rows.
     void KeyDown(const char* bytes, int32 numBytes) override;
@@ -64,14 +66,18 @@ private:
     void RemoveRows();
     void SelectContact(int32 index);
     void FitColumns();
+    // "No contact matches" over the list while a find shows no contact.
+    void ShowWhetherAnyMatch();
 
     MyColumnListView* list = nullptr;
     BView* listContainer = nullptr;
     BTextControl* findField = nullptr;
+    BView* noMatch = nullptr;
     bool finding = false;
     bool columnsChosen = false; // widths came from the settings
     ContactSearch search;
     std::vector<int32_t> matches;
+    std::string narrowedBy; // the text matches answer
     BMenuBar* menuBar = nullptr;
     Skin skin{this};
     // What the rows show, kept readable while they live: the store's records and the marks.

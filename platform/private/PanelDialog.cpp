@@ -2,10 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,12 +17,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QStringListModel>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -31,6 +38,7 @@
 #include <sys/stat.h>
 
 #include "PathBytes.h"
+#include "PortalChooser.h"
 
 namespace {
 
@@ -207,14 +215,41 @@ void PanelDialog::build() {
     connect(buttons, &QDialogButtonBox::accepted, this, &PanelDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PanelDialog::reject);
 
+    // Completion of typed folders and names: the entries of the folder the text names.
+    for (QLineEdit* field : {folderField, nameField}) {
+        auto* completer = new QCompleter(new QStringListModel(this), this);
+        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        field->setCompleter(completer);
+        bool foldersOnly = field == folderField;
+        connect(field, &QLineEdit::textEdited, this, [this, completer, foldersOnly](const QString& text) {
+            static_cast<QStringListModel*>(completer->model())
+                ->setStringList(completions(text, foldersOnly));
+            if (!text.isEmpty()) completer->complete();
+        });
+    }
+
+    places = new QListWidget;
+    places->setObjectName("places");
+    placePaths = Places();
+    for (const Place& place : placePaths)
+        places->addItem(place.label);
+    places->setMaximumWidth(180);
+    connect(places, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { openPlace(places->row(item)); });
+    connect(places, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { openPlace(places->row(item)); });
+
     auto* top = new QHBoxLayout;
     top->addWidget(up);
     top->addWidget(home);
     top->addWidget(newFolder);
     top->addWidget(folderField, 1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(places);
+    middle->addWidget(list, 1);
     auto* grid = new QGridLayout(this);
     grid->addLayout(top, 0, 0, 1, 4);
-    grid->addWidget(list, 1, 0, 1, 4);
+    grid->addLayout(middle, 1, 0, 1, 4);
     grid->addWidget(notice, 2, 0, 1, 4);
     grid->addWidget(new QLabel("Name:"), 3, 0);
     grid->addWidget(nameField, 3, 1);
@@ -410,7 +445,16 @@ std::vector<std::string> PanelDialog::namedPaths() const {
 // default button.
 bool PanelDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    int key = static_cast<QKeyEvent*>(event)->key();
+    auto* press = static_cast<QKeyEvent*>(event);
+    int key = press->key();
+    // Typing in an open panel's list writes the name to open ("type a path and press Enter").
+    if (watched == list && kind != SaveFile && !press->text().isEmpty() &&
+        press->text()[0].isPrint() &&
+        !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        nameField->setFocus();
+        nameField->insert(press->text());
+        return true;
+    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     if (watched == folderField)
         Enter(folderField->text() == shownFolder ? folder : resolve(folderField->text()));
@@ -505,4 +549,105 @@ void PanelDialog::makeFolder() {
 void PanelDialog::setNotice(const QString& text) {
     notice->setText(text);
     notice->setVisible(!text.isEmpty());
+}
+
+namespace {
+
+std::vector<std::string>& recentFiles() {
+    static std::vector<std::string> recent;
+    return recent;
+}
+
+// The GTK bookmarks: one "file://URI [label]" per line.
+void addBookmarks(std::vector<PanelDialog::Place>& places) {
+    QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QFile file(config + "/gtk-3.0/bookmarks");
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QByteArray text = file.read(64 * 1024);
+    for (const QByteArray& line : text.split('\n')) {
+        int space = line.indexOf(' ');
+        std::string path = portal::PathOfFileUri(line.left(space < 0 ? line.size() : space).toStdString());
+        if (path.empty()) continue;
+        QString label = space < 0 ? shown(pathbytes::NameOf(path)) : QString::fromUtf8(line.mid(space + 1));
+        places.push_back({label, path});
+    }
+}
+
+} // namespace
+
+std::vector<PanelDialog::Place> PanelDialog::Places() {
+    std::vector<Place> places;
+    std::string home = typedBytes(QDir::homePath());
+    places.push_back({"Home", home});
+    const std::pair<QStandardPaths::StandardLocation, const char*> userFolders[] = {
+        {QStandardPaths::DesktopLocation, "Desktop"},
+        {QStandardPaths::DocumentsLocation, "Documents"},
+        {QStandardPaths::DownloadLocation, "Downloads"},
+        {QStandardPaths::MusicLocation, "Music"},
+        {QStandardPaths::PicturesLocation, "Pictures"},
+        {QStandardPaths::MoviesLocation, "Videos"},
+    };
+    for (const auto& [location, label] : userFolders) {
+        std::string path = typedBytes(QStandardPaths::writableLocation(location));
+        if (path.empty() || path == home || !QFileInfo(shown(path)).isDir()) continue;
+        places.push_back({label, path});
+    }
+    addBookmarks(places);
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        QString root = volume.rootPath();
+        if (!volume.isValid() || !volume.isReady()) continue;
+        if (root != "/" && !root.startsWith("/media/") && !root.startsWith("/mnt/") &&
+            !root.startsWith("/run/media/"))
+            continue;
+        QString name = root == "/" ? QString("Computer") : volume.displayName();
+        places.push_back({name, typedBytes(root)});
+    }
+    for (const std::string& path : recentFiles())
+        places.push_back({"Recent: " + shown(pathbytes::NameOf(path)), path});
+    return places;
+}
+
+void PanelDialog::AddRecent(const std::string& path) {
+    auto& recent = recentFiles();
+    recent.erase(std::remove(recent.begin(), recent.end(), path), recent.end());
+    recent.insert(recent.begin(), path);
+    if (recent.size() > 8) recent.resize(8);
+}
+
+// What the typed text may go on to: the entries of the folder it names (the folder shown for a
+// bare name) that begin with its last part, folders with a "/"; at most 200.
+QStringList PanelDialog::completions(const QString& typed, bool foldersOnly) const {
+    int slash = typed.lastIndexOf('/');
+    QString before = typed.left(slash + 1);
+    std::string start = typedBytes(typed.mid(slash + 1));
+    std::string where = slash < 0 ? folder : resolve(before.isEmpty() ? "/" : before);
+    QStringList found;
+    DIR* dir = opendir(where.c_str());
+    if (!dir) return found;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == ".." || name.compare(0, start.size(), start) != 0) continue;
+        struct stat info;
+        bool isFolder = stat((where + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        if (foldersOnly && !isFolder) continue;
+        found << before + shown(name) + (isFolder ? "/" : "");
+        if (found.size() == 200) break;
+    }
+    closedir(dir);
+    found.sort();
+    return found;
+}
+
+void PanelDialog::openPlace(int row) {
+    if (row < 0 || size_t(row) >= placePaths.size()) return;
+    const std::string& path = placePaths[size_t(row)].path;
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+        if (!Enter(pathbytes::FolderOf(path))) return;
+        nameField->setText(shown(pathbytes::NameOf(path)));
+        selectedNames = {pathbytes::NameOf(path)};
+        shownSelection = nameField->text();
+        return;
+    }
+    Enter(path);
 }

@@ -1,12 +1,15 @@
 // Private to the platform: the window of a BFilePanel. It lists a folder by the names the file
 // system gives, as bytes, so that every file (one whose name is not valid UTF-8 too) can be seen,
 // chosen and handed back exactly. Names are shown decoded, a byte that does not decode as
-// U+FFFD; a name typed by the person is UTF-8. It is no general file dialog: no places,
-// bookmarks or previews.
+// U+FFFD; a name typed by the person is UTF-8. Beside the list, the places: the home folder,
+// the user's XDG folders, the GTK bookmarks, the mounted volumes and the files chosen lately.
+// Typed folders and names are completed; in an open panel, typing in the list goes to the name
+// field. No previews.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -17,6 +20,7 @@ class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -39,6 +43,16 @@ public:
 
     // Called with the absolute paths chosen, as bytes, once the person confirms.
     std::function<void(const std::vector<std::string>&)> chosen;
+
+    // The places offered beside the list: (label, path as bytes), in the order shown; a path
+    // that is a file (a recent one) is chosen, a folder entered.
+    struct Place {
+        QString label;
+        std::string path;
+    };
+    static std::vector<Place> Places();
+    // Remembers a file chosen in any panel, for the places of the next ones.
+    static void AddRecent(const std::string& path);
 
     // The default button: chooses what the name field or the selection names, or enters the
     // folder they name.
@@ -67,6 +81,8 @@ private:
     void askToReplace(const std::string& path);
     void makeFolder();
     void setNotice(const QString& text);
+    void openPlace(int row);
+    QStringList completions(const QString& typed, bool foldersOnly) const;
     std::string resolve(const QString& typed) const;
 
     Kind kind;
@@ -84,6 +100,8 @@ private:
 
     QLineEdit* folderField;
     QTreeWidget* list;
+    QListWidget* places;
+    std::vector<Place> placePaths;
     QLabel* notice;
     QLineEdit* nameField;
     QComboBox* typeBox;

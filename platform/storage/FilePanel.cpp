@@ -1,6 +1,8 @@
 #include <FilePanel.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QWidget>
 #include <algorithm>
 
 #include <AppDefs.h>
@@ -8,6 +10,7 @@
 #include <Message.h>
 
 #include "PanelDialog.h"
+#include "PortalChooser.h"
 #include "PathBytes.h"
 
 namespace {
@@ -49,7 +52,8 @@ BFilePanel::BFilePanel(file_panel_mode mode, BHandler* target, const entry_ref* 
     : mode(mode), target(target),
       message(message ? new BMessage(*message)
                       : new BMessage(mode == B_OPEN_PANEL ? B_REFS_RECEIVED : B_SAVE_REQUESTED)),
-      dialog(new PanelDialog(kindOf(mode, allowMultipleSelection), startFolder(directory))) {
+      dialog(new PanelDialog(kindOf(mode, allowMultipleSelection), startFolder(directory))),
+      start(startFolder(directory)), multiple(allowMultipleSelection) {
     dialog->setWindowTitle(mode == B_OPEN_PANEL ? "Open" : "Save");
     dialog->chosen = [this](const std::vector<std::string>& paths) { confirm(paths); };
     QObject::connect(dialog, &QDialog::rejected, dialog, [this] { finish(); });
@@ -73,8 +77,36 @@ void BFilePanel::Show() {
         shownPanels().push_back({mode, message->what, dialog->windowTitle().toStdString(),
                                  dialog->OfferedFilter().toStdString(), dialog->Folder()});
     }
+    if (showDesktopDialog()) return;
     dialog->show();
     dialog->activateWindow();
+}
+
+// The desktop's own dialog where it has one (the portal's), so that the person finds their
+// bookmarks and ways there; the paths it answers with are bytes like the panel's own.
+bool BFilePanel::showDesktopDialog() {
+    if (askingDesktop) return true;
+    if (!portal::Available()) return false;
+    portal::Request request;
+    request.save = mode == B_SAVE_PANEL;
+    request.multiple = multiple;
+    request.title = dialog->windowTitle().toStdString();
+    request.folder = start;
+    if (QWidget* active = QApplication::activeWindow();
+        active && QGuiApplication::platformName() == "xcb")
+        request.parent = "x11:" + QString::number(active->winId(), 16).toStdString();
+    askingDesktop = portal::Choose(request, dialog, [this](const std::vector<std::string>& paths) {
+        if (paths.empty()) {
+            finish();
+            return;
+        }
+        if (mode == B_SAVE_PANEL) {
+            confirm({dialog->Completed(paths.front())});
+            return;
+        }
+        confirm(paths);
+    });
+    return askingDesktop;
 }
 
 void BFilePanel::SetTitle(const char* title) {
@@ -102,6 +134,8 @@ void BFilePanel::confirm(const std::vector<std::string>& paths) {
         reply.AddString("name", pathbytes::NameOf(path).c_str());
     }
     if (!paths.empty()) lastFolder() = pathbytes::FolderOf(paths[0]);
+    for (const std::string& path : paths)
+        PanelDialog::AddRecent(path);
     BHandler* handler = target ? target : be_app;
     if (handler && handler->Looper()) handler->Looper()->PostMessage(&reply, handler);
     finish();

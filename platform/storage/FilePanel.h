@@ -5,7 +5,9 @@
 // The panel lists folders by the bytes of their entries' names, so every file can be chosen and
 // every path it sends is exactly the file's. A panel given no folder opens in the folder of the
 // last panel confirmed, at first the home folder. A save panel asks before it names a file that
-// exists, and its question's default keeps the file.
+// exists, and its question's default keeps the file. Where the desktop offers its own file
+// dialog (the XDG desktop portal's file chooser on the session bus), Show opens that one
+// instead, and its answer is sent the same way.
 #pragma once
 
 #include <string>
@@ -63,9 +65,13 @@ public:
 private:
     void confirm(const std::vector<std::string>& paths);
     void finish();
+    bool showDesktopDialog();
 
     file_panel_mode mode;
     BHandler* target;
     BMessage* message;
     PanelDialog* dialog;
+    std::string start;
+    bool multiple;
+    bool askingDesktop = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EventLoop.h"
+#include "PortalChooser.h"
 #include "panel_replies.h"
 #include <AppDefs.h>
 #include <Application.h>
@@ -139,3 +140,23 @@ TEST_F(FilePanels, AGivenTargetReceivesTheReply) {
 }
 
 } // namespace
+
+// The desktop's dialog answers with file: URIs; the panel sends the bytes they name.
+TEST(PortalUris, FileUrisGiveTheBytesOfThePath) {
+    const struct {
+        const char* uri;
+        std::string path;
+    } cases[] = {
+        {"file:///home/ana/Book.pbk", "/home/ana/Book.pbk"},
+        {"file:///home/ana/caf%E9.pbk", "/home/ana/caf\xe9.pbk"},    // Latin-1, not UTF-8
+        {"file:///home/ana/caf%C3%A9%20book.pbk", "/home/ana/caf\xc3\xa9 book.pbk"},
+        {"file://localhost/tmp/x.pbk", "/tmp/x.pbk"},
+        {"file://otherhost/tmp/x.pbk", ""},  // another machine's file
+        {"https://example.org/x.pbk", ""},
+        {"file:///tmp/a%2", ""},             // a cut escape
+        {"file:///tmp/a%00b", ""},           // no NUL inside a path
+        {"file:///tmp/a?b", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(portal::PathOfFileUri(c.uri), c.path) << c.uri;
+}

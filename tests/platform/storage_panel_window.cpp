@@ -6,11 +6,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCompleter>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -363,6 +367,103 @@ TEST_F(PanelWindow, APanelOpensWhereTheLastOneWasConfirmed) {
         if (auto* d = dynamic_cast<PanelDialog*>(w); d && d->isVisible()) next = d;
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->Folder(), sub);
+}
+
+} // namespace
+
+namespace {
+
+class PanelPlaces : public PanelWindow {
+protected:
+    void SetUp() override {
+        PanelWindow::SetUp();
+        base = folder.string();
+        config = base + "/config";
+        saved = getenv("XDG_CONFIG_HOME") ? std::optional<std::string>(getenv("XDG_CONFIG_HOME"))
+                                          : std::nullopt;
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    }
+    void TearDown() override {
+        if (saved)
+            setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        PanelWindow::TearDown();
+    }
+    static QListWidget* Places(PanelDialog* d) { return d->findChild<QListWidget*>("places"); }
+    static int PlaceRow(PanelDialog* d, const QString& label) {
+        for (int i = 0; i < Places(d)->count(); i++)
+            if (Places(d)->item(i)->text() == label) return i;
+        return -1;
+    }
+    std::string base, config;
+    std::optional<std::string> saved;
+};
+
+TEST_F(PanelPlaces, HomeBookmarksVolumesAndRecentFilesAreOffered) {
+    std::string marked = base + "/Work books";
+    std::string latin = base + "/caf\xe9";
+    for (const std::string& f : {marked, latin, config + "/gtk-3.0"})
+        std::filesystem::create_directories(f);
+    MakeFile("config/gtk-3.0/bookmarks",
+              "file://" + base + "/Work%20books Work\nfile://" + base + "/caf%E9\nsmb://x/y\n");
+    MakeFile("Work books/a.pbk", "x");
+
+    PanelDialog* d = Show(B_OPEN_PANEL);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(Places(d), nullptr);
+    EXPECT_EQ(PlaceRow(d, "Home"), 0);
+    EXPECT_GE(PlaceRow(d, "Computer"), 0) << "the root volume";
+    int work = PlaceRow(d, "Work");
+    ASSERT_GE(work, 0);
+    EXPECT_GE(PlaceRow(d, QString::fromUtf8("caf\xef\xbf\xbd")), 0) << "a name that is not UTF-8";
+    EXPECT_EQ(PlaceRow(d, "y"), -1) << "only local files";
+    QTest::mouseClick(Places(d)->viewport(), Qt::LeftButton, {},
+                      Places(d)->visualItemRect(Places(d)->item(work)).center());
+    EXPECT_EQ(d->Folder(), marked);
+    int latinRow = PlaceRow(d, QString::fromUtf8("caf\xef\xbf\xbd"));
+    QTest::mouseClick(Places(d)->viewport(), Qt::LeftButton, {},
+                      Places(d)->visualItemRect(Places(d)->item(latinRow)).center());
+    EXPECT_EQ(d->Folder(), latin);
+
+    // A file chosen in one panel is a place of the next.
+    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({marked + "/a.pbk"}));
+    ProcessEvents();
+    d = Show(B_OPEN_PANEL);
+    int recent = PlaceRow(d, "Recent: a.pbk");
+    ASSERT_GE(recent, 0);
+    QTest::mouseClick(Places(d)->viewport(), Qt::LeftButton, {},
+                      Places(d)->visualItemRect(Places(d)->item(recent)).center());
+    EXPECT_EQ(d->Folder(), marked);
+    EXPECT_EQ(NameField(d)->text(), "a.pbk");
+}
+
+TEST_F(PanelPlaces, TypingInAnOpenPanelsListWritesTheNameAndPathsAreCompleted) {
+    std::filesystem::create_directories(base + "/books");
+    MakeFile("books/Family.pbk", "x");
+    PanelDialog* d = Show(B_OPEN_PANEL);
+    ASSERT_NE(d, nullptr);
+    List(d)->setFocus();
+    QTest::keyClicks(List(d), "books/Fam");
+    EXPECT_TRUE(NameField(d)->hasFocus());
+    EXPECT_EQ(NameField(d)->text().left(9), "books/Fam");
+    // The name field offers what the folder shown holds; the folder field, folders.
+    QCompleter* names = NameField(d)->completer();
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->model()->rowCount(), 1);
+    EXPECT_EQ(names->model()->index(0, 0).data().toString(), "books/Family.pbk");
+    QLineEdit* folderField = d->findChild<QLineEdit*>("folder");
+    folderField->clear();
+    QTest::keyClicks(folderField, QString::fromStdString(base) + "/bo");
+    QCompleter* folders = folderField->completer();
+    ASSERT_EQ(folders->model()->rowCount(), 1);
+    EXPECT_EQ(folders->model()->index(0, 0).data().toString(),
+              QString::fromStdString(base) + "/books/");
+    // Enter opens what was typed.
+    NameField(d)->setText("books/Family.pbk");
+    QTest::keyClick(NameField(d), Qt::Key_Return);
+    ProcessEvents();
+    ASSERT_EQ(app->received.size(), 1u);
 }
 
 } // namespace

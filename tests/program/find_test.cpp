@@ -99,6 +99,46 @@ TEST_F(Find, EachKeystrokeNarrowsByNameNumberOrNoteIgnoringCaseAndAccents) {
     }
 }
 
+TEST_F(Find, EveryWordMustMatchSomewhereInAnyOrder) {
+    FillStore({{"Anna Bernard", "0000179", 'h', ""},
+               {"Anna Lind", "0000180", 'w', "met at the bakery"},
+               {"Bernard Anton", "+33 1 23 45", 'h', "cousin of anna"},
+               {"Carl", "0000179 2", 'h', ""}});
+    struct Case {
+        const char* typed;
+        std::vector<std::string> rows;
+        bool noticeShown;
+    } cases[] = {
+        {"anna 0000179", {"Anna Bernard"}, false},
+        {"0000179 ANNA", {"Anna Bernard"}, false},
+        {"  bernard   anna ", {"Anna Bernard", "Bernard Anton"}, false},
+        // A word may be in the note, another in the name or the number.
+        {"bakery lind", {"Anna Lind"}, false},
+        {"cousin 12345", {"Bernard Anton"}, false},
+        {"anna 1 23", {"Bernard Anton"}, false},
+        // Each part of a number typed with spaces is a word of its own.
+        {"0000179 2", {"Carl"}, false},
+        {"anna zebra", {}, true},
+        {"qqq", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(c.typed);
+        EXPECT_EQ(RowNames(), c.rows);
+        ASSERT_NE(View()->NoMatchNotice(), nullptr);
+        EXPECT_EQ(!View()->NoMatchNotice()->IsHidden(), c.noticeShown);
+        ClearField();
+        EXPECT_TRUE(View()->NoMatchNotice()->IsHidden()) << "an empty field shows every contact";
+    }
+    // The notice sits over the list's rows, and goes with the find.
+    Type("zebra");
+    EXPECT_FALSE(View()->NoMatchNotice()->IsHidden());
+    EXPECT_EQ(View()->NoMatchNotice()->Parent(), List());
+    EXPECT_STREQ(View()->NoMatchNotice()->Name(), "NoMatch");
+    Press(Field(), Qt::Key_Escape);
+    EXPECT_TRUE(View()->NoMatchNotice()->IsHidden());
+}
+
 TEST_F(Find, SlashInTheListOpensTheFieldAndEscapeKeepsTheSelectionInView) {
     std::vector<Contact> many;
     for (int i = 0; i < 300; i++)
