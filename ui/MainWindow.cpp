@@ -10,6 +10,7 @@
 #include <Message.h>
 #include <Node.h>
 #include <Path.h>
+#include <PathMonitor.h>
 #include <Roster.h>
 #include <String.h>
 
@@ -37,6 +38,7 @@
 #include "identity.h"
 #include "note_numbers.h"
 #include "phone_uri.h"
+#include "phonebook_file.h"
 #include "vcard_documents.h"
 
 namespace {
@@ -98,6 +100,36 @@ void MainWindow::UpdateTitle() {
     std::string title = name + "[*] — Vindara";
     if (title != Title()) SetTitle(title.c_str());
     SetModified(!Saved);
+    FollowBook();
+}
+
+// The book's file is watched from the moment the store has one (a load, a save, a restore).
+void MainWindow::FollowBook() {
+    if (database->path.empty()) {
+        bookMonitor.reset();
+    } else if (!bookMonitor || bookMonitor->Path() != database->path) {
+        bookMonitor = std::make_unique<BPathMonitor>(database->path.c_str(), this);
+    }
+}
+
+void MainWindow::FileChangedOnDisk() {
+    std::vector<uint32> selected;
+    for (int32 index : mainView->List()->SelectedIndexes())
+        if (index >= 0 && index < database->count) selected.push_back(database->people[index]->id);
+    SaveReport report = PhoneBookFile::MergeFile(*database);
+    if (!report.merged) return; // the same bytes, our own save, or no book any more (Save asks)
+    history.NoteOutsideChange();
+    mainView->Refresh();
+    MyColumnListView* list = mainView->List();
+    bool first = true;
+    for (uint32 id : selected) {
+        int32 row = list->RowOf(database->IndexOfId(id));
+        if (row < 0) continue;
+        list->Select(row, !first);
+        first = false;
+    }
+    if (!first) list->ScrollToSelection();
+    if (!Saved) ShowInfoAlert(MergeNotice(report.counts).c_str());
 }
 
 // Whatever a message did, the title then tells the book and whether it is saved.
@@ -172,6 +204,9 @@ void MainWindow::MessageReceived(BMessage* message) {
         break;
     case MSG_REFRESH:
         RefreshRows();
+        break;
+    case B_PATH_MONITOR:
+        FileChangedOnDisk();
         break;
     case MSG_INDEX:
         SelectIndex(message);

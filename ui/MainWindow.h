@@ -9,6 +9,7 @@
 
 #include <Window.h>
 
+class BPathMonitor;
 class MainView;
 class SyncController;
 
@@ -20,7 +21,8 @@ public:
     bool QuitRequested() override;
     void DispatchMessage(BMessage* message, BHandler* target) override;
 
-    // Shows the book's name and whether it has unsaved changes in the title.
+    // Shows the book's name and whether it has unsaved changes in the title, and watches that
+    // book's file for other programs' changes (FileChangedOnDisk).
     void UpdateTitle();
 
     MainView* View() const { return mainView; }
@@ -67,7 +69,13 @@ private:
     // People files and phone books dropped on the window.
     void DropFiles(BMessage* message);
     bool LoadDroppedPhoneBook(const char* path);
+    // Another program may have changed the book's file: the store takes its changes in (a
+    // merge, as Save makes it), keeping the selection; with unsaved changes of the window's
+    // own, a notice says what was kept.
+    void FileChangedOnDisk();
+    void FollowBook();
 
     MainView* mainView;
     std::unique_ptr<SyncController> sync;
+    std::unique_ptr<BPathMonitor> bookMonitor; // watches the book's file, while it has one
 };

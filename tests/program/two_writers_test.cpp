@@ -228,4 +228,38 @@ TEST_F(TwoWriters, ALoadDuringARewriteInPlaceWaitsAndNeverReadsATornBook) {
     EXPECT_EQ(Names(), std::vector<std::string>{"Kept"});
 }
 
+// The window follows the file: without unsaved changes it takes in what another program saved
+// and keeps the selection, without a word; with unsaved changes it merges at once and says what
+// it kept, and the Save that follows has nothing more to merge.
+TEST_F(TwoWriters, TheWindowFollowsTheFileWhetherItHasUnsavedChangesOrNot) {
+    WriteFile(Book(), "Ann\n1\nh\n\n\nBob\n2\nh\n\n\n");
+    WriteFile(HomePath("eve.vcf"), kEve);
+    DropFiles({Book()});
+    ClickRow(1); // Bob
+    ASSERT_EQ(CommandLine("--vcard-import eve.vcf b.pbk"), 0);
+    EXPECT_TRUE(WaitUntil([&] {
+        ProcessEvents();
+        return RowNames().size() == 3;
+    }));
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Ann", "Bob", "Eve"}));
+    EXPECT_EQ(SelectedRows(), std::vector<int32>{1});
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(Saved);
+
+    AddInWindow({"Dan", "4"});
+    WriteFile(HomePath("zoe.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoe\r\nTEL:6\r\nEND:VCARD\r\n");
+    ASSERT_EQ(CommandLine("--vcard-import zoe.vcf b.pbk"), 0);
+    EXPECT_TRUE(WaitUntil([&] {
+        ProcessEvents();
+        return RowNames().size() == 5;
+    }));
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Ann", "Bob", "Dan", "Eve", "Zoe"}));
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{kMerged});
+    EXPECT_FALSE(Saved);
+    Send(MSG_SAVE);
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(Saved);
+    EXPECT_EQ(NamesIn(Book()), (std::vector<std::string>{"Ann", "Bob", "Dan", "Eve", "Zoe"}));
+}
+
 } // namespace
