@@ -1,5 +1,6 @@
 #include "Recovery.h"
 
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -10,10 +11,13 @@
 #include <Message.h>
 #include <MessageRunner.h>
 
+#include "alerts.h"
 #include "commands.h"
 #include "data.h"
+#include "documents.h"
 #include "file_io.h"
 #include "history.h"
+#include "phonebook_file.h"
 #include "recovery_copy.h"
 
 namespace {
@@ -25,6 +29,7 @@ struct State {
     std::unique_ptr<BMessageRunner> ticks;
     uint64_t written = 0; // History::Changes() when the copy was last written
     bool any = false;     // a copy was written and not removed since
+    bool told = false;    // the person was told that the copy could not be written
 };
 
 State& state() {
@@ -37,8 +42,36 @@ std::string Question(const RecoveryCopy::Orphan& orphan) {
     struct tm local;
     if (localtime_r(&orphan.written, &local)) strftime(when, sizeof when, "%c", &local);
     std::string book = orphan.book.empty() ? "a phone book that had no file yet" : orphan.book;
-    return "Vindara ended without saving your changes to\n" + book + "\nThey were kept on " + when +
-           ".\nDo you want to restore them?";
+    std::string text =
+        "Vindara ended without saving your changes to\n" + book + "\nThey were kept on " + when + ".";
+    if (orphan.BookChangedSince())
+        text += "\nThe phone book was saved again after these changes were kept: restoring puts "
+                "them onto the book as it is now.";
+    return text + "\nDo you want to restore them?";
+}
+
+std::string Reason(int error) {
+    std::string text = strerror(error);
+    if (!text.empty()) text[0] = char(tolower(text[0]));
+    return text;
+}
+
+// A copy that could not be written is said once, with why; it is tried again at every tick.
+void TellOfFailure() {
+    State& s = state();
+    int error = s.copy->Error();
+    if (error == 0) {
+        s.told = false;
+        return;
+    }
+    s.written = history.Changes() - 1; // write again at the next tick
+    if (s.told) return;
+    s.told = true;
+    ShowInfoAlert(("Vindara could not keep a copy of your unsaved changes in\n" +
+                   UserDataFolder(false) + "\n(" + Reason(error) +
+                   "), so a crash would lose them. It keeps trying; saving the phone book keeps "
+                   "them for good.")
+                      .c_str());
 }
 
 } // namespace
@@ -68,6 +101,7 @@ void Recovery::Keep() {
         s.written = history.Changes();
         return;
     }
+    TellOfFailure();
     if (s.written == history.Changes()) return; // nothing new since the copy (or the start)
     s.copy->Write(*database);
     s.written = history.Changes();
@@ -107,8 +141,17 @@ void Recovery::OfferLeftWork(BLooper* rebuild) {
     State& s = state();
     if (!s.copy) return;
     std::vector<RecoveryCopy::Orphan> left = RecoveryCopy::FindOrphans(UserDataFolder(false));
-    if (left.empty()) return;
-    const RecoveryCopy::Orphan& newest = left.front();
+    // The newest copy that no other running copy of the program is offering right now; it is
+    // held while the question waits.
+    std::unique_ptr<RecoveryCopy::Claim> claim;
+    const RecoveryCopy::Orphan* offered = nullptr;
+    for (const RecoveryCopy::Orphan& orphan : left)
+        if ((claim = RecoveryCopy::ClaimOrphan(orphan))) {
+            offered = &orphan;
+            break;
+        }
+    if (!offered) return;
+    const RecoveryCopy::Orphan& newest = *offered;
     // "Later" comes first and takes Escape: an answer that loses nothing.
     BAlert* alert = new BAlert("", Question(newest).c_str(), "Later", "Discard", "Restore",
                                B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
@@ -118,14 +161,18 @@ void Recovery::OfferLeftWork(BLooper* rebuild) {
     case 1:
         RecoveryCopy::Discard(newest);
         break;
-    case 2:
+    case 2: {
         if (!RecoveryCopy::Restore(newest, *database)) break;
         history.Clear();
         Saved = false;
+        // The kept changes go onto the book as it is now, never in its place.
+        SaveReport merged = PhoneBookFile::MergeFile(*database);
         KeepNow(); // this run's copy holds the work before the old one goes
-        RecoveryCopy::Discard(newest);
+        if (s.copy->Exists() && s.copy->Error() == 0) RecoveryCopy::Discard(newest);
         rebuild->PostMessage(MSG_REFRESH);
+        if (merged.merged) ShowInfoAlert(MergeNotice(merged.counts).c_str());
         break;
+    }
     default:
         break;
     }

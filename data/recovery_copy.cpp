@@ -5,6 +5,7 @@
 #include "phonebook_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstring>
 #include <ctime>
@@ -26,11 +27,43 @@ std::string UniqueId() {
            std::to_string(counter++);
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
+// The error number of a failed write; 0 once written.
+int WriteText(const std::string& path, const std::string& text) {
     // The user's contacts: for the user's eyes only, whatever the folder allows.
-    return ReplaceFile(
-               path.c_str(), [&](FileSink& out) { out.Append(text.data(), text.size()); }, 0600) ==
-           ReplaceResult::Written;
+    ReplaceReport report;
+    ReplaceResult result = ReplaceFile(
+        path.c_str(), [&](FileSink& out) { out.Append(text.data(), text.size()); }, 0600, &report);
+    return result == ReplaceResult::Written ? 0 : report.error ? report.error : EIO;
+}
+
+// The base of a store as the ".base" file keeps it: the file state line, then the fingerprints.
+std::string BaseText(const Data& store) {
+    std::string text = store.file.known ? store.file.Line() : "file unknown";
+    text += '\n';
+    size_t at = text.size();
+    text.resize(at + 8 * store.base.size());
+    for (uint64_t f : store.base)
+        for (int b = 0; b < 8; b++)
+            text[at++] = char(f >> (8 * b));
+    return text;
+}
+
+// Reads a ".base" file; false (state and base unknown) for one that is missing or damaged.
+bool ReadBase(const std::string& path, FileState& file, std::vector<uint64_t>& base) {
+    std::string text;
+    if (!ReadOutsideFile(path.c_str(), kPhoneBookLimit, text)) return false;
+    size_t end = text.find('\n');
+    if (end == std::string::npos || (text.size() - end - 1) % 8 != 0 ||
+        !FileState::FromLine(text.substr(0, end), file))
+        return false;
+    base.resize((text.size() - end - 1) / 8);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data()) + end + 1;
+    for (uint64_t& f : base) {
+        f = 0;
+        for (int b = 0; b < 8; b++)
+            f |= uint64_t(*p++) << (8 * b);
+    }
+    return true;
 }
 
 } // namespace
@@ -40,6 +73,7 @@ RecoveryCopy::RecoveryCopy(std::string where) : folder(std::move(where)) {
     std::string base = folder + "/" + kPrefix + UniqueId();
     contacts = base + ".pbk";
     book = base + ".book";
+    this->base = base + ".base";
     lock = base + ".lock";
     lockFd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFd >= 0) flock(lockFd, LOCK_EX | LOCK_NB);
@@ -59,7 +93,7 @@ RecoveryCopy::~RecoveryCopy() {
 }
 
 void RecoveryCopy::Write(const Data& store, bool wait) {
-    Snapshot snapshot{PhoneBookFile::Text(store), store.path};
+    Snapshot snapshot{PhoneBookFile::Text(store), store.path, BaseText(store)};
     if (wait) {
         std::unique_lock guard(mutex);
         pending = false;
@@ -81,7 +115,9 @@ void RecoveryCopy::Remove() {
     idle.wait(guard, [this] { return !busy; });
     unlink(contacts.c_str());
     unlink(book.c_str());
+    unlink(base.c_str());
     exists = false;
+    error = 0;
 }
 
 bool RecoveryCopy::Exists() const {
@@ -94,11 +130,20 @@ void RecoveryCopy::Flush() {
     idle.wait(guard, [this] { return !busy && !pending; });
 }
 
-void RecoveryCopy::WriteNow(const Snapshot& snapshot) {
-    // The book first: contacts without it would be restored to no file, never to the wrong one.
-    bool written = WriteText(book, snapshot.book) && WriteText(contacts, snapshot.text);
+int RecoveryCopy::Error() const {
     std::lock_guard guard(mutex);
-    exists = exists || written;
+    return error;
+}
+
+void RecoveryCopy::WriteNow(const Snapshot& snapshot) {
+    // The book and its base first: contacts without them would be restored to no file, never
+    // to the wrong one, and without a merge.
+    int failed = WriteText(base, snapshot.base);
+    if (!failed) failed = WriteText(book, snapshot.book);
+    if (!failed) failed = WriteText(contacts, snapshot.text);
+    std::lock_guard guard(mutex);
+    exists = exists || !failed;
+    error = failed;
 }
 
 void RecoveryCopy::WriteUnlocked(std::unique_lock<std::mutex>& guard, const Snapshot& snapshot) {
@@ -173,10 +218,44 @@ std::vector<RecoveryCopy::Orphan> RecoveryCopy::FindOrphans(const std::string& f
     return found;
 }
 
+namespace {
+
+std::string BaseOf(const RecoveryCopy::Orphan& orphan) {
+    return orphan.contacts.substr(0, orphan.contacts.size() - 4) + ".base";
+}
+
+} // namespace
+
+bool RecoveryCopy::Orphan::BookChangedSince() const {
+    FileState file;
+    std::vector<uint64_t> base;
+    return !book.empty() && ReadBase(BaseOf(*this), file, base) &&
+           CompareFile(book.c_str(), file, kPhoneBookLimit) == FileChange::Changed;
+}
+
+RecoveryCopy::Claim::~Claim() {
+    close(fd);
+}
+
+std::unique_ptr<RecoveryCopy::Claim> RecoveryCopy::ClaimOrphan(const Orphan& orphan) {
+    int fd = open(orphan.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    return std::make_unique<Claim>(fd);
+}
+
 bool RecoveryCopy::Restore(const Orphan& orphan, Data& store) {
     std::string why;
     if (!store.Load(orphan.contacts.c_str(), &why) && !why.empty()) return false;
     store.path = orphan.book;
+    // What the book was when the work began; unknown (no merge) for a copy without it.
+    if (orphan.book.empty() || !ReadBase(BaseOf(orphan), store.file, store.base)) {
+        store.file = FileState{};
+        store.base.clear();
+    }
     return true;
 }
 
@@ -184,5 +263,6 @@ void RecoveryCopy::Discard(const Orphan& orphan) {
     std::string base = orphan.contacts.substr(0, orphan.contacts.size() - 4);
     unlink(orphan.contacts.c_str());
     unlink((base + ".book").c_str());
+    unlink((base + ".base").c_str());
     unlink(orphan.lock.c_str());
 }

@@ -1,8 +1,10 @@
 // Recovery copies of unsaved work, in the user's data folder ($XDG_DATA_HOME/vindara), so that
 // a crash, a kill or a logout loses at most the last few seconds. Each running copy of the
-// program owns one copy, three files named after it: "recovery-ID.pbk" (the contacts, in the
+// program owns one copy, four files named after it: "recovery-ID.pbk" (the contacts, in the
 // phone book's own format), "recovery-ID.book" (the path of the book they belong to, empty for
-// a book without a file) and "recovery-ID.lock", which the owner holds locked while it runs.
+// a book without a file), "recovery-ID.base" (what that book's file was when the work began:
+// its state line, then the fingerprints of its contacts, 8 bytes each, little-endian; see
+// data.h) and "recovery-ID.lock", which the owner holds locked while it runs.
 // A copy whose lock nobody holds was left by a copy of the program that ended without saving:
 // an orphan, which the next start offers to restore. Both files are replaced atomically, the
 // contacts last, so a copy is always whole. Writing happens on a thread of its own: the
@@ -12,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,35 +39,55 @@ public:
     bool Exists() const;
     // Waits until every write asked for is on disk.
     void Flush();
+    // The system's error number of the last write that ended, 0 when it was written whole.
+    int Error() const;
 
     const std::string& ContactsFile() const { return contacts; }
 
     struct Orphan {
         std::string contacts, book, lock;
         time_t written;
+        // Whether the book's file changed since the work began (another program saved it).
+        bool BookChangedSince() const;
     };
+    // While it lives, this copy of the program holds the orphan's lock: no other copy offers
+    // it meanwhile. Null when another copy holds it.
+    class Claim {
+    public:
+        explicit Claim(int fd) : fd(fd) {}
+        ~Claim();
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+
+    private:
+        int fd;
+    };
+    static std::unique_ptr<Claim> ClaimOrphan(const Orphan& orphan);
     // Copies left by programs that are gone, the newest first. Lock files that such programs
     // left without a copy are removed on the way.
     static std::vector<Orphan> FindOrphans(const std::string& folder);
-    // Replaces the store's contacts by the orphan's and makes its book the store's file.
-    // False, with the store untouched, when the copy cannot be read.
+    // Replaces the store's contacts by the orphan's and makes its book the store's file, with
+    // the file state and base the work began from, so that a merge (PhoneBookFile::MergeFile)
+    // puts the kept changes onto the book as it is now. False, with the store untouched, when
+    // the copy cannot be read.
     static bool Restore(const Orphan& orphan, Data& store);
     static void Discard(const Orphan& orphan);
 
 private:
     struct Snapshot {
-        std::string text, book;
+        std::string text, book, base;
     };
     void WriteNow(const Snapshot& snapshot);
     // WriteNow with the lock (held by guard) let go meanwhile, marked busy for Remove and Flush.
     void WriteUnlocked(std::unique_lock<std::mutex>& guard, const Snapshot& snapshot);
     void Run();
 
-    std::string folder, contacts, book, lock;
+    std::string folder, contacts, book, base, lock;
     int lockFd = -1;
     mutable std::mutex mutex;
     std::condition_variable wake, idle;
     bool pending = false, busy = false, stop = false, exists = false;
+    int error = 0;
     Snapshot next;
     std::thread writer;
 };
