@@ -44,7 +44,7 @@ std::string Question(const RecoveryCopy::Orphan& orphan) {
     std::string book = orphan.book.empty() ? "a phone book that had no file yet" : orphan.book;
     std::string text =
         "Vindara ended without saving your changes to\n" + book + "\nThey were kept on " + when + ".";
-    if (orphan.BookChangedSince())
+    if (RecoveryCopy::BookChangedSince(orphan))
         text += "\nThe phone book was saved again after these changes were kept: restoring puts "
                 "them onto the book as it is now.";
     return text + "\nDo you want to restore them?";

@@ -226,15 +226,11 @@ std::string BaseOf(const RecoveryCopy::Orphan& orphan) {
 
 } // namespace
 
-bool RecoveryCopy::Orphan::BookChangedSince() const {
+bool RecoveryCopy::BookChangedSince(const Orphan& orphan) {
     FileState file;
     std::vector<uint64_t> base;
-    return !book.empty() && ReadBase(BaseOf(*this), file, base) &&
-           CompareFile(book.c_str(), file, kPhoneBookLimit) == FileChange::Changed;
-}
-
-RecoveryCopy::Claim::~Claim() {
-    close(fd);
+    return !orphan.book.empty() && ReadBase(BaseOf(orphan), file, base) &&
+           CompareFile(orphan.book.c_str(), file, kPhoneBookLimit) == FileChange::Changed;
 }
 
 std::unique_ptr<RecoveryCopy::Claim> RecoveryCopy::ClaimOrphan(const Orphan& orphan) {

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 struct Data;
@@ -47,15 +48,15 @@ public:
     struct Orphan {
         std::string contacts, book, lock;
         time_t written;
-        // Whether the book's file changed since the work began (another program saved it).
-        bool BookChangedSince() const;
     };
+    // Whether the orphan's book changed since its work began (another program saved it).
+    static bool BookChangedSince(const Orphan& orphan);
     // While it lives, this copy of the program holds the orphan's lock: no other copy offers
     // it meanwhile. Null when another copy holds it.
     class Claim {
     public:
         explicit Claim(int fd) : fd(fd) {}
-        ~Claim();
+        ~Claim() { close(fd); }
         Claim(const Claim&) = delete;
         Claim& operator=(const Claim&) = delete;
 
