@@ -1,19 +1,40 @@
 #include "book_merge.h"
 
 #include "data.h"
-#include "hash.h"
 
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+uint64_t Mixed(uint64_t h, uint64_t word) {
+    h = (h ^ word) * 0x9e3779b97f4a7c15u;
+    return h ^ (h >> 32);
+}
+
+// A text's bytes eight at a time, its last word with the text's length in its top byte, so that
+// texts of different lengths never give the same words.
+uint64_t WithText(uint64_t h, const char* text) {
+    size_t n = strlen(text);
+    uint64_t word;
+    for (; n >= 8; text += 8, n -= 8) {
+        memcpy(&word, text, 8);
+        h = Mixed(h, word);
+    }
+    word = 0;
+    memcpy(&word, text, n);
+    return Mixed(h, word ^ (uint64_t(n) << 56));
+}
+
+} // namespace
+
 uint64_t FingerprintOf(const Person& p) {
-    // Each text with its NUL, so that "ab" + "c" and "a" + "bc" differ.
-    Hash hash;
-    hash.Add(p.name, strlen(p.name) + 1);
-    hash.Add(p.tel, strlen(p.tel) + 1);
-    hash.Add(&p.location, 1);
-    hash.Add(p.note, strlen(p.note) + 1);
-    return hash.Value();
+    uint64_t h = Mixed(0x243f6a8885a308d3u, uint8_t(p.location));
+    h = WithText(h, p.name);
+    h = WithText(h, p.tel);
+    h = WithText(h, p.note);
+    h ^= h >> 29;
+    return h * 0xbf58476d1ce4e5b9u;
 }
 
 std::vector<uint64_t> FingerprintsOf(const Data& store) {
@@ -28,7 +49,7 @@ namespace {
 // How far one mismatch looks ahead for the place where both sequences agree again, and how
 // many comparisons a whole walk may spend on looking: beyond that the rest is taken pairwise
 // (still right, since equal fingerprints among the added and deleted cancel out).
-constexpr size_t kFarthest = 1 << 16;
+constexpr size_t kFarthest = 1 << 12;
 
 // Takes out of added and deleted the fingerprints both hold (as often as both do).
 void Cancel(SideChanges& c) {
@@ -166,8 +187,13 @@ MergeCounts MergeInto(Data& ours, const std::vector<uint64_t>& base, const Data&
     std::vector<uint32_t> ids;
     if (!leaving.empty()) {
         std::sort(leaving.begin(), leaving.end());
+        // A bit per low 16 bits of the leaving fingerprints: most records are passed at a glance.
+        std::vector<bool> maybe(1 << 16);
+        for (const auto& l : leaving)
+            maybe[l.first & 0xffff] = true;
         for (int32_t i = 0; i < ours.count; i++) {
             uint64_t f = oursPrints[size_t(i)];
+            if (!maybe[f & 0xffff]) continue;
             auto it = std::lower_bound(leaving.begin(), leaving.end(),
                                        std::pair<uint64_t, int64_t>{f, 0});
             if (it == leaving.end() || it->first != f || it->second == 0) continue;

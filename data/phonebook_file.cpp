@@ -128,8 +128,10 @@ std::string Reason(int error) {
 // How long a load waits for another process's rewrite in place of the book to end.
 constexpr auto kRewriteWait = std::chrono::seconds(3);
 
-// Writes the store to file; false with why. written: the file as written, and its bytes' hash.
-bool Write(const Data& store, const std::string& target, std::string* why, FileState* written) {
+// Writes the store to file; false with why. written: the file as written, and its bytes' hash;
+// prints: the fingerprints of the contacts written, taken while their texts are at hand.
+bool Write(const Data& store, const std::string& target, std::string* why, FileState* written,
+           std::vector<uint64_t>* prints) {
     if (TextSize(store) > kPhoneBookLimit) {
         if (why)
             *why = "it would be larger than " + std::to_string(kPhoneBookLimit >> 20) +
@@ -138,10 +140,12 @@ bool Write(const Data& store, const std::string& target, std::string* why, FileS
     }
     Hash hash;
     ReplaceReport report;
+    std::vector<uint64_t> taken;
     ReplaceResult result = ReplaceFile(
         target.c_str(),
-        [&store, &hash](FileSink& out) {
+        [&](FileSink& out) {
             out.HashInto(&hash);
+            if (prints) taken.assign(size_t(store.count), 0);
             // Records added or changed one by one lie anywhere in memory: fetch ahead, the
             // record first and its texts once the record has arrived.
             constexpr int32_t ahead = 8;
@@ -153,6 +157,7 @@ bool Write(const Data& store, const std::string& target, std::string* why, FileS
                     __builtin_prefetch(texts + 64);
                 }
                 WriteRecord(out, *store.people[i]);
+                if (prints) taken[size_t(i)] = FingerprintOf(*store.people[i]);
             }
         },
         0666, &report);
@@ -161,6 +166,7 @@ bool Write(const Data& store, const std::string& target, std::string* why, FileS
         return false;
     }
     if (written) *written = FileState::Of(report.written, hash.Value());
+    if (prints) *prints = std::move(taken);
     return true;
 }
 
@@ -178,15 +184,16 @@ std::string PhoneBookFile::Text(const Data& store) {
 bool PhoneBookFile::Save(Data& store, const char* file, std::string* why) {
     std::string target = file; // file may be this store's own path
     FileState written;
-    if (!Write(store, target, why, &written)) return false;
+    std::vector<uint64_t> prints;
+    if (!Write(store, target, why, &written, &prints)) return false;
     store.path = target;
     store.file = written;
-    store.base = FingerprintsOf(store);
+    store.base = std::move(prints);
     return true;
 }
 
 bool PhoneBookFile::WriteCopy(const Data& store, const char* file, std::string* why) {
-    return Write(store, file, why, nullptr);
+    return Write(store, file, why, nullptr, nullptr);
 }
 
 SaveReport PhoneBookFile::MergeFile(Data& store) {
