@@ -45,8 +45,8 @@ std::string Question(const RecoveryCopy::Orphan& orphan) {
     std::string text =
         "Vindara ended without saving your changes to\n" + book + "\nThey were kept on " + when + ".";
     if (RecoveryCopy::BookChangedSince(orphan))
-        text += "\nThe phone book was saved again after these changes were kept: restoring puts "
-                "them onto the book as it is now.";
+        text += "\nThe phone book was saved again after these changes were kept:\nrestoring "
+                "puts them onto the book as it is now.";
     return text + "\nDo you want to restore them?";
 }
 
@@ -69,8 +69,8 @@ void TellOfFailure() {
     s.told = true;
     ShowInfoAlert(("Vindara could not keep a copy of your unsaved changes in\n" +
                    UserDataFolder(false) + "\n(" + Reason(error) +
-                   "), so a crash would lose them. It keeps trying; saving the phone book keeps "
-                   "them for good.")
+                   "), so a crash would lose them.\nIt keeps trying; saving the phone book "
+                   "keeps them for good.")
                       .c_str());
 }
 

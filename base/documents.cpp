@@ -88,11 +88,12 @@ std::string MergeNotice(const MergeCounts& c) {
                        : !theirs.empty()                ? theirs
                        : !ours.empty()                  ? ours
                                                         : "the book as it is";
-    std::string text = "This phone book was changed by another program since you opened it. "
+    // One sentence a line: an alert does not wrap its lines.
+    std::string text = "This phone book was changed by another program since you opened it.\n"
                        "Vindara kept " +
                        kept + ".";
     if (c.bothChanged > 0 && c.theirsAdded > 0 && c.oursAdded > 0)
-        text += " A contact that both changed is kept in both versions.";
+        text += "\nA contact that both changed is kept in both versions.";
     return text;
 }
 
@@ -116,7 +117,7 @@ SaveAnswer SaveToOwnFile(bool* merged) {
     case SaveReport::NotABook: {
         std::string question = "The file\n" + path +
                                "\nis no longer a Vindara phone book: another program changed "
-                               "it, and your contacts were not written into it.\nSave them to "
+                               "it.\nYour contacts were not written into it. Save them to "
                                "another file?";
         BAlert* alert = new BAlert("", question.c_str(), "Cancel", "Save As ...", nullptr,
                                    B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);

@@ -135,7 +135,7 @@ bool Write(const Data& store, const std::string& target, std::string* why, FileS
     if (TextSize(store) > kPhoneBookLimit) {
         if (why)
             *why = "it would be larger than " + std::to_string(kPhoneBookLimit >> 20) +
-                   " MB, more than Vindara can open again; take some contacts out first";
+                   " MB, which Vindara cannot open again";
         return false;
     }
     Hash hash;

@@ -84,7 +84,7 @@ TEST_F(RecoveryAndOthers, RestoreOfACopyKeptBeforeAnotherSavePutsItOntoTheBookAs
     Start();
     ASSERT_GE(alerts.size(), 1u);
     EXPECT_NE(alerts[0].text.find("\nThe phone book was saved again after these changes were "
-                                  "kept: restoring puts them onto the book as it is now.\n"),
+                                  "kept:\nrestoring puts them onto the book as it is now.\n"),
               std::string::npos)
         << alerts[0].text;
     EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Dan", "Eve"}));
@@ -124,7 +124,7 @@ TEST_F(RecoveryAndOthers, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgain) {
     ASSERT_EQ(alerts.size(), 2u);
     EXPECT_EQ(alerts[1].text, "Vindara could not keep a copy of your unsaved changes in\n" +
                                   DataHome("vindara") +
-                                  "\n(file too large), so a crash would lose them. It keeps "
+                                  "\n(file too large), so a crash would lose them.\nIt keeps "
                                   "trying; saving the phone book keeps them for good.");
     EXPECT_FALSE(fs::exists(Recovery::ContactsFile()));
     Tick();

@@ -72,7 +72,7 @@ protected:
 
 const char* const kEve = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Eve\r\nTEL:5\r\nEND:VCARD\r\n";
 const char* const kMerged = "This phone book was changed by another program since you opened "
-                            "it. Vindara kept its 1 new contact and your 1 change.";
+                            "it.\nVindara kept its 1 new contact and your 1 change.";
 
 TEST_F(TwoWriters, SaveKeepsWhatTheCommandLineAddedMeanwhileAndUndoStillWorks) {
     WriteFile(Book(), "Ann\n1\nh\n\n\n");
@@ -176,8 +176,8 @@ TEST_F(TwoWriters, ABookTheProgramSavedAlwaysOpensAgain) {
     ProcessEvents();
     ASSERT_FALSE(alerts.empty());
     EXPECT_EQ(alerts[0].text, "The phone book could not be saved to\n" + Book() +
-                                  "\nit would be larger than 128 MB, more than Vindara can open "
-                                  "again; take some contacts out first.");
+                                  "\nit would be larger than 128 MB, which Vindara cannot open "
+                                  "again.");
     EXPECT_FALSE(Saved);
     Data again;
     ASSERT_TRUE(again.Load(Book().c_str()));
