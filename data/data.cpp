@@ -5,6 +5,7 @@
 // few dozen names.
 #include "data.h"
 
+#include "name_sort.h"
 #include "phonebook_file.h"
 #include "record.h"
 
@@ -342,6 +343,26 @@ bool Data::Save(const char* target, std::string* why) {
 
 bool Data::Load(const char* file, std::string* why, std::string* notice) {
     return PhoneBookFile::Load(*this, file, why, notice);
+}
+
+bool Data::AdoptRecords(std::string& texts, std::vector<FileRecord>& records) {
+    if (count != 0 || records.empty()) return false;
+    std::vector<uint32_t> sizes; // of each record's texts as the store keeps them
+    sizes.reserve(records.size());
+    for (const FileRecord& r : records) {
+        size_t note = r.note == FileRecord::kNoNote ? 0 : strlen(texts.data() + r.note);
+        sizes.push_back(
+            uint32_t(strlen(texts.data() + r.name) + strlen(texts.data() + r.tel) + note + 4));
+    }
+    std::vector<uint32_t> order;
+    std::vector<uint8_t> equal;
+    std::shared_ptr<LoadedBook> book;
+    if (SortByName(texts.data(), records, order, equal))
+        book = BookInPlace(texts, records);
+    else
+        book = BookLaidOut(texts, records, order, sizes);
+    Adopt(std::move(book), equal);
+    return true;
 }
 
 // The records of a load, in name order, become the store's.

@@ -25,6 +25,7 @@ struct Person {
 
 struct RecordTexts;
 struct LoadedBook;
+struct FileRecord;
 
 struct Data {
     Person** people; // slots 0 .. count - 1 hold the records in name order
@@ -73,6 +74,11 @@ struct Data {
     void New();
     // The store keeps its contacts but no longer belongs to a file (path, file and base go).
     void ForgetFile();
+    // Contacts made outside an empty store (a large import): texts holds their texts, each
+    // ended by a NUL, and records says where; both are taken. The records are sorted as a load
+    // sorts them and lie in one block, as a load's do. False, with nothing taken, when the
+    // store is not empty.
+    bool AdoptRecords(std::string& texts, std::vector<FileRecord>& records);
     void Free();
     void ReNew();
 

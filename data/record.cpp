@@ -51,6 +51,13 @@ char SafeLocation(char c) {
 
 } // namespace
 
+void AppendSafeNote(std::string& out, std::string_view note) {
+    size_t at = out.size();
+    out.resize(at + SafeNoteLength(note) + 1);
+    CopySafeNote(out.data() + at, note);
+    out.pop_back(); // the terminator CopySafeNote writes
+}
+
 std::string_view SafeLineInPlace(char* text, size_t n) {
     if (n == 0) return " ";
     for (size_t i = 0; i < n; i++)

@@ -19,6 +19,8 @@ struct RecordTexts {
 // The form a name or number takes in the store, made in place: LF and CR become spaces, and
 // an empty text becomes a single space (the returned text).
 std::string_view SafeLineInPlace(char* text, size_t n);
+// The form a note takes in the store, appended to out: each "]" as its stand-in.
+void AppendSafeNote(std::string& out, std::string_view note);
 
 // Bytes the record block for t takes, rounded up so that blocks can follow each other.
 size_t RecordBlockSize(const RecordTexts& t);

@@ -86,9 +86,12 @@ VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& 
     for (int32_t i = 0; i < book.count; i++)
         held.insert(Key(book.people[i]->name, book.people[i]->tel));
     out.texts.reserve(bytes.size() / 2);
-    auto keep = [&](const std::string& text) {
+    auto keep = [&](const std::string& text, bool note) {
         uint32_t at = uint32_t(out.texts.size());
-        out.texts.append(text);
+        if (note)
+            AppendSafeNote(out.texts, text); // as the store keeps it, whichever way it goes in
+        else
+            out.texts.append(text);
         out.texts += '\0';
         return at;
     };
@@ -105,7 +108,8 @@ VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& 
             import.duplicates++;
             return;
         }
-        out.added.push_back({keep(c->name), keep(c->tel), keep(c->note), c->location});
+        out.added.push_back(
+            {keep(c->name, false), keep(c->tel, false), keep(c->note, true), c->location});
     });
     import.isVCard = read.isVCard || IsBlank(bytes);
     import.cards = read.cards;
@@ -114,7 +118,20 @@ VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& 
     return import;
 }
 
-void AddContacts(Data& book, const NewContacts& contacts, VCardImport& import) {
+void AddContacts(Data& book, NewContacts& contacts, VCardImport& import) {
+    import.added = int(contacts.added.size());
+    if (book.count == 0) {
+        // Into an empty book the contacts go as one block, as a load's do.
+        std::vector<FileRecord> records;
+        records.reserve(contacts.added.size());
+        for (const NewContacts::Added& a : contacts.added) {
+            bool noNote = contacts.texts[a.note] == '\0';
+            records.push_back({a.name, a.tel, noNote ? FileRecord::kNoNote : a.note, a.location});
+        }
+        std::vector<NewContacts::Added>().swap(contacts.added);
+        book.AdoptRecords(contacts.texts, records); // false only when there are none
+        return;
+    }
     std::vector<Person> people(contacts.added.size());
     const char* texts = contacts.texts.data();
     for (size_t i = 0; i < people.size(); i++) {
@@ -125,7 +142,6 @@ void AddContacts(Data& book, const NewContacts& contacts, VCardImport& import) {
         people[i].location = a.location;
     }
     book.CreateAll(people);
-    import.added = int(people.size());
 }
 
 } // namespace
