@@ -35,8 +35,12 @@ const std::string& cardsFile() {
                                      "Ek",        "Falk",    "Gran",     "Holm",
                                      "Isaksson",  "Jonsson", "Karlsson", "Lind"};
         std::mt19937 rng(2026);
+        std::string file = "/tmp/vindara-bench-" + std::to_string(getpid()) + "-100k.vcf";
+        FILE* out = fopen(file.c_str(), "wb");
+        // Written card by card: the benchmark process stays small (see RunProcess).
         std::string text;
         for (int i = 0; i < kCards; i++) {
+            text.clear();
             std::string f = first[rng() % 16],
                         l = std::string(last[rng() % 12]) + std::to_string(i);
             text += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + f + " " + l + "\r\nN:" + l + ";" + f +
@@ -46,11 +50,9 @@ const std::string& cardsFile() {
                 text += "TEL;TYPE=work,voice:+46 8 " + std::to_string(100000 + rng() % 900000) +
                         "\r\nNOTE:Met at the fair\\, call after six\r\n";
             text += "END:VCARD\r\n";
+            fwrite(text.data(), 1, text.size(), out);
         }
-        std::string file = "/tmp/vindara-bench-" + std::to_string(getpid()) + "-100k.vcf";
-        FILE* f = fopen(file.c_str(), "wb");
-        fwrite(text.data(), 1, text.size(), f);
-        fclose(f);
+        fclose(out);
         static const struct Remove {
             std::string path;
             ~Remove() { unlink(path.c_str()); }
@@ -59,44 +61,6 @@ const std::string& cardsFile() {
     }();
     return path;
 }
-
-void BM_VCardImport(benchmark::State& state) {
-    const std::string& file = cardsFile();
-    int added = 0;
-    for (auto _ : state) {
-        Data book;
-        VCardImport import;
-        std::string why;
-        if (!ImportVCardFile(book, file.c_str(), import, why)) state.SkipWithError(why.c_str());
-        added = import.added;
-        state.PauseTiming(); // the book goes outside the time
-        book.Free();
-        state.ResumeTiming();
-    }
-    state.counters["cards"] = added;
-    state.counters["MB"] = double(std::filesystem::file_size(file)) / 1e6;
-}
-BENCHMARK(BM_VCardImport)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The parts of an import: reading the cards alone, and reading them with the mapping to
-// contacts.
-void BM_VCardReadOnly(benchmark::State& state) {
-    std::string bytes, why;
-    ReadOutsideFile(cardsFile().c_str(), kVCardFileLimit, bytes, &why);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(vcard::Read(bytes, [](const vcard::Card&) {}).cards);
-}
-BENCHMARK(BM_VCardReadOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_VCardReadAndMap(benchmark::State& state) {
-    std::string bytes, why;
-    ReadOutsideFile(cardsFile().c_str(), kVCardFileLimit, bytes, &why);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(vcard::Read(bytes, [](const vcard::Card& c) {
-                                     benchmark::DoNotOptimize(ContactOfCard(c));
-                                 }).cards);
-}
-BENCHMARK(BM_VCardReadAndMap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A folder for the outputs of the programs: on disk (/tmp), where a save waits for the disk
 // (Vindara syncs what it writes, abook does not), or in memory (/dev/shm), where only the work
@@ -125,7 +89,9 @@ std::string programFile() {
 }
 
 // Runs words as a process and waits for it; false when it could not start or failed. peakKb is
-// its peak resident memory.
+// its peak resident memory as the kernel reports it, which is never below the peak of this
+// process when it started the program (exec keeps it): the program rows run first, before this
+// process holds any cards, and floor_MB says what that floor was.
 bool RunProcess(std::vector<std::string> words, long& peakKb) {
     std::vector<char*> argv;
     for (std::string& w : words)
@@ -183,6 +149,9 @@ void RunBeside(benchmark::State& state, const std::vector<std::string>& words,
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = double(peakKb) / 1024;
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    state.counters["floor_MB"] = double(self.ru_maxrss) / 1024;
 }
 
 void BM_Program_VindaraImport(benchmark::State& state) {
@@ -219,6 +188,44 @@ BENCHMARK(BM_Program_VindaraImport)->Apply(ProgramRow);
 BENCHMARK(BM_Program_AbookImport)->Apply(ProgramRow);
 BENCHMARK(BM_Program_VindaraExport)->Apply(ProgramRow);
 BENCHMARK(BM_Program_AbookExport)->Apply(ProgramRow);
+
+void BM_VCardImport(benchmark::State& state) {
+    const std::string& file = cardsFile();
+    int added = 0;
+    for (auto _ : state) {
+        Data book;
+        VCardImport import;
+        std::string why;
+        if (!ImportVCardFile(book, file.c_str(), import, why)) state.SkipWithError(why.c_str());
+        added = import.added;
+        state.PauseTiming(); // the book goes outside the time
+        book.Free();
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = added;
+    state.counters["MB"] = double(std::filesystem::file_size(file)) / 1e6;
+}
+BENCHMARK(BM_VCardImport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The parts of an import: reading the cards alone, and reading them with the mapping to
+// contacts.
+void BM_VCardReadOnly(benchmark::State& state) {
+    std::string bytes, why;
+    ReadOutsideFile(cardsFile().c_str(), kVCardFileLimit, bytes, &why);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vcard::Read(bytes, [](const vcard::Card&) {}).cards);
+}
+BENCHMARK(BM_VCardReadOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VCardReadAndMap(benchmark::State& state) {
+    std::string bytes, why;
+    ReadOutsideFile(cardsFile().c_str(), kVCardFileLimit, bytes, &why);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vcard::Read(bytes, [](const vcard::Card& c) {
+                                     benchmark::DoNotOptimize(ContactOfCard(c));
+                                 }).cards);
+}
+BENCHMARK(BM_VCardReadAndMap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_VCardExport(benchmark::State& state) {
     Data book;
