@@ -153,46 +153,61 @@ public:
         for (Entry& e : entries)
             if (e.cd != iconv_t(-1)) iconv_close(e.cd);
     }
+    // The converter stays in the cache until it is closed: past 32 names (a file may name any
+    // number), the oldest entry makes room.
     iconv_t Find(const std::string& name) {
         for (Entry& e : entries)
             if (e.name == name) return e.cd;
         iconv_t cd = iconv_open("UTF-8", name.c_str());
-        if (entries.size() < 32) entries.push_back({name, cd});
+        if (entries.size() < kSize) {
+            entries.push_back({name, cd});
+        } else {
+            Entry& old = entries[next];
+            if (old.cd != iconv_t(-1)) iconv_close(old.cd);
+            old = {name, cd};
+            next = (next + 1) % kSize;
+        }
         return cd;
     }
 
 private:
+    static constexpr size_t kSize = 32;
     struct Entry {
         std::string name;
         iconv_t cd;
     };
     std::vector<Entry> entries;
+    size_t next = 0; // the oldest entry once the cache is full
 };
 
 thread_local Converters converters;
 
 void AppendThroughIconv(iconv_t cd, std::string_view bytes, std::string& out) {
+    char buffer[4096];
+    // What a stateful set still holds goes out: Windows-1255 and -1258 keep a letter back for
+    // the combining mark that may follow, ISO-2022 sets return to ASCII.
+    auto flush = [&] {
+        char* to = buffer;
+        size_t toLeft = sizeof buffer;
+        iconv(cd, nullptr, nullptr, &to, &toLeft);
+        out.append(buffer, size_t(to - buffer));
+    };
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
-    char buffer[4096];
-    while (true) {
+    while (inLeft > 0) {
         char* to = buffer;
         size_t toLeft = sizeof buffer;
-        size_t r = iconv(cd, inLeft ? &in : nullptr, &inLeft, &to, &toLeft);
+        size_t r = iconv(cd, &in, &inLeft, &to, &toLeft);
         out.append(buffer, size_t(to - buffer));
-        if (r != size_t(-1)) {
-            if (inLeft == 0) break;
-            continue;
-        }
-        if (errno == E2BIG) continue;
+        if (r != size_t(-1) || errno == E2BIG) continue;
         // A sequence that does not decode, or one cut off at the end.
+        flush();
         out += "\xEF\xBF\xBD";
         in++;
         inLeft--;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (inLeft == 0) break;
     }
+    flush();
 }
 
 uint32_t Unit(const unsigned char* s, int size, bool little) {

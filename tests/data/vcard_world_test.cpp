@@ -57,6 +57,23 @@ TEST(VCardCharsets, EveryNamedCharsetIsDecodedBeforeItsEscapes) {
     }
 }
 
+// More sets than the converters kept open at once, twice over: each still decodes (and, under
+// the sanitizers, none is left open).
+TEST(VCardCharsets, ManySetsInOneFileEachDecode) {
+    for (int round = 0; round < 2; round++) {
+        for (int part = 1; part <= 16; part++) {
+            if (part == 12) continue; // there is no ISO-8859-12
+            SCOPED_TRACE(part);
+            EXPECT_EQ(NoteOf("NOTE;CHARSET=ISO-8859-" + std::to_string(part) + ":plain"), "plain");
+        }
+        for (int page : {1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258, 437, 850, 852, 866})
+            EXPECT_EQ(NoteOf("NOTE;CHARSET=CP" + std::to_string(page) + ":plain"), "plain");
+        for (const char* set : {"KOI8-R", "KOI8-U", "EUC-JP", "GBK", "BIG5", "EUC-KR", "TIS-620",
+                                "X-NONE-1", "X-NONE-2", "X-NONE-3"})
+            EXPECT_EQ(NoteOf(std::string("NOTE;CHARSET=") + set + ":plain"), "plain");
+    }
+}
+
 TEST(VCardCharsets, TextWithoutACharsetIsUtf8WhereValidElseWindows1252) {
     struct Case {
         const char* line;
