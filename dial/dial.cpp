@@ -146,13 +146,12 @@ std::string WhyNotDialable(const std::string& tel) {
 
 int32 Dial(void* record) {
     std::unique_ptr<DialArgs> args(static_cast<DialArgs*>(record));
-    std::string dialCommand = "ATDT" + dialDigits(args->tel) + "\r";
-
     std::string refusal = WhyNotDialable(args->tel);
     if (!refusal.empty()) {
         tell(*args, refusal);
         return B_ERROR;
     }
+    std::string dialCommand = "ATDT" + dialDigits(args->tel) + "\r";
     if (args->port.empty()) {
         tell(*args, kNoPort);
         return B_ERROR;

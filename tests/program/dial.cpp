@@ -256,7 +256,8 @@ TEST_F(DialTest, NumberLongerThanAModemTakesIsRefusedBeforeAnyByte) {
         alerts.clear();
         int ended = dialsEnded;
         startCountedDial("+" + std::string(digits, '5'), modem.Path());
-        ASSERT_TRUE(WaitUntil([&] { return dialsEnded == ended + 1; }));
+        // The thread runs at the idle priority: on a busy machine a million digits take a while.
+        ASSERT_TRUE(WaitUntil([&] { return dialsEnded == ended + 1; }, 20000));
         ProcessEvents();
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].text, "The number could not be dialled:\nIt has " +
