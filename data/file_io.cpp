@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -668,14 +669,26 @@ std::string MakePrivateTemporaryFolder(const std::string& prefix) {
     return mkdtemp(pattern.data()) ? pattern : "";
 }
 
+std::string UserHome() {
+    const char* home = getenv("HOME");
+    if (home && home[0] == '/') return home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir || found->pw_dir[0] != '/')
+        return "/tmp";
+    return found->pw_dir;
+}
+
 std::string UserDataFolder(bool create) {
     const char* data = getenv("XDG_DATA_HOME");
     std::string base;
     if (data && data[0] == '/') {
         base = data;
     } else {
-        const char* home = getenv("HOME");
-        base = std::string(home && *home ? home : "/tmp") + "/.local/share";
+        base = UserHome() + "/.local/share";
     }
     std::string folder = base + "/vindara";
     if (create) MakeFolders(folder);

@@ -65,8 +65,12 @@ bool MakeFolders(const std::string& folder);
 // when none could be made.
 std::string MakePrivateTemporaryFolder(const std::string& prefix);
 
+// The user's home folder: $HOME, or the password database's entry only when $HOME is unset (or
+// not a full path), as the base-directory rule and the platform's HomeFolder() have it.
+std::string UserHome();
+
 // The folder for the program's own files of the user's: $XDG_DATA_HOME/vindara, or
-// ~/.local/share/vindara. Created (with its parents) when create is true and it is missing.
+// UserHome()/.local/share/vindara. Created (with its parents) when create is true and it is missing.
 std::string UserDataFolder(bool create);
 
 enum class ReplaceResult {

@@ -1,5 +1,6 @@
 #include <HomeFolder.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <pwd.h>
@@ -14,7 +15,11 @@ constexpr std::string_view kInterfaceHome = "/boot/home";
 std::mutex testFolderLock;
 std::string testFolder;
 
-std::string passwordHome() {
+// The user's home folder by the base-directory rule: $HOME; only when it is unset (or not an
+// absolute path) the password database's entry.
+std::string userHome() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return home;
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
     passwd entry{};
@@ -45,7 +50,7 @@ std::string HomeFolder() {
         std::lock_guard lock(testFolderLock);
         if (!testFolder.empty()) return testFolder;
     }
-    return passwordHome();
+    return userHome();
 }
 
 void SetHomeFolderForTesting(const char* folder) {

@@ -1,11 +1,13 @@
-// Where the interface's home folder "/boot/home" lives on this system: the user's home folder
-// from the password database. Every storage class turns the paths it is given into local paths
+// Where the interface's home folder "/boot/home" lives on this system: the user's home folder,
+// $HOME (the password database's entry only when $HOME is unset), the same home the settings,
+// the data folder and the recovery copies follow. Every storage class turns the paths it is given into local paths
 // through LocalPath, so "/boot/home/people" means ~/people everywhere.
 #pragma once
 
 #include <string>
 
-// The user's home folder: the one set for testing, else the password database's entry.
+// The user's home folder: the one set for testing, else $HOME, else the password database's
+// entry.
 std::string HomeFolder();
 
 // Tests point the home folder at a temporary folder; nullptr goes back to the real one.

@@ -4,9 +4,15 @@
 #include "store_helpers.h"
 
 #include <phonebook_file.h>
+#include <file_io.h>
 #include <recovery_copy.h>
 
+#include <cstdlib>
+#include <pwd.h>
+
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +22,40 @@
 namespace {
 
 using Recovery = TempFolder;
+
+// The data folder, where the recovery copies live, is found from $HOME without XDG_DATA_HOME,
+// and from the password database's entry only when $HOME is unset.
+TEST(RecoveryFolder, FollowsHomeAndThePasswordEntryOnlyWithoutHome) {
+    auto saved = [](const char* name) {
+        const char* value = getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto home = saved("HOME"), data = saved("XDG_DATA_HOME");
+    const std::string passwordHome = getpwuid(getuid())->pw_dir;
+    const struct {
+        const char* home; // nullptr: unset
+        const char* data;
+        std::string expected;
+    } cases[] = {
+        {"/x/elsewhere", nullptr, "/x/elsewhere/.local/share/vindara"},
+        {"/x/elsewhere", "/y/data", "/y/data/vindara"},
+        {nullptr, nullptr, passwordHome + "/.local/share/vindara"},
+        {"relative", "also relative", passwordHome + "/.local/share/vindara"},
+    };
+    auto set = [](const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    };
+    for (const auto& c : cases) {
+        set("HOME", c.home);
+        set("XDG_DATA_HOME", c.data);
+        EXPECT_EQ(UserDataFolder(false), c.expected) << (c.home ? c.home : "(unset)");
+    }
+    set("HOME", home ? home->c_str() : nullptr);
+    set("XDG_DATA_HOME", data ? data->c_str() : nullptr);
+}
 
 TEST_F(Recovery, ACopyOfARunningProgramIsNoOrphanOneLeftBehindIs) {
     Data d;

@@ -1,6 +1,7 @@
 // BPath: normalised absolute paths, their leaf and parent, and the interface's home folder.
 #include <Path.h>
 
+#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -99,14 +100,37 @@ TEST_F(HomeFolderPaths, BootHomeIsTheUsersHomeFolder) {
     EXPECT_STREQ(BPath("/x/boot/home").Path(), "/x/boot/home");
 }
 
-TEST_F(HomeFolderPaths, WithoutATestFolderTheHomeComesFromThePasswordDatabase) {
+// Without a test folder the home is $HOME, as the base-directory rule says; the password
+// database's entry only when $HOME is unset or no full path.
+TEST_F(HomeFolderPaths, WithoutATestFolderTheHomeIsHomeElseThePasswordDatabasesEntry) {
     SetHomeFolderForTesting(folder.c_str());
     SetHomeFolderForTesting(nullptr);
     passwd* entry = getpwuid(getuid());
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(HomeFolder(), entry->pw_dir);
-    EXPECT_EQ(std::string(BPath("/boot/home/people").Path()),
-              BPath(entry->pw_dir, "people").Path());
+    const std::string passwordHome = entry->pw_dir;
+    const char* saved = getenv("HOME");
+    const std::string savedHome = saved ? saved : "";
+    const struct {
+        const char* home; // nullptr: unset
+        std::string expected;
+    } cases[] = {
+        {"/x/elsewhere", "/x/elsewhere"},
+        {nullptr, passwordHome},
+        {"", passwordHome},
+        {"relative/home", passwordHome},
+    };
+    for (const auto& c : cases) {
+        if (c.home)
+            setenv("HOME", c.home, 1);
+        else
+            unsetenv("HOME");
+        EXPECT_EQ(HomeFolder(), c.expected) << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(std::string(BPath("/boot/home/people").Path()), c.expected + "/people");
+    }
+    if (saved)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST_F(HomeFolderPaths, TranslatesOnceSoAHomeUnderBootHomeStaysPut) {

@@ -5,12 +5,15 @@
 
 #include "data.h"
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <AppDefs.h>
 #include <Application.h>
@@ -291,4 +294,51 @@ TEST_F(InstalledProgram, FindsItsFilesUnderThePrefixWhereverThatIs) {
     EXPECT_EQ(std::string(VindaraPath.Path()), (prefix / "share/vindara").string());
     EXPECT_EQ(std::string(SkinPath.String()), (prefix / "share/vindara/Skins/Default").string());
     EXPECT_TRUE(alerts.empty());
+}
+
+// Without the XDG variables, every folder of the user's is found from $HOME, which need not be
+// the password database's home: the settings, the data folder and its recovery copies alike.
+TEST(OneHome, TheSettingsAndTheRecoveryCopiesOfARealProgramFollowHome) {
+    char pattern[] = "/tmp/vindara-home-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern, home = root + "/elsewhere home";
+    fs::create_directories(root + "/program");
+    fs::create_directories(home);
+    fs::copy(VINDARA_BUILD_DIR, root + "/program", fs::copy_options::recursive);
+    fs::remove(root + "/program/Config");
+    const std::string vcard = root + "/ann.vcf";
+    ProgramFixture::WriteFile(vcard, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nTEL:1\r\nEND:VCARD\r\n");
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DATA_HOME");
+        setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1); // see LeftWork in recovery_copy.cpp
+        setenv("TSAN_OPTIONS", "report_bugs=0", 1);
+        std::string program = root + "/program/vindara";
+        execl(program.c_str(), "vindara", vcard.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Once up, the program listens for later copies; SIGTERM then keeps the imported card,
+    // unsaved work, in a recovery copy at once, and the settings are written as it ends.
+    bool up = false;
+    for (int i = 0; i < 6000 && !up; i++) {
+        std::error_code error;
+        up = !fs::is_empty(root + "/vindara", error) && !error;
+        if (!up) usleep(5000);
+    }
+    kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(up);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fs::is_regular_file(home + "/.config/vindara/Config"));
+    bool kept = false;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(home + "/.local/share/vindara", error))
+        kept = kept || entry.path().extension() == ".pbk";
+    EXPECT_TRUE(kept) << "no recovery copy in " << home << "/.local/share/vindara";
+    fs::remove_all(root);
 }
