@@ -17,7 +17,7 @@ packages=(
   # symbolizer for the reports and coverage tools
   clang libclang-rt-14-dev llvm
   # packaging: the Debian package and its checks (metainfo, man page)
-  dpkg-dev file appstream man-db
+  dpkg-dev file appstream man-db lintian
   # CardDAV sync: XML of the answers, the desktop keyring; real servers (Radicale with its
   # password file, xandikos with git) and another client beside Vindara for the tests
   libexpat1-dev qtkeychain-qt6-dev radicale apache2-utils python3-passlib python3-bcrypt curl eatmydata
@@ -29,13 +29,19 @@ packages=(
   # vCard: another program's reader of our exports, and the yardstick of the import benchmark
   python3-vobject abook
 )
+# A package counts as there once its files are: installed, or configured with triggers still to
+# run (another apt may be running them right now), or half-configured.
+present=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '$NF ~ /^(installed|triggers-pending|triggers-awaited|half-configured)$/ { print $1 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  grep -qxF "$p" <<<"$present" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt (an unattended upgrade, a second engineer's) may hold dpkg's lock: wait for it.
+lock=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${lock[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
