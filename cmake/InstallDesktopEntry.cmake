@@ -11,6 +11,6 @@ file(READ "${VINDARA_ENTRY}" entry)
 string(REPLACE "Exec=vindara " "Exec=${exec} " entry "${entry}")
 # Written first to a folder of this install's own, so that installs at once do not meet.
 string(MD5 stage "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-file(WRITE "${VINDARA_STAGE}/${stage}/vindara.desktop" "${entry}")
-file(INSTALL "${VINDARA_STAGE}/${stage}/vindara.desktop"
+file(WRITE "${VINDARA_STAGE}/${stage}/org.vindara.Vindara.desktop" "${entry}")
+file(INSTALL "${VINDARA_STAGE}/${stage}/org.vindara.Vindara.desktop"
      DESTINATION "${CMAKE_INSTALL_PREFIX}/${VINDARA_DATADIR}/applications")
