@@ -17,10 +17,10 @@ install(FILES ${VINDARA_DIR}/about.jpg DESTINATION ${VINDARA_SHARE})
 # prefix is known only when installing (cmake --install --prefix), so the entry is written then.
 install(CODE "set(VINDARA_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
 set(VINDARA_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
-set(VINDARA_ENTRY \"${CMAKE_CURRENT_SOURCE_DIR}/resources/vindara.desktop\")
+set(VINDARA_ENTRY \"${CMAKE_CURRENT_SOURCE_DIR}/resources/org.vindara.Vindara.desktop\")
 set(VINDARA_STAGE \"${CMAKE_BINARY_DIR}/installed\")")
 install(SCRIPT cmake/InstallDesktopEntry.cmake)
-install(FILES resources/vindara.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES resources/org.vindara.Vindara.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES resources/vindara-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME vindara.xml)
 foreach(size ${VINDARA_ICON_SIZES})
@@ -28,6 +28,12 @@ foreach(size ${VINDARA_ICON_SIZES})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME vindara.png)
 endforeach()
-install(FILES resources/vindara.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The licence; "copyright" is the name Debian looks for.
-install(FILES LICENSE resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vindara)
+install(FILES ${VINDARA_GZIPPED}/vindara.1.gz ${VINDARA_GZIPPED}/vindara-skinmaker.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence ("copyright" is the name Debian looks for), the changelog and the guide to making
+# skins that the skin maker's manual page names.
+install(FILES resources/copyright ${VINDARA_GZIPPED}/changelog.gz docs/skins.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vindara)
+# lintian's overrides, each with its reason (a Debian package's own; harmless elsewhere).
+install(FILES resources/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME vindara)
