@@ -7,6 +7,13 @@ program=$2
 case_name=$3
 build_dir=${4:-}
 
+# Each case has a session bus of its own: GIO and xdg-utils talk to one where it is there, and
+# where dbus-launch is installed (dbus-x11) they would otherwise start a lasting bus daemon of
+# their own, outside the test.
+if [ -z "${VINDARA_TEST_BUS:-}" ]; then
+    VINDARA_TEST_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 export HOME="$root/home"
@@ -108,19 +115,19 @@ EOF
     printf '[Desktop Entry]\nType=Application\nName=Phone\nExec=true %%u\nMimeType=x-scheme-handler/tel;\n' \
         >"$XDG_DATA_HOME/applications/phone.desktop"
     install_vindara "$dest"
-    entry="$XDG_DATA_HOME/applications/vindara.desktop"
+    entry="$XDG_DATA_HOME/applications/org.vindara.Vindara.desktop"
     expect_file "$entry"
     desktop-file-validate "$entry" || fail "invalid desktop entry"
-    grep -qx "Exec=\"$dest/vindara\" %u" "$entry" || fail "Exec is $(grep ^Exec= "$entry")"
+    grep -qx "Exec=\"$dest/vindara\" %U" "$entry" || fail "Exec is $(grep ^Exec= "$entry")"
     for type in text/Vindara text/vcard text/x-vcard x-scheme-handler/tel x-scheme-handler/callto; do
         grep -q "^MimeType=.*$type;" "$entry" || fail "the entry does not list $type"
     done
-    [ "$(xdg-mime query default text/Vindara)" = vindara.desktop ] || fail "not the phone books' program"
+    [ "$(xdg-mime query default text/Vindara)" = org.vindara.Vindara.desktop ] || fail "not the phone books' program"
     [ "$(xdg-mime query default x-scheme-handler/tel)" = phone.desktop ] || fail "took over tel: links"
-    [ "$(xdg-mime query default x-scheme-handler/callto)" = vindara.desktop ] || fail "no callto: default"
+    [ "$(xdg-mime query default x-scheme-handler/callto)" = org.vindara.Vindara.desktop ] || fail "no callto: default"
     expect_file "$XDG_DATA_HOME/icons/hicolor/48x48/apps/vindara.png"
     install_vindara --uninstall "$dest"
-    grep -q vindara.desktop "$XDG_CONFIG_HOME/mimeapps.list" && fail "mimeapps.list still names Vindara"
+    grep -qi vindara "$XDG_CONFIG_HOME/mimeapps.list" && fail "mimeapps.list still names Vindara"
     grep -qx "text/plain=editor.desktop;" "$XDG_CONFIG_HOME/mimeapps.list" || fail "lost the user's default"
     grep -qx "x-scheme-handler/tel=phone.desktop;" "$XDG_CONFIG_HOME/mimeapps.list" || fail "lost tel:"
     expect_gone "$entry"
@@ -154,19 +161,30 @@ screenshots_fail_loudly_without_a_display)
 cmake_install_is_complete_and_runs_from_a_moved_prefix)
     cmake --install "$build_dir" --prefix "$root/prefix" >/dev/null
     for file in bin/vindara bin/vindara-skinmaker share/vindara/Skins/Default/Color \
-        share/vindara/Doc/Readme.html share/vindara/about.jpg share/applications/vindara.desktop \
-        share/metainfo/vindara.metainfo.xml share/mime/packages/vindara.xml \
+        share/vindara/Doc/Readme.html share/vindara/about.jpg \
+        share/applications/org.vindara.Vindara.desktop share/metainfo/org.vindara.Vindara.metainfo.xml \
+        share/mime/packages/vindara.xml \
         share/icons/hicolor/16x16/apps/vindara.png share/icons/hicolor/128x128/apps/vindara.png \
-        share/man/man1/vindara.1 share/doc/vindara/copyright; do
+        share/man/man1/vindara.1.gz share/man/man1/vindara-skinmaker.1.gz \
+        share/doc/vindara/copyright share/doc/vindara/changelog.gz; do
         expect_file "$root/prefix/$file"
     done
-    desktop-file-validate "$root/prefix/share/applications/vindara.desktop" || fail "desktop entry"
-    grep -qx "Exec=\"$root/prefix/bin/vindara\" %u" "$root/prefix/share/applications/vindara.desktop" ||
-        fail "the menu entry does not name the program: $(grep ^Exec= "$root/prefix/share/applications/vindara.desktop")"
-    appstreamcli validate --no-net "$root/prefix/share/metainfo/vindara.metainfo.xml" >"$root/out" ||
-        { cat "$root/out" >&2; fail "metainfo"; }
-    warnings=$(man --warnings -l "$root/prefix/share/man/man1/vindara.1" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "manual page: $warnings"
+    entry="$root/prefix/share/applications/org.vindara.Vindara.desktop"
+    desktop-file-validate "$entry" || fail "desktop entry"
+    grep -qx "Exec=\"$root/prefix/bin/vindara\" %U" "$entry" ||
+        fail "the menu entry does not name the program: $(grep ^Exec= "$entry")"
+    appstreamcli validate --pedantic --no-net "$root/prefix/share/metainfo/org.vindara.Vindara.metainfo.xml" \
+        >"$root/out" || { cat "$root/out" >&2; fail "metainfo"; }
+    for page in vindara vindara-skinmaker; do
+        warnings=$(man --warnings -l "$root/prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "manual page $page: $warnings"
+        # gzip -9n: no name and no time stored, the most compression.
+        gzip -lv "$root/prefix/share/man/man1/$page.1.gz" >/dev/null || fail "$page.1.gz is no gzip file"
+        [ "$(od -An -tu4 -j4 -N4 "$root/prefix/share/man/man1/$page.1.gz" | tr -d ' ')" = 0 ] ||
+            fail "$page.1.gz stores a time"
+        cmp -s "$root/prefix/share/man/man1/$page.1.gz" <(gzip -9n -c "$source_dir/resources/$page.1") ||
+            fail "$page.1.gz is not gzip -9n of the page"
+    done
     # The prefix moves; the program still finds its files, shows its window and quits on Ctrl+Q.
     mv "$root/prefix" "$root/moved"
     . "$source_dir/tools/xvfb.sh"
@@ -217,26 +235,120 @@ the_desktop_opens_phone_books_and_tel_links_in_vindara)
             fail "Vindara was not started for $target: $(cat "$trace")"
         fi
         kill "$started"
+        # gio ends once it started the program, and strace with it; a tracer still there after
+        # that follows something that lasts (a daemon), and is sent away rather than waited for.
+        for _ in $(seq 50); do
+            kill -0 "$tracer" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$tracer" 2>/dev/null || true
         wait "$tracer" || true
     done
     kill "$xvfb_pid"
     install_vindara --uninstall "$dest"
+    ;;
+install_and_uninstall_give_the_desktop_back_as_it_was)
+    # Programs the system already has for vCards and call links (a data folder after the user's,
+    # as /usr/share is), none of them chosen in a mimeapps.list: the desktop's answers come from
+    # the entries alone, where a user's own entry would come first.
+    system="$root/system"
+    mkdir -p "$system/applications"
+    printf '[Desktop Entry]\nType=Application\nName=Editor\nExec=true %%F\nMimeType=text/vcard;text/x-vcard;text/plain;\n' \
+        >"$system/applications/editor.desktop"
+    printf '[Desktop Entry]\nType=Application\nName=Phone\nExec=true %%u\nMimeType=x-scheme-handler/tel;\n' \
+        >"$system/applications/phone.desktop"
+    update-desktop-database -q "$system/applications"
+    export XDG_DATA_DIRS="$system:/usr/share"
+    rm -rf "$HOME" && mkdir -p "$HOME"
+    types="text/vcard text/x-vcard x-scheme-handler/tel x-scheme-handler/callto text/Vindara"
+    answers() {
+        for type in $types; do
+            echo "$type: $(xdg-mime query default "$type") / $(gio mime "$type" 2>&1 | head -n1)"
+        done
+    }
+    # Every file of the home, with its bytes.
+    home_tree() { (cd "$HOME" && find . | sort | while IFS= read -r f; do
+        if [ -f "$f" ]; then echo "$f $(md5sum <"$f")"; else echo "$f"; fi; done); }
+    answers >"$root/before"
+    home_tree >"$root/tree-before"
+    grep -q "text/vcard: editor.desktop / .*editor.desktop" "$root/before" ||
+        fail "the system's vCard program does not answer: $(cat "$root/before")"
+    install_vindara "$root/apps/Vindara"
+    answers >"$root/installed"
+    for expected in "text/vcard: editor.desktop / .*editor.desktop" \
+        "text/x-vcard: editor.desktop / .*editor.desktop" \
+        "x-scheme-handler/tel: phone.desktop / .*phone.desktop" \
+        "x-scheme-handler/callto: org.vindara.Vindara.desktop / .*org.vindara.Vindara.desktop" \
+        "text/Vindara: org.vindara.Vindara.desktop / .*org.vindara.Vindara.desktop"; do
+        grep -qx "$expected.*" "$root/installed" || fail "installed, not '$expected': $(cat "$root/installed")"
+    done
+    # Vindara is offered for vCards all the same.
+    gio mime text/vcard | grep -q org.vindara.Vindara.desktop || fail "Vindara is not among the vCard programs"
+    install_vindara "$root/apps/Vindara" # an upgrade changes none of that
+    answers | cmp -s - "$root/installed" || fail "the upgrade changed the answers: $(answers)"
+    install_vindara --uninstall "$root/apps/Vindara"
+    answers | cmp -s - "$root/before" || fail "uninstalled, the answers differ: $(answers | diff "$root/before" -)"
+    home_tree | cmp -s - "$root/tree-before" || fail "uninstalled, the home differs: $(home_tree | diff "$root/tree-before" -)"
+    ;;
+an_earlier_installs_defaults_go_with_it)
+    # What the earlier installer left: its entry under the old name and xdg-desktop-menu's lazy
+    # defaults for every type that entry listed.
+    dest="$root/apps/Vindara"
+    install_vindara "$dest"
+    apps="$XDG_DATA_HOME/applications"
+    sed "s|^Exec=.*|Exec=\"$dest/vindara\" %u|" "$program/share/org.vindara.Vindara.desktop" >"$apps/vindara.desktop"
+    printf '[Default Applications]\ntext/vcard=vindara.desktop\nx-scheme-handler/tel=phone.desktop;vindara.desktop\n' \
+        >"$apps/defaults.list"
+    install_vindara --uninstall "$dest"
+    expect_gone "$apps/vindara.desktop"
+    grep -q vindara "$apps/defaults.list" && fail "defaults.list still names Vindara: $(cat "$apps/defaults.list")"
+    grep -qx "x-scheme-handler/tel=phone.desktop;" "$apps/defaults.list" || fail "lost the tel: program"
+    ;;
+dependencies_being_configured_count_as_installed)
+    # dpkg says every package is there, with triggers to run or half-configured: no apt.
+    # A package it does not know is installed, with apt waiting for another apt's lock.
+    fake="$root/fake-bin"
+    mkdir -p "$fake"
+    for state in triggers-pending half-configured triggers-awaited; do
+        printf '#!/bin/sh\nshift 2\nfor p; do [ "$p" = abook ] && [ -n "${UNKNOWN:-}" ] && continue; echo "$p install ok %s"; done\n' \
+            "$state" >"$fake/dpkg-query"
+        for tool in apt-get sudo; do
+            printf '#!/bin/sh\necho "%s $*" >>"%s/calls"\n' "$tool" "$root" >"$fake/$tool"
+        done
+        chmod +x "$fake"/*
+        PATH="$fake:$PATH" "$source_dir/tools/install-deps.sh" >/dev/null || fail "install-deps.sh failed ($state)"
+        [ ! -e "$root/calls" ] || fail "apt was called for packages $state: $(cat "$root/calls")"
+    done
+    UNKNOWN=1 PATH="$fake:$PATH" "$source_dir/tools/install-deps.sh" >/dev/null || fail "install-deps.sh failed"
+    grep -q "install .*abook" "$root/calls" || fail "the missing package was not installed: $(cat "$root/calls")"
+    if grep -v -- "-o DPkg::Lock::Timeout=[0-9]" "$root/calls"; then fail "apt does not wait for the lock"; fi
     ;;
 debian_package_holds_the_program_and_names_its_dependencies)
     # Packed from this build's install rules, as tools/make-deb.sh packs a release build.
     (cd "$build_dir" && cpack -G DEB -B "$root/deb" >"$root/out" 2>&1) || { cat "$root/out" >&2; fail "cpack"; }
     deb=$(ls "$root"/deb/vindara_*_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in fonts-noto-color-emoji libqt6widgets6 libqt6serialport6 libc6; do
+    for needed in fonts-dejavu-core libqt6widgets6 libqt6serialport6 libc6; do
         grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
     done
+    # The emoji font is wanted, not needed (Debian policy 7.2): names show without it.
+    grep -q fonts-noto-color-emoji <<<"$depends" && fail "the emoji font is a Depends: $depends"
+    grep -q "\bfonts-noto-color-emoji\b" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+        fail "the emoji font is not recommended"
     [ "$(dpkg-deb -f "$deb" Package)" = vindara ] || fail "package name"
-    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/vindara.desktop |
-        grep -qx "Exec=vindara %u" || fail "the packaged menu entry does not run vindara from PATH"
+    grep -qi sync <<<"$(dpkg-deb -f "$deb" Description)" || fail "the description says nothing of sync"
+    [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "a placeholder Homepage"
+    grep -q "\.invalid>" <<<"$(dpkg-deb -f "$deb" Maintainer)" ||
+        fail "an unpublished build names a maintainer: $(dpkg-deb -f "$deb" Maintainer)"
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.vindara.Vindara.desktop |
+        grep -qx "Exec=vindara %U" || fail "the packaged menu entry does not run vindara from PATH"
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/metainfo/org.vindara.Vindara.metainfo.xml |
+        grep -qi sync || fail "the metainfo says nothing of sync"
     dpkg-deb -c "$deb" | awk '{print $6}' >"$root/contents"
-    for file in ./usr/bin/vindara ./usr/share/applications/vindara.desktop \
-        ./usr/share/mime/packages/vindara.xml ./usr/share/metainfo/vindara.metainfo.xml \
-        ./usr/share/man/man1/vindara.1 ./usr/share/doc/vindara/copyright \
+    for file in ./usr/bin/vindara ./usr/share/applications/org.vindara.Vindara.desktop \
+        ./usr/share/mime/packages/vindara.xml ./usr/share/metainfo/org.vindara.Vindara.metainfo.xml \
+        ./usr/share/man/man1/vindara.1.gz ./usr/share/man/man1/vindara-skinmaker.1.gz \
+        ./usr/share/doc/vindara/copyright ./usr/share/doc/vindara/changelog.gz \
         ./usr/share/vindara/Skins/Default/Color ./usr/share/icons/hicolor/48x48/apps/vindara.png; do
         grep -qx -- "$file" "$root/contents" || fail "the package lacks $file"
     done
