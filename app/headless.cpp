@@ -5,6 +5,7 @@
 
 #include <Node.h>
 #include <NodeInfo.h>
+#include <OS.h>
 
 #include "confloadsave.h"
 #include "data.h"
@@ -148,7 +149,17 @@ int RunDial(const CommandLine& line, Console& console) {
         std::getline(console.in, answer);
         console.out << "\n";
     };
-    if (Dial(args) != B_OK) return 1; // Dial owns args and told why
+    // On a thread of the program's own, as the window dials: the serial port needs one that
+    // Qt runs (the command has no application object on this one).
+    thread_id thread = spawn_thread(Dial, "dial", B_NORMAL_PRIORITY, args);
+    if (thread < 0) {
+        delete args;
+        return Fail(console, "cannot start dialing");
+    }
+    status_t dialled = B_ERROR;
+    resume_thread(thread);
+    // Dial owns args and told why it failed.
+    if (wait_for_thread(thread, &dialled) != B_OK || dialled != B_OK) return 1;
     console.out << "Dialled " << DigitsOf(number) << " on " << port << " and hung up.\n";
     return asked ? 0 : 1;
 }

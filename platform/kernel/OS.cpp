@@ -36,7 +36,9 @@ struct KernelThread {
     QThread* thread = nullptr; // a QThread, so that Qt objects used on it have an event dispatcher
     std::shared_ptr<Gate> gate;
     std::shared_ptr<std::atomic<bool>> done;
+    std::shared_ptr<std::atomic<int32>> result;
     bool resumed = false;
+    bool waitedFor = false; // the waiter reaps it, not a later spawn_thread
 };
 
 // Every thread not yet reaped, never destroyed: a thread may outlive the application (one still
@@ -54,7 +56,7 @@ void lowerToIdle() {
 // Finished threads are deleted by a later spawn_thread, on the thread that created them.
 void reapFinished() {
     for (auto it = registry.begin(); it != registry.end();) {
-        if (it->second.done->load()) {
+        if (it->second.done->load() && !it->second.waitedFor) {
             it->second.thread->wait();
             delete it->second.thread;
             it = registry.erase(it);
@@ -70,11 +72,12 @@ thread_id spawn_thread(thread_func func, const char* name, int32 priority, void*
     if (!func) return B_BAD_VALUE;
     auto gate = std::make_shared<Gate>();
     auto done = std::make_shared<std::atomic<bool>>(false);
+    auto result = std::make_shared<std::atomic<int32>>(B_OK);
     bool idle = priority < B_NORMAL_PRIORITY;
-    QThread* thread = QThread::create([func, data, gate, done, idle] {
+    QThread* thread = QThread::create([func, data, gate, done, result, idle] {
         if (idle) lowerToIdle();
         gate->WaitOpen();
-        func(data);
+        result->store(func(data));
         done->store(true);
     });
     if (name && *name) thread->setObjectName(QString::fromUtf8(name));
@@ -87,7 +90,7 @@ thread_id spawn_thread(thread_func func, const char* name, int32 priority, void*
         return B_NO_MEMORY;
     }
     thread_id id = ++lastId;
-    registry[id] = KernelThread{thread, gate, done};
+    registry[id] = KernelThread{thread, gate, done, result};
     return id;
 }
 
@@ -97,5 +100,27 @@ status_t resume_thread(thread_id id) {
     if (it == registry.end() || it->second.resumed) return B_BAD_THREAD_ID;
     it->second.resumed = true;
     it->second.gate->Open();
+    return B_OK;
+}
+
+status_t wait_for_thread(thread_id id, status_t* result) {
+    QThread* thread = nullptr;
+    std::shared_ptr<std::atomic<int32>> returned;
+    {
+        std::lock_guard lock(registryMutex);
+        auto it = registry.find(id);
+        if (it == registry.end() || !it->second.resumed || it->second.waitedFor)
+            return B_BAD_THREAD_ID;
+        it->second.waitedFor = true;
+        thread = it->second.thread;
+        returned = it->second.result;
+    }
+    thread->wait();
+    {
+        std::lock_guard lock(registryMutex);
+        registry.erase(id);
+    }
+    delete thread;
+    if (result) *result = returned->load();
     return B_OK;
 }

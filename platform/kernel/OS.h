@@ -1,5 +1,6 @@
 // Threads of the program's own, beside the GUI thread: the dialer runs each dial on one. A thread
-// is created suspended, starts on resume_thread and is detached: nobody waits for it or stops it.
+// is created suspended, starts on resume_thread and is detached unless someone waits for it
+// (wait_for_thread); nobody stops it.
 #pragma once
 
 #include <SupportDefs.h>
@@ -18,3 +19,6 @@ enum : status_t { B_BAD_THREAD_ID = B_NO_MEMORY + 0x1000 + 1 };
 thread_id spawn_thread(thread_func func, const char* name, int32 priority, void* data);
 // Lets a suspended thread run. B_BAD_THREAD_ID when the id names no suspended thread.
 status_t resume_thread(thread_id thread);
+// Waits until a resumed thread's function has returned and puts what it returned in *result.
+// B_BAD_THREAD_ID when the id names no resumed thread, or one that another caller waits for.
+status_t wait_for_thread(thread_id thread, status_t* result);

@@ -137,3 +137,25 @@ TEST(KernelThread, ResumeOfAnUnknownOrAlreadyResumedThreadIsAnError) {
     ASSERT_TRUE(waitFor(p.finished));
     EXPECT_EQ(spawn_thread(nullptr, "", 0, nullptr), B_BAD_VALUE);
 }
+
+// A waiter gets what the thread's function returned, once it has; only a resumed thread is
+// waited for, and only by one waiter.
+TEST(KernelThread, WaitForThreadGivesWhatTheFunctionReturned) {
+    static std::atomic<bool> finished{false};
+    finished = false;
+    auto func = [](void*) -> int32 {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        finished = true;
+        return 7;
+    };
+    thread_id id = spawn_thread(func, "waited", B_NORMAL_PRIORITY, nullptr);
+    ASSERT_GT(id, 0);
+    status_t result = B_ERROR;
+    EXPECT_EQ(wait_for_thread(id, &result), B_BAD_THREAD_ID); // not resumed yet
+    ASSERT_EQ(resume_thread(id), B_OK);
+    ASSERT_EQ(wait_for_thread(id, &result), B_OK);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(wait_for_thread(id, &result), B_BAD_THREAD_ID); // gone once waited for
+    EXPECT_EQ(wait_for_thread(-5, &result), B_BAD_THREAD_ID);
+}
