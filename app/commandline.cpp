@@ -126,11 +126,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
 }
 
 std::string UsageText() {
-    std::string text = "Usage: vindara [FILE.pbk | tel:NUMBER | callto:NUMBER]...\n"
+    std::string text = "Usage: vindara [FILE.pbk | FILE.vcf | tel:NUMBER | callto:NUMBER]...\n"
                        "       vindara COMMAND\n\n"
-                       "Opens the phone books given (or an empty one) in a window, and dials "
-                       "tel: and callto: links there.\nA command runs without any window and "
-                       "ends:\n";
+                       "Opens the first phone book given (or an empty one) in a window and each "
+                       "further one in a window of its own,\nimports the vCard files given and "
+                       "dials tel: and callto: links there.\nA command runs without any window "
+                       "and ends:\n";
     auto row = [&](std::string left, const char* help) {
         left = "  " + left;
         if (left.size() < 36) left.resize(36, ' ');

@@ -15,6 +15,7 @@
 #include <Node.h>
 #include <NodeInfo.h>
 #include <Path.h>
+#include <Roster.h>
 #include <Screen.h>
 
 #include "MainWindow.h"
@@ -143,8 +144,9 @@ void VindaraApp::MessageReceived(BMessage* message) {
         mainWindow->UpdateTitle();
 }
 
-// The first phone book given is opened; vCard files given (several may be) are then imported
-// into it, with one notice.
+// The first phone book given is opened, and each further one in a copy of its own, as if
+// opened one by one (a file manager hands over every file chosen at once); vCard files given
+// (several may be) are then imported into this window's book, with one notice.
 void VindaraApp::RefsReceived(BMessage* message) {
     entry_ref ref;
     std::vector<std::string> vcards;
@@ -156,6 +158,8 @@ void VindaraApp::RefsReceived(BMessage* message) {
         } else if (!opened) {
             LoadDocument(ref);
             opened = true;
+        } else if (be_roster->LaunchAnotherCopy(&ref) != B_OK) {
+            ShowInfoAlert(("No other window could be opened for\n" + path).c_str());
         }
     }
     if (!vcards.empty() && ImportVCardFiles(vcards) > 0) mainWindow->PostMessage(MSG_REFRESH);

@@ -4,6 +4,8 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include <Application.h>
+
 #include <QDesktopServices>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -110,6 +112,16 @@ status_t BRoster::OpenLink(const char* id, const char* link, std::string* why) {
         return B_ERROR;
     }
     return B_OK;
+}
+
+status_t BRoster::LaunchAnotherCopy(const entry_ref* ref) const {
+    if (!ref || ref->path.empty()) return B_BAD_VALUE;
+    std::string program = BApplication::ProgramFile();
+    if (program.empty()) return B_ERROR;
+    return QProcess::startDetached(QString::fromLocal8Bit(program.c_str()),
+                                   {"--", QString::fromLocal8Bit(ref->path.c_str())})
+               ? B_OK
+               : B_ERROR;
 }
 
 void BRoster::SetOpenerForTesting(Opener o) {

@@ -33,6 +33,11 @@ public:
     // there is no such entry; B_ERROR with the desktop's reason in `why`.
     static status_t OpenLink(const char* id, const char* link, std::string* why = nullptr);
 
+    // Starts another copy of this program (BApplication::ProgramFile, never a shell) with the
+    // document as its one argument after "--", detached from this one. B_BAD_VALUE without a
+    // ref, B_ERROR when the copy cannot be started.
+    status_t LaunchAnotherCopy(const entry_ref* ref) const;
+
     // Tests stand in for the desktop: while set, the opener receives each path instead of the
     // desktop and returns whether it opened it. An empty function restores the desktop.
     using Opener = std::function<bool(const std::string& path)>;

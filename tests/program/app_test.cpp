@@ -4,7 +4,9 @@
 
 #include "data.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 
 #include <AppDefs.h>
 #include <Message.h>
@@ -162,8 +164,26 @@ TEST_F(Settings, FirstStartTakesTheDefaultsAndTheExitWritesThem) {
 }
 
 // Documents opened by the desktop: a double-click, a drop on the program, a launch with files.
+// The program file is a script that notes the words each further copy is started with.
 class Documents : public RunningProgram {
 protected:
+    void SetUp() override {
+        RunningProgram::SetUp();
+        WriteFile(ProgramPath("vindara"),
+                  "#!/bin/sh\nprintf '%s|' \"$@\" >>'" + HomePath("copies") + "'\necho >>'" +
+                      HomePath("copies") + "'\n");
+        fs::permissions(ProgramPath("vindara"), fs::perms::owner_all);
+    }
+    // The lines the copies started so far wrote, once `count` of them did (5 s at most).
+    std::string Copies(size_t count) {
+        std::string text;
+        for (int i = 0; i < 500; i++) {
+            text = fs::exists(HomePath("copies")) ? ReadFile(HomePath("copies")) : "";
+            if (size_t(std::count(text.begin(), text.end(), '\n')) >= count) break;
+            usleep(10000);
+        }
+        return text;
+    }
     std::string PhoneBook(const std::string& name, const std::string& text,
                           const char* type = "text/Vindara") {
         std::string path = HomePath(name);
@@ -185,12 +205,19 @@ protected:
     const char* kNewQuestion = "You didn't saved anything !!\nAre you sure you want to continue ?";
 };
 
-TEST_F(Documents, TheFirstOfSeveralIsLoadedAndCountsAsSaved) {
+// Several phone books chosen at once: the first opens here, each other in a copy of its own,
+// started with that one book, and vCards among them are imported here.
+TEST_F(Documents, TheFirstOfSeveralIsLoadedAndCountsAsSavedAndEachOtherGetsACopy) {
     std::string first = PhoneBook("first.pbk", "Ann\n1\nh\n\n\nBob\n2\nw\n[n]\n\n");
     std::string second = PhoneBook("second.pbk", "Zed\n3\nh\n\n\n");
+    std::string third = PhoneBook("third -- x.pbk", "Yan\n4\nh\n\n\n");
     Saved = false; // opening asks first; the person chooses "Don't save"
     answers = {2};
-    Open({first, second});
+    Open({first, second, third});
+    std::string copies = Copies(2);
+    EXPECT_NE(copies.find("--|" + second + "|\n"), std::string::npos) << copies;
+    EXPECT_NE(copies.find("--|" + third + "|\n"), std::string::npos) << copies;
+    EXPECT_EQ(std::count(copies.begin(), copies.end(), '\n'), 2) << copies;
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text, kNewQuestion);
     EXPECT_TRUE(Saved);
