@@ -121,7 +121,7 @@ manual_page_examples)
     grep -q "^VERSION:4.0" friends.vcf && grep -q "^FN:Zoe Lund" friends.vcf ||
         fail "the export wrote: $(cat friends.vcf)"
 
-    # A modem on a pseudo-terminal, which keeps what it is sent.
+    # A modem on a pseudo-terminal: it answers AT with OK, and keeps what it is sent.
     python3 - "$root/modem" <<'EOF' &
 import os, pty, sys, time, tty
 master, slave = pty.openpty()
@@ -129,6 +129,7 @@ tty.setraw(slave)
 with open(sys.argv[1] + ".name", "w") as f:
     f.write(os.ttyname(slave))
 received = b""
+answered = 0
 end = time.time() + 60
 os.set_blocking(master, False)
 while time.time() < end and b"ATH0\r" not in received:
@@ -136,6 +137,9 @@ while time.time() < end and b"ATH0\r" not in received:
         received += os.read(master, 1024)
     except BlockingIOError:
         time.sleep(0.02)
+    while received.count(b"AT\r") > answered:
+        answered += 1
+        os.write(master, b"AT\r\r\nOK\r\n")
 with open(sys.argv[1] + ".got", "wb") as f:
     f.write(received)
 EOF
@@ -147,10 +151,10 @@ EOF
         vindara --dial "+33 1 23 45 67 89"
     } </dev/null >"$root/dial.out" || fail "--dial failed: $(cat "$root/dial.out")"
     out=$(cat "$root/dial.out")
-    [ "$out" = "Composing +33 - take the phone and press Enter
+    [ "$out" = "Composing 33123456789 - take the phone and press Enter
 Dialled 33123456789 on $(cat "$root/modem.name") and hung up." ] || fail "--dial said: $out"
     for _ in $(seq 100); do [ -f "$root/modem.got" ] && break; sleep 0.05; done
-    [ "$(cat "$root/modem.got")" = "$(printf 'ATDT33123456789\rATH0\r')" ] ||
+    [ "$(cat "$root/modem.got")" = "$(printf 'AT\rATDT33123456789\rATH0\r')" ] ||
         fail "the modem got: $(od -c "$root/modem.got")"
     ;;
 readme_radicale_sync)

@@ -254,17 +254,18 @@ TEST_F(Headless, FailuresSayWhyAndLeaveFilesAsTheyWere) {
 // The real program dials from a terminal: its question, then one line, and nothing on standard
 // error (no word from the toolkit about the serial port's thread either).
 TEST_F(Headless, DialAsAProcessSaysOnlyItsOwnLines) {
-    PseudoTerminal modem;
+    PseudoTerminal modem(kModemOk);
     ASSERT_TRUE(modem.IsOpen());
     std::filesystem::create_directories(File("config") + "/vindara");
     ProgramFixture::WriteFile(File("config") + "/vindara/Config",
                               std::string(VINDARA_BUILD_DIR) + "/Skins/Default\n" + modem.Path() + "\n");
     Outcome run = Vindara("--dial '+33 1 23 45 67 89'");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "Composing +33 - take the phone and press Enter\n"
+    EXPECT_EQ(run.out, "Composing 33123456789 - take the phone and press Enter\n"
                        "Dialled 33123456789 on " + modem.Path() + " and hung up.\n");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(modem.Read(20), "ATDT33123456789\rATH0\r");
+    const std::string call = "AT\rATDT33123456789\rATH0\r";
+    EXPECT_EQ(modem.Read(call.size()), call);
 }
 
 using HeadlessDial = ProgramFixture;
