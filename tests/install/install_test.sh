@@ -352,6 +352,11 @@ debian_package_holds_the_program_and_names_its_dependencies)
         ./usr/share/vindara/Skins/Default/Color ./usr/share/icons/hicolor/48x48/apps/vindara.png; do
         grep -qx -- "$file" "$root/contents" || fail "the package lacks $file"
     done
+    # lintian finds no error or warning (its notes are overridden with their reasons).
+    report=$(lintian --pedantic --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+    if grep '^[EW]: ' <<<"$report"; then fail "lintian: $report"; fi
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/lintian/overrides/vindara | grep -q '^# ' ||
+        fail "the lintian overrides give no reasons"
     # Nothing of the tests or benchmarks goes into it.
     if grep -E "_tests|bench_|arguments_probe" "$root/contents"; then fail "test programs packed"; fi
     ;;
