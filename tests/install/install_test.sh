@@ -325,8 +325,17 @@ dependencies_being_configured_count_as_installed)
     ;;
 debian_package_holds_the_program_and_names_its_dependencies)
     # Packed from this build's install rules, as tools/make-deb.sh packs a release build.
+    # Packed twice, a while apart, with the files touched between: with SOURCE_DATE_EPOCH set
+    # the two packages are the same bytes.
+    export SOURCE_DATE_EPOCH=1798000000
     (cd "$build_dir" && cpack -G DEB -B "$root/deb" >"$root/out" 2>&1) || { cat "$root/out" >&2; fail "cpack"; }
     deb=$(ls "$root"/deb/vindara_*_*.deb)
+    sleep 1
+    touch "$build_dir/resources/gzipped/"*.gz
+    (cd "$build_dir" && cpack -G DEB -B "$root/again" >"$root/out" 2>&1) || { cat "$root/out" >&2; fail "cpack"; }
+    cmp "$deb" "$root"/again/vindara_*_*.deb || fail "two packs of one build differ"
+    [ "$(dpkg-deb --fsys-tarfile "$deb" | tar -tv | awk '{print $4}' | sort -u)" = 2026-12-23 ] ||
+        fail "the files' times are not SOURCE_DATE_EPOCH"
     depends=$(dpkg-deb -f "$deb" Depends)
     for needed in fonts-dejavu-core libqt6widgets6 libqt6serialport6 libc6; do
         grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
