@@ -33,6 +33,8 @@ sudo xargs -d '\n' rm -f < build-release/install_manifest.txt
 while IFS= read -r file; do
   [ ! -e "$file" ] || fail "$file is still there"
 done <build-release/install_manifest.txt
+# The manifest lists files; the folders they leave empty go too, as a person would remove them.
+sudo find /usr/local/share/vindara /usr/local/share/doc/vindara -depth -type d -empty -delete
 
 echo "== The Debian package: built, checked by lintian, installed and removed"
 tools/make-deb.sh
