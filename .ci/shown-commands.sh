@@ -34,7 +34,7 @@ while IFS= read -r file; do
   [ ! -e "$file" ] || fail "$file is still there"
 done <build-release/install_manifest.txt
 # The manifest lists files; the folders they leave empty go too, as a person would remove them.
-sudo find /usr/local/share/vindara /usr/local/share/doc/vindara -depth -type d -empty -delete
+sudo find /usr/local/share/vindara /usr/local/share/doc/vindara -depth -type d -empty -delete 2>/dev/null || true
 
 echo "== The Debian package: built, checked by lintian, installed and removed"
 tools/make-deb.sh
