@@ -11,7 +11,7 @@
 #include <SupportDefs.h>
 
 // This program's own desktop entry: a tel: handler too, never offered as a way to dial.
-inline constexpr const char* kOwnDesktopEntry = "vindara.desktop";
+inline constexpr const char* kOwnDesktopEntry = "org.vindara.Vindara.desktop";
 
 // The desktop's other programs that take tel: links, its default first.
 std::vector<BRoster::LinkHandler> TelHandlers();

@@ -48,7 +48,7 @@ protected:
                       " %u\nMimeType=x-scheme-handler/tel;\n");
         // Vindara takes tel: links too, and may be the desktop's default for them; an entry
         // under another name that runs this very program is Vindara as well.
-        WriteFile(DataHome("applications/vindara.desktop"),
+        WriteFile(DataHome("applications/org.vindara.Vindara.desktop"),
                   "[Desktop Entry]\nType=Application\nName=Vindara\nExec=vindara %u\n"
                   "MimeType=x-scheme-handler/tel;\n");
         WriteFile(DataHome("applications/org.example.Copy.desktop"),
@@ -60,7 +60,7 @@ protected:
                   0);
         std::filesystem::create_directories(ConfigHome());
         WriteFile(ConfigHome("mimeapps.list"),
-                  std::string("[Default Applications]\nx-scheme-handler/tel=vindara.desktop;") +
+                  std::string("[Default Applications]\nx-scheme-handler/tel=org.vindara.Vindara.desktop;") +
                       kRecorderId + ";\n");
     }
     // The recorder's arguments once it ran ("" when it did not within the time), and forgets
