@@ -13,6 +13,8 @@ packages=(
   # tests and screenshots: a virtual display, extended attributes, the desktop's tools
   xvfb xauth x11-utils imagemagick xdotool attr acl shared-mime-info xdg-utils desktop-file-utils
   libglib2.0-bin strace
+  # accessibility: the desktop's accessibility bus and the reader's Python bindings for its test
+  at-spi2-core python3-pyatspi
   # fuzzing and sanitizers: clang with its runtimes (libFuzzer, the sanitizers), and llvm's
   # symbolizer for the reports and coverage tools
   clang libclang-rt-14-dev llvm

@@ -56,6 +56,7 @@ ContactForm::ContactForm(BRect frame, ConfirmButton confirm, const Person* conta
 
     note = new BTextView(BRect(12, 150, 272, 260), "Note", BRect(0, 0, 260, 110), 0,
                          B_WILL_DRAW | B_NAVIGABLE);
+    note->SetAccessibleName("Note :");
     AddChild(new BScrollView("scroll text", note, 0, 0, false, true, B_PLAIN_BORDER));
     if (contact) note->SetText(contact->note);
 

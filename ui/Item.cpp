@@ -99,6 +99,11 @@ const char* Item::Text(int32 column) const {
     }
 }
 
+const char* Item::AccessibleText(int32 column) const {
+    if (column == 0) return contact->note[0] ? "Note" : "";
+    return Text(column);
+}
+
 const Item::Mark& Item::MarkPixels() const {
     return contact->note[0] ? marks->note : marks->noNote;
 }

@@ -27,6 +27,8 @@ public:
     void Update(BView* owner, const BFont* font) override;
     void DrawItemColumn(BView* owner, BRect itemColumnRect, int32 columnIndex,
                         bool complete) override;
+    // For a screen reader: "Note" in the mark's column of a contact with a note, else the text.
+    const char* AccessibleText(int32 column) const override;
     // Case-insensitive comparison of the texts of column `key` (1, 2 or 3).
     static int MyCompare(const CLVListItem* a, const CLVListItem* b, int32 key);
 

@@ -203,6 +203,7 @@ void Skin::AddButton(int32 index, BPicture* off, BPicture* on) {
     buttons[index] = new BPictureButton(spec.frame, spec.name, off, on, new BMessage(spec.what),
                                         B_ONE_STATE_BUTTON, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
                                         B_WILL_DRAW | B_NAVIGABLE);
+    buttons[index]->SetLabel(spec.name);
     view->AddChild(buttons[index]);
     delete off;
     delete on;

@@ -13,6 +13,7 @@
 #include <AppDefs.h>
 #include <Message.h>
 
+#include "Accessibility.h"
 #include "OtherCopies.h"
 #include "PathBytes.h"
 
@@ -66,6 +67,8 @@ void ensureQtApplication() {
     static int argc = 1;
     static char* argv[] = {name.data(), nullptr};
     new QApplication(argc, argv);
+    // After the application: the last factory installed is asked first, before Qt's own.
+    installAccessibility();
 }
 
 int signalPipe[2] = {-1, -1};

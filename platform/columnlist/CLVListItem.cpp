@@ -25,3 +25,7 @@ void CLVListItem::DrawItem(BView* owner, BRect frame, bool complete) {
     if (stripLeft <= frame.right)
         DrawItemColumn(owner, BRect(stripLeft, frame.top, frame.right, frame.bottom), -1, complete);
 }
+
+const char* CLVListItem::AccessibleText(int32) const {
+    return "";
+}

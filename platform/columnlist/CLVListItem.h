@@ -19,6 +19,10 @@ public:
     void Update(BView* owner, const BFont* font) override;
     virtual void DrawItemColumn(BView* owner, BRect columnFrame, int32 column, bool complete) = 0;
 
+    // What a screen reader reads in the column: the text the row shows there, or a word for a
+    // mark. The base reads nothing.
+    virtual const char* AccessibleText(int32 column) const;
+
     // Hands the row's drawing to DrawItemColumn, column by column.
     void DrawItem(BView* owner, BRect frame, bool complete) final;
 

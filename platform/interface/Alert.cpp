@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "Accessibility.h"
 #include <InterfaceDefs.h>
 
 namespace {
@@ -42,6 +43,7 @@ QStyle::StandardPixmap iconFor(alert_type type) {
 class AlertDialog : public QDialog {
 public:
     explicit AlertDialog(const AlertRecord& record) : record(record) {
+        markAsAlert(this, QString::fromUtf8(record.text.c_str()));
         // Qt titles an untitled window with the program's name; a blank keeps it untitled.
         setWindowTitle(record.title.empty() ? QStringLiteral(" ")
                                             : QString::fromStdString(record.title));
@@ -87,6 +89,7 @@ public:
     int Run() {
         dropKeys = true;
         show();
+        announceAlert(this);
         if (!painted) {
             QEventLoop untilPainted;
             firstPaint = &untilPainted;

@@ -16,6 +16,9 @@ public:
              uint32 resizingMode, uint32 flags);
 
     const char* Label() const { return label.c_str(); }
+    // For a control that draws its label itself (a picture button's label is in its pictures):
+    // the label a screen reader reads for it. It changes nothing that is shown.
+    void SetLabel(const char* text) { label = text ? text : ""; }
     // Subclasses that show the value override this and call it.
     virtual void SetValue(int32 newValue);
     int32 Value() const { return value; }

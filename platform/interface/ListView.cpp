@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ListAccessible.h"
 #include "ListViewArea.h"
 #include "QtConvert.h"
 #include "ViewPainter.h"
@@ -40,6 +41,7 @@ bool BListView::AddItem(BListItem* item) {
     totalHeight += rowHeight(CountItems() - 1);
     scheduleScrollRange();
     if (top - scrollOffset() < visibleHeight()) repaint();
+    ListAccessible::RowsChanged(area);
     return true;
 }
 
@@ -58,6 +60,7 @@ BListItem* BListView::RemoveItem(int32 index) {
     if (pressIndex >= index) pressIndex = -1;
     scheduleScrollRange();
     repaint();
+    ListAccessible::RowsChanged(area);
     return item;
 }
 
@@ -71,6 +74,7 @@ void BListView::MakeEmpty() {
     pressIndex = -1;
     scheduleScrollRange();
     repaint();
+    ListAccessible::RowsChanged(area);
 }
 
 BListItem* BListView::ItemAt(int32 index) const {
@@ -182,6 +186,7 @@ void BListView::Select(int32 index, bool extend) {
     setSelected(index, true);
     anchor = index;
     repaint();
+    ListAccessible::SelectionChanged(area);
 }
 
 void BListView::selectRange(int32 from, int32 to, bool keepOthers) {
@@ -189,6 +194,7 @@ void BListView::selectRange(int32 from, int32 to, bool keepOthers) {
     for (int32 i = std::min(from, to); i <= std::max(from, to); i++)
         setSelected(i, true);
     repaint();
+    ListAccessible::SelectionChanged(area);
 }
 
 int32 BListView::CurrentSelection(int32 i) const {
@@ -209,6 +215,7 @@ void BListView::moveSelectionTo(int32 index) {
     index = std::clamp(index, 0, CountItems() - 1);
     Select(index, false);
     scrollToRow(index);
+    ListAccessible::CurrentRowChanged(area, index);
 }
 
 void BListView::KeyDown(const char* bytes, int32 numBytes) {
@@ -275,6 +282,7 @@ void BListView::mousePressed(BPoint where, bool shift, bool ctrl, bool doubleCli
         setSelected(index, !pressWasSelected);
         anchor = index;
         repaint();
+        ListAccessible::SelectionChanged(area);
     } else if (multiple && pressWasSelected && !doubleClick) {
         // A press on a selected row may start a drag of the whole selection: the row becomes
         // the only selected one on release, unless a drag started.
@@ -282,6 +290,7 @@ void BListView::mousePressed(BPoint where, bool shift, bool ctrl, bool doubleCli
     } else {
         Select(index, false);
     }
+    ListAccessible::CurrentRowChanged(area, index);
     if (doubleClick) invokeRow(index);
 }
 

@@ -75,6 +75,7 @@ protected:
 
 private:
     friend class ListViewArea;
+    friend class ListAccessible;
 
     // Called by the widget.
     void paintRows(QPainter& painter, const QRect& exposed);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "Accessibility.h"
 #include <Message.h>
 
 namespace {
@@ -30,6 +31,8 @@ BTextControl::BTextControl(BRect frame, const char* name, const char* label, con
     auto* box = static_cast<TextControlWidget*>(Widget());
     labelWidget = new QLabel(QString::fromUtf8(Label()), box);
     field = new QLineEdit(box);
+    labelWidget->setBuddy(field);
+    field->setAccessibleName(accessibleNameOf(labelWidget->text()));
     SetText(initial);
     box->setFocusProxy(field);
     field->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::ClickFocus);

@@ -49,6 +49,9 @@ public:
     // Whether the view has the focus because the keyboard moved it there (Tab, Shift+Tab);
     // such focus is drawn, a click's is not.
     bool IsKeyboardFocus() const;
+    // The name a screen reader reads for the view, for a field whose label is a view of its
+    // own beside it (a string view above a text view): the label's text, without its colon.
+    void SetAccessibleName(const char* label);
 
     // The view tree. A view added to a parent that is in a window is attached to that window.
     void AddChild(BView* child);

@@ -15,40 +15,11 @@
 
 #include "DragAndDrop.h"
 #include "QtConvert.h"
+#include "WindowWidget.h"
 #include <AppDefs.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
 #include <View.h>
-
-// The top-level widget of a window. Its close box asks the window instead of closing.
-class WindowWidget : public QWidget {
-public:
-    explicit WindowWidget(BWindow* window) : window(window) {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        window->PostMessage(B_QUIT_REQUESTED);
-    }
-    void resizeEvent(QResizeEvent*) override { LayOut(); }
-
-public:
-    // The top-level views follow the window by their resizing modes, from the size they were
-    // last laid out for (a hidden window's resize event comes only when it is shown).
-    void LayOut() {
-        QSize now = size();
-        if (!laidOut.isValid()) laidOut = now;
-        if (now == laidOut) return;
-        QSize before = laidOut;
-        laidOut = now;
-        window->followWindow(float(now.width() - before.width()),
-                             float(now.height() - before.height()));
-    }
-    QSize laidOut;
-
-private:
-    BWindow* window;
-};
 
 namespace {
 Qt::WindowFlags qtFlags(uint32 flags) {

@@ -12,6 +12,8 @@ public:
     ListViewArea();
     void Attach(BListView* owner) { list = owner; }
     void Detach() { list = nullptr; }
+    // The list shown, null once it is gone.
+    BListView* List() const { return list; }
     // The rows start that many pixels below the top; the space above is for a header.
     void SetTopMargin(int pixels) { setViewportMargins(0, pixels, 0, 0); }
 

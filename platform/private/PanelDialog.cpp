@@ -142,22 +142,26 @@ void PanelDialog::build() {
     auto* up = new QToolButton;
     up->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
     up->setToolTip("Up one folder (Alt+Up)");
+    up->setAccessibleName("Up one folder");
     up->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
     connect(up, &QToolButton::clicked, this, [this] { goUp(); });
     auto* home = new QToolButton;
     home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
     home->setToolTip("Home folder (Alt+Home)");
+    home->setAccessibleName("Home folder");
     home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     connect(home, &QToolButton::clicked, this, [this] { Enter(typedBytes(QDir::homePath())); });
     auto* newFolder = new QToolButton;
     newFolder->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     newFolder->setToolTip("New folder");
+    newFolder->setAccessibleName("New folder");
     newFolder->setObjectName("newFolder");
     newFolder->setVisible(kind == SaveFile);
     connect(newFolder, &QToolButton::clicked, this, [this] { makeFolder(); });
 
     folderField = new QLineEdit;
     folderField->setObjectName("folder");
+    folderField->setAccessibleName("Folder");
     folderField->installEventFilter(this);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] {
         folderField->setFocus();
@@ -166,6 +170,7 @@ void PanelDialog::build() {
 
     list = new QTreeWidget;
     list->setObjectName("entries");
+    list->setAccessibleName("Files");
     list->installEventFilter(this);
     list->setHeaderLabels({"Name", "Size", "Modified"});
     list->setRootIsDecorated(false);
@@ -199,6 +204,7 @@ void PanelDialog::build() {
     nameField = new QLineEdit;
     nameField->setObjectName("name");
     typeBox = new QComboBox;
+    typeBox->setAccessibleName("File type");
     typeBox->setObjectName("type");
     typeBox->hide();
     connect(typeBox, &QComboBox::currentIndexChanged, this, [this] { relist(); });
@@ -251,7 +257,10 @@ void PanelDialog::build() {
     grid->addLayout(top, 0, 0, 1, 4);
     grid->addLayout(middle, 1, 0, 1, 4);
     grid->addWidget(notice, 2, 0, 1, 4);
-    grid->addWidget(new QLabel("Name:"), 3, 0);
+    auto* nameLabel = new QLabel("Name:");
+    nameLabel->setBuddy(nameField);
+    nameField->setAccessibleName("Name");
+    grid->addWidget(nameLabel, 3, 0);
     grid->addWidget(nameField, 3, 1);
     grid->addWidget(typeBox, 3, 2, 1, 2);
     grid->addWidget(hiddenBox, 4, 0, 1, 2);
