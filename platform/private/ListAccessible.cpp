@@ -24,9 +24,7 @@ public:
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return owner->window(); }
-    QAccessibleInterface* parent() const override {
-        return const_cast<ListAccessible*>(owner);
-    }
+    QAccessibleInterface* parent() const override { return const_cast<ListAccessible*>(owner); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -84,7 +82,8 @@ private:
 
 } // namespace
 
-ListAccessible::ListAccessible(ListViewArea* area) : QAccessibleWidget(area, QAccessible::Table), area(area) {}
+ListAccessible::ListAccessible(ListViewArea* area)
+    : QAccessibleWidget(area, QAccessible::Table), area(area) {}
 
 ListAccessible::~ListAccessible() {
     forgetCells();
