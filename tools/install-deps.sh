@@ -7,6 +7,8 @@ packages=(
   # building
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
   libglib2.0-dev
+  # the translations: lrelease and the CMake functions of Qt Linguist
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   # running: the fonts that draw every name, emoji included
   fonts-dejavu-core fonts-noto-color-emoji

@@ -8,6 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 set(folders data sync/core sync/net ui base dial app platform/app platform/interface platform/storage platform/support
             platform/device platform/kernel platform/translation platform/columnlist
+            platform/locale
             platform/private)
 set(faults "")
 foreach(folder ${folders})
