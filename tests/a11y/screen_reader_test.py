@@ -81,10 +81,11 @@ def descendants(node, depth=0):
         yield from descendants(child, depth + 1)
 
 
-def find(node, role, name=None):
+def find(node, role, name=None, ending=None):
     for found in descendants(node):
         try:
-            if found.getRoleName() == role and (name is None or found.name == name):
+            if found.getRoleName() == role and (name is None or found.name == name) and \
+                    (ending is None or found.name.endswith(ending)):
                 return found
         except Exception:
             continue
@@ -142,7 +143,7 @@ class ScreenReaderTest(unittest.TestCase):
         shutil.rmtree(cls.folder, ignore_errors=True)
 
     def main_window(self):
-        return wait_for(lambda: find(self.app, "frame", "Vindara"))
+        return wait_for(lambda: find(self.app, "frame", ending="Vindara"))
 
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
@@ -215,7 +216,7 @@ class ScreenReaderTest(unittest.TestCase):
         window = self.main_window()
         # No window manager gives the main window the keyboard back once a dialog has gone.
         ids = subprocess.run(["xdotool", "search", "--pid", str(self.program.pid), "--name",
-                              "^Vindara$"], stdout=subprocess.PIPE, check=True).stdout.split()
+                              "Vindara$"], stdout=subprocess.PIPE, check=True).stdout.split()
         for found in ids:
             subprocess.run(["xdotool", "windowfocus", found.decode()], stderr=subprocess.DEVNULL)
         table = find(window, "table")
