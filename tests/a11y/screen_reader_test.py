@@ -102,11 +102,9 @@ class ScreenReaderTest(unittest.TestCase):
         cls.folder = tempfile.mkdtemp(prefix="vindara-a11y-")
         cls.xvfb, display = start_xvfb()
         os.environ["DISPLAY"] = display
-        # The accessibility bus: its launcher starts the bus and the registry on our session bus.
-        cls.launcher = subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not wait_for(accessibility_bus_ready, 20):
+        # The accessibility bus: asking the session bus for it starts at-spi2-core's launcher,
+        # which starts the bus and its registry.
+        if not wait_for(accessibility_bus_ready, 30):
             raise RuntimeError("the accessibility bus did not start")
         import pyatspi  # only now: it reads the accessibility bus's address from the session bus
         cls.pyatspi = pyatspi
@@ -122,7 +120,7 @@ class ScreenReaderTest(unittest.TestCase):
                    QT_ACCESSIBILITY="1", LANG="C.UTF-8", LANGUAGE="", LC_ALL="")
         cls.program = subprocess.Popen([PROGRAM, book], env=env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
-        cls.app = wait_for(cls.application, 30)
+        cls.app = wait_for(cls.application, 60)
         if not cls.app:
             raise RuntimeError("the program never appeared on the accessibility bus")
 
@@ -132,12 +130,12 @@ class ScreenReaderTest(unittest.TestCase):
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == "vindara" and app.get_process_id() == cls.program.pid:
-                return app if app.childCount > 0 else None
+                return app if find(app, "frame", ending="Vindara") else None
         return None
 
     @classmethod
     def tearDownClass(cls):
-        for process in (cls.program, cls.launcher, cls.xvfb):
+        for process in (cls.program, cls.xvfb):
             process.kill()
             process.wait()
         shutil.rmtree(cls.folder, ignore_errors=True)
