@@ -10,6 +10,7 @@
 
 #include <AppDefs.h>
 #include <Bitmap.h>
+#include <Catalog.h>
 #include <Entry.h>
 #include <Message.h>
 #include <Node.h>
@@ -29,14 +30,15 @@
 #include "dos_beos.h"
 #include "file_io.h"
 #include "history.h"
-#include "phonebook_file.h"
 #include "identity.h"
+#include "phonebook_file.h"
 #include "unarchive.h"
 #include "vcard_documents.h"
 
 namespace {
 
-const char* kNotAnImport = "The file you tried to imports is not\na valid Vindara File :(((";
+const char* kNotAnImport =
+    B_TRANSLATE_MARK("The file you tried to imports is not\na valid Vindara File :(((");
 
 // The path a save panel chose: its folder followed by the typed name.
 std::string chosenPath(BMessage* message) {
@@ -187,7 +189,7 @@ void VindaraApp::LoadDocument(const entry_ref& ref) {
     std::string path = PathOf(ref);
     if (!IsReadable(path)) return;
     if (!IsPhoneBook(path.c_str())) {
-        ShowInfoAlert(kNotAPhoneBook);
+        ShowInfoAlert(B_TRANSLATE_NOCOLLECT(kNotAPhoneBook));
         return;
     }
     if (!mainWindow->MayReplaceUnsaved()) return;
@@ -222,12 +224,14 @@ void VindaraApp::Export(BMessage* message) {
     ScratchFile scratch("exports.pbk");
     // Export writes a copy: the phone book keeps the file it belongs to.
     if (scratch.path.empty() || !PhoneBookFile::WriteCopy(*database, scratch.path.c_str())) {
-        ShowInfoAlert("The phone book could not be exported: no temporary file could be "
-                      "written for it.");
+        ShowInfoAlert(B_TRANSLATE("The phone book could not be exported: no temporary file could "
+                                  "be written for it."));
         return;
     }
     if (!exports(scratch.path.c_str(), target.c_str()))
-        ShowInfoAlert(("The phone book could not be exported to\n" + target).c_str());
+        ShowInfoAlert(
+            BTranslateFormat("The phone book could not be exported to\n%file%", {{"file", target}})
+                .c_str());
 }
 
 void VindaraApp::Import(BMessage* message) {
@@ -238,7 +242,9 @@ void VindaraApp::Import(BMessage* message) {
     std::string why;
     if (scratch.path.empty() || !imports(source.c_str(), scratch.path.c_str(), &why)) {
         ShowInfoAlert(why.empty()
-                          ? ("No temporary file could be written to import\n" + source).c_str()
+                          ? BTranslateFormat("No temporary file could be written to import\n%file%",
+                                             {{"file", source}})
+                                .c_str()
                           : CouldNotRead(source, why).c_str());
         return;
     }
@@ -250,6 +256,6 @@ void VindaraApp::Import(BMessage* message) {
     if (loaded)
         Saved = false;
     else
-        ShowInfoAlert(kNotAnImport);
+        ShowInfoAlert(B_TRANSLATE_NOCOLLECT(kNotAnImport));
     mainWindow->PostMessage(MSG_REFRESH);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <Alert.h>
+#include <Catalog.h>
 #include <InterfaceDefs.h>
 #include <Looper.h>
 #include <Message.h>
@@ -41,13 +42,15 @@ std::string Question(const RecoveryCopy::Orphan& orphan) {
     char when[64] = "";
     struct tm local;
     if (localtime_r(&orphan.written, &local)) strftime(when, sizeof when, "%c", &local);
-    std::string book = orphan.book.empty() ? "a phone book that had no file yet" : orphan.book;
-    std::string text =
-        "Vindara ended without saving your changes to\n" + book + "\nThey were kept on " + when + ".";
+    std::string book =
+        orphan.book.empty() ? B_TRANSLATE("a phone book that had no file yet") : orphan.book;
+    std::string text = BTranslateFormat(
+        "Vindara ended without saving your changes to\n%book%\nThey were kept on %time%.",
+        {{"book", book}, {"time", when}});
     if (RecoveryCopy::BookChangedSince(orphan))
-        text += "\nThe phone book was saved again after these changes were kept:\nrestoring "
-                "puts them onto the book as it is now.";
-    return text + "\nDo you want to restore them?";
+        text += B_TRANSLATE("\nThe phone book was saved again after these changes were "
+                            "kept:\nrestoring puts them onto the book as it is now.");
+    return text + B_TRANSLATE("\nDo you want to restore them?");
 }
 
 std::string Reason(int error) {
@@ -67,10 +70,10 @@ void TellOfFailure() {
     s.written = history.Changes() - 1; // write again at the next tick
     if (s.told) return;
     s.told = true;
-    ShowInfoAlert(("Vindara could not keep a copy of your unsaved changes in\n" +
-                   UserDataFolder(false) + "\n(" + Reason(error) +
-                   "), so a crash would lose them.\nIt keeps trying; saving the phone book "
-                   "keeps them for good.")
+    ShowInfoAlert(BTranslateFormat("Vindara could not keep a copy of your unsaved changes "
+                                   "in\n%folder%\n(%why%), so a crash would lose them.\nIt "
+                                   "keeps trying; saving the phone book keeps them for good.",
+                                   {{"folder", UserDataFolder(false)}, {"why", Reason(error)}})
                       .c_str());
 }
 
@@ -153,8 +156,9 @@ void Recovery::OfferLeftWork(BLooper* rebuild) {
     if (!offered) return;
     const RecoveryCopy::Orphan& newest = *offered;
     // "Later" comes first and takes Escape: an answer that loses nothing.
-    BAlert* alert = new BAlert("", Question(newest).c_str(), "Later", "Discard", "Restore",
-                               B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
+    BAlert* alert =
+        new BAlert("", Question(newest).c_str(), B_TRANSLATE("Later"), B_TRANSLATE("Discard"),
+                   B_TRANSLATE("Restore"), B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
     alert->SetShortcut(0, B_ESCAPE);
     alert->SetDefaultButton(2);
     switch (alert->Go()) {

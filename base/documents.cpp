@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <Alert.h>
+#include <Catalog.h>
 #include <InterfaceDefs.h>
 #include <Node.h>
 #include <NodeInfo.h>
@@ -16,7 +17,8 @@
 #include "identity.h"
 #include "phonebook_file.h"
 
-const char* const kNotAPhoneBook = "The file you tried to Load is not\na valid Vindara File :(((";
+const char* const kNotAPhoneBook =
+    B_TRANSLATE_MARK("The file you tried to Load is not\na valid Vindara File :(((");
 
 std::string PathOf(const entry_ref& ref) {
     BEntry entry(&ref, false);
@@ -44,7 +46,8 @@ bool IsPhoneBook(const char* path) {
 }
 
 std::string CouldNotRead(const std::string& path, const std::string& why) {
-    return "The file\n" + path + "\ncould not be read: " + why + ".";
+    return BTranslateFormat("The file\n%file%\ncould not be read: %why%.",
+                            {{"file", path}, {"why", why}});
 }
 
 bool IsReadable(const std::string& path) {
@@ -62,14 +65,16 @@ bool LoadPhoneBook(const char* path) {
     if (loaded)
         Saved = true;
     else
-        ShowInfoAlert(why.empty() ? kNotAPhoneBook : CouldNotRead(path, why).c_str());
+        ShowInfoAlert(why.empty() ? B_TRANSLATE_NOCOLLECT(kNotAPhoneBook)
+                                  : CouldNotRead(path, why).c_str());
     return loaded;
 }
 
 namespace {
 
+// The text for one, or for many, translated, with the number for its "%count%".
 std::string Count(int64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    return BTranslateFormat(n == 1 ? one : many, {{"count", std::to_string(n)}});
 }
 
 } // namespace
@@ -77,28 +82,37 @@ std::string Count(int64_t n, const char* one, const char* many) {
 std::string MergeNotice(const MergeCounts& c) {
     std::string theirs;
     if (c.theirsAdded > 0 && c.theirsDeleted == 0)
-        theirs = "its " + Count(c.theirsAdded, "new contact", "new contacts");
+        theirs = Count(c.theirsAdded, B_TRANSLATE_MARK("its %count% new contact"),
+                       B_TRANSLATE_MARK("its %count% new contacts"));
     else if (c.theirsAdded == 0 && c.theirsDeleted > 0)
-        theirs = "its " + Count(c.theirsDeleted, "deletion", "deletions");
+        theirs = Count(c.theirsDeleted, B_TRANSLATE_MARK("its %count% deletion"),
+                       B_TRANSLATE_MARK("its %count% deletions"));
     else if (c.theirsAdded > 0)
-        theirs = "its " + Count(std::max(c.theirsAdded, c.theirsDeleted), "change", "changes");
+        theirs =
+            Count(std::max(c.theirsAdded, c.theirsDeleted), B_TRANSLATE_MARK("its %count% change"),
+                  B_TRANSLATE_MARK("its %count% changes"));
     int64_t own = std::max(c.oursAdded, c.oursDeleted);
-    std::string ours = own > 0 ? "your " + Count(own, "change", "changes") : "";
-    std::string kept = !theirs.empty() && !ours.empty() ? theirs + " and " + ours
-                       : !theirs.empty()                ? theirs
-                       : !ours.empty()                  ? ours
-                                                        : "the book as it is";
+    std::string ours = own > 0 ? Count(own, B_TRANSLATE_MARK("your %count% change"),
+                                       B_TRANSLATE_MARK("your %count% changes"))
+                               : "";
+    std::string kept =
+        !theirs.empty() && !ours.empty()
+            ? BTranslateFormat("%theirs% and %ours%", {{"theirs", theirs}, {"ours", ours}})
+        : !theirs.empty() ? theirs
+        : !ours.empty()   ? ours
+                          : std::string(B_TRANSLATE("the book as it is"));
     // One sentence a line: an alert does not wrap its lines.
-    std::string text = "This phone book was changed by another program since you opened it.\n"
-                       "Vindara kept " +
-                       kept + ".";
+    std::string text = BTranslateFormat("This phone book was changed by another program since you "
+                                        "opened it.\nVindara kept %kept%.",
+                                        {{"kept", kept}});
     if (c.bothChanged > 0 && c.theirsAdded > 0 && c.oursAdded > 0)
-        text += "\nA contact that both changed is kept in both versions.";
+        text += B_TRANSLATE("\nA contact that both changed is kept in both versions.");
     return text;
 }
 
 std::string CouldNotSave(const std::string& path, const std::string& why) {
-    return "The phone book could not be saved to\n" + path + "\n" + why + ".";
+    return BTranslateFormat("The phone book could not be saved to\n%file%\n%why%.",
+                            {{"file", path}, {"why", why}});
 }
 
 SaveAnswer SaveToOwnFile(bool* merged) {
@@ -115,12 +129,14 @@ SaveAnswer SaveToOwnFile(bool* merged) {
         if (report.merged) ShowInfoAlert(MergeNotice(report.counts).c_str());
         return SaveAnswer::Saved;
     case SaveReport::NotABook: {
-        std::string question = "The file\n" + path +
-                               "\nis no longer a Vindara phone book: another program changed "
-                               "it.\nYour contacts were not written into it. Save them to "
-                               "another file?";
-        BAlert* alert = new BAlert("", question.c_str(), "Cancel", "Save As ...", nullptr,
-                                   B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
+        std::string question =
+            BTranslateFormat("The file\n%file%\nis no longer a Vindara phone book: another "
+                             "program changed it.\nYour contacts were not written into it. Save "
+                             "them to another file?",
+                             {{"file", path}});
+        BAlert* alert =
+            new BAlert("", question.c_str(), B_TRANSLATE("Cancel"), B_TRANSLATE("Save As ..."),
+                       nullptr, B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
         alert->SetShortcut(0, B_ESCAPE);
         alert->SetDefaultButton(1);
         return alert->Go() == 1 ? SaveAnswer::SaveElsewhere : SaveAnswer::Cancelled;

@@ -1,5 +1,7 @@
 #include "vcard_documents.h"
 
+#include <Catalog.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -34,11 +36,14 @@ int ImportVCardFiles(const std::vector<std::string>& paths) {
         VCardImport one;
         std::string why;
         if (!ImportVCardFile(*database, path.c_str(), one, why)) {
-            problems.push_back(NameOf(path) + " could not be read: " + why + ".");
+            problems.push_back(BTranslateFormat("%file% could not be read: %why%.",
+                                                {{"file", NameOf(path)}, {"why", why}}));
         } else if (!one.isVCard) {
-            problems.push_back(NameOf(path) + " is not a vCard file.");
+            problems.push_back(
+                BTranslateFormat("%file% is not a vCard file.", {{"file", NameOf(path)}}));
         } else if (one.cards == 0) {
-            problems.push_back("There are no contacts in " + NameOf(path) + ".");
+            problems.push_back(
+                BTranslateFormat("There are no contacts in %file%.", {{"file", NameOf(path)}}));
         } else {
             vcards++;
             AddUp(total, one);
@@ -50,13 +55,16 @@ int ImportVCardFiles(const std::vector<std::string>& paths) {
     if (total.added > 0) Saved = false;
     std::string text;
     if (vcards > 0) {
-        text = paths.size() == 1 ? "vCard import of " + NameOf(paths[0]) + ":\n"
-                                 : "vCard import of " + std::to_string(vcards) + " files:\n";
+        text = paths.size() == 1
+                   ? BTranslateFormat("vCard import of %file%:\n", {{"file", NameOf(paths[0])}})
+                   : BTranslateFormat("vCard import of %count% files:\n",
+                                      {{"count", std::to_string(vcards)}});
         text += ImportSummary(total);
     } else if (paths.size() == 1) {
-        text = "Nothing was imported.";
+        text = B_TRANSLATE("Nothing was imported.");
     } else {
-        text = "Nothing was imported from the " + std::to_string(paths.size()) + " files.";
+        text = BTranslateFormat("Nothing was imported from the %count% files.",
+                                {{"count", std::to_string(paths.size())}});
     }
     for (const std::string& problem : problems)
         text += "\n" + problem;
@@ -67,7 +75,9 @@ int ImportVCardFiles(const std::vector<std::string>& paths) {
 bool ExportVCardFile(const std::string& path, const std::vector<int32>& indexes) {
     std::vector<int32_t> chosen(indexes.begin(), indexes.end());
     if (ExportVCards(*database, chosen, path.c_str(), vcard::Version::V3)) return true;
-    ShowInfoAlert(("The contacts could not be exported to\n" + path).c_str());
+    ShowInfoAlert(
+        BTranslateFormat("The contacts could not be exported to\n%file%", {{"file", path}})
+            .c_str());
     return false;
 }
 
@@ -78,12 +88,12 @@ std::string VCardFileForDrag(const std::string& text, const std::vector<int32>& 
     folder.clear();
     folder = MakePrivateTemporaryFolder("vindara-drag-");
     if (folder.empty()) return "";
-    std::string name = "Contacts";
+    std::string name = B_TRANSLATE("Contacts");
     if (indexes.size() == 1 && indexes[0] >= 0 && indexes[0] < database->count) {
         name = database->people[indexes[0]]->name;
         for (char& c : name)
             if (c == '/' || c == '\0') c = '-';
-        if (name.empty() || name[0] == '.') name = "Contact";
+        if (name.empty() || name[0] == '.') name = B_TRANSLATE("Contact");
         if (name.size() > 200) name.resize(200);
     }
     std::string path = folder + "/" + name + ".vcf";

@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Vindara keeps one person's contacts (name, phone number, home or work, a note)\nin a list sorted by name, loads and saves them as plain text, and keeps them in\nstep with a CardDAV address book (Radicale, Nextcloud and others), and through\nit with a phone. It imports and exports DOS phone books, People files and\nvCards, dials through a Hayes modem on a serial port, answers tel: links and\nchanges its look with skins.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts that draw every name; the emoji font draws emoji in names, which show as boxes
-# without it, so it is recommended (Debian policy 7.2) rather than required. The desktop's
-# opener shows the user guide.
+# without it, and the CJK font Chinese, Japanese and Korean names, which the other fonts lack,
+# so both are recommended (Debian policy 7.2) rather than required. The desktop's opener shows
+# the user guide.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-freefont-ttf")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, fonts-noto-cjk, xdg-utils")
 include(CPack)

@@ -1,5 +1,6 @@
 #include "dial.h"
 
+#include <Catalog.h>
 #include <OS.h>
 #include <SerialPort.h>
 #include <chrono>
@@ -102,11 +103,11 @@ ProbeAnswer probe(BSerialPort& port) {
 }
 
 // The port is busy mostly because an earlier call still waits for its "Ok".
-const char* const kBusy = "The modem is busy with another call";
+const char* const kBusy = B_TRANSLATE_MARK("The modem is busy with another call");
 
 // What the dial alert says when there is no port to dial on.
-const char* const kNoPort =
-    "The number could not be dialled:\nNo port is chosen: this computer lists no serial port.";
+const char* const kNoPort = B_TRANSLATE_MARK(
+    "The number could not be dialled:\nNo port is chosen: this computer lists no serial port.");
 
 } // namespace
 
@@ -132,16 +133,20 @@ std::string PortToDial(const std::string& chosen) {
 }
 
 std::string ComposingText(const std::string& tel, const std::string& contact, bool outside) {
-    std::string who = contact.empty() ? "" : " (" + contact + ")";
-    return "Composing " + (outside ? dialDigits(tel) : firstWord(tel)) + who +
-           "\nTake the Phone and press Ok";
+    std::string number = outside ? dialDigits(tel) : firstWord(tel);
+    if (contact.empty())
+        return BTranslateFormat("Composing %number%\nTake the Phone and press Ok",
+                                {{"number", number}});
+    return BTranslateFormat("Composing %number% (%name%)\nTake the Phone and press Ok",
+                            {{"number", number}, {"name", contact}});
 }
 
 std::string WhyNotDialable(const std::string& tel) {
     size_t digits = dialDigits(tel).size();
     if (digits <= kMaxDialDigits) return "";
-    return "The number could not be dialled:\nIt has " + std::to_string(digits) +
-           " digits; at most " + std::to_string(kMaxDialDigits) + " can be dialled.";
+    return BTranslateFormat(
+        "The number could not be dialled:\nIt has %count% digits; at most %most% can be dialled.",
+        {{"count", std::to_string(digits)}, {"most", std::to_string(kMaxDialDigits)}});
 }
 
 int32 Dial(void* record) {
@@ -153,36 +158,38 @@ int32 Dial(void* record) {
     }
     std::string dialCommand = "ATDT" + dialDigits(args->tel) + "\r";
     if (args->port.empty()) {
-        tell(*args, kNoPort);
+        tell(*args, B_TRANSLATE_NOCOLLECT(kNoPort));
         return B_ERROR;
     }
     BSerialPort port;
     configure(port);
     status_t opened = port.Open(args->port.c_str());
     if (opened != B_OK) {
-        tellFailure("The number could not be dialled", *args,
-                    opened == B_BUSY ? kBusy : port.ErrorText());
+        tellFailure(B_TRANSLATE("The number could not be dialled"), *args,
+                    opened == B_BUSY ? B_TRANSLATE_NOCOLLECT(kBusy) : port.ErrorText());
         return B_ERROR;
     }
     // Nothing waits once the modem dials; only a call that cannot happen is stopped here.
     switch (probe(port)) {
     case ProbeAnswer::kNone:
-        tell(*args, "No modem answers on " + args->port + ".");
+        tell(*args, BTranslateFormat("No modem answers on %port%.", {{"port", args->port}}));
         return B_ERROR;
     case ProbeAnswer::kRefused:
-        tell(*args, "The modem on " + args->port + " refused the call.");
+        tell(*args,
+             BTranslateFormat("The modem on %port% refused the call.", {{"port", args->port}}));
         return B_ERROR;
     case ProbeAnswer::kOk:
         break;
     }
     // A dial command cut short gets no hang-up after it: the modem would read the two as one.
     if (!send(port, dialCommand)) {
-        tellFailure("The number could not be dialled", *args, port.ErrorText());
+        tellFailure(B_TRANSLATE("The number could not be dialled"), *args, port.ErrorText());
         return B_ERROR;
     }
     tell(*args, ComposingText(args->tel, args->contact, args->outside));
     bool hungUp = send(port, "ATH0\r");
-    if (!hungUp) tellFailure("The modem could not be hung up", *args, port.ErrorText());
+    if (!hungUp)
+        tellFailure(B_TRANSLATE("The modem could not be hung up"), *args, port.ErrorText());
     port.Close();
     return hungUp ? B_OK : B_ERROR;
 }

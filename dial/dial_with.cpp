@@ -1,5 +1,7 @@
 #include "dial_with.h"
 
+#include <Catalog.h>
+
 #include "dial.h"
 #include "phone_uri.h"
 
@@ -20,7 +22,7 @@ status_t DialWithProgram(const std::string& number, const BRoster::LinkHandler& 
     std::string refusal = WhyNotDialable(number);
     std::string link = TelUriOf(number);
     if (refusal.empty() && link.empty())
-        refusal = "The number could not be dialled:\nIt has no digit.";
+        refusal = B_TRANSLATE("The number could not be dialled:\nIt has no digit.");
     if (!refusal.empty()) {
         tell(refusal);
         return B_BAD_VALUE;
@@ -28,6 +30,7 @@ status_t DialWithProgram(const std::string& number, const BRoster::LinkHandler& 
     std::string why;
     status_t started = BRoster::OpenLink(handler.id.c_str(), link.c_str(), &why);
     if (started != B_OK)
-        tell("The number could not be handed to " + handler.name + ":\n" + why);
+        tell(BTranslateFormat("The number could not be handed to %program%:\n%why%",
+                              {{"program", handler.name}, {"why", why}}));
     return started;
 }

@@ -11,7 +11,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   # running: the fonts that draw every name, emoji included
-  fonts-dejavu-core fonts-noto-color-emoji
+  fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk
   # tests and screenshots: a virtual display, extended attributes, the desktop's tools
   xvfb xauth x11-utils imagemagick xdotool attr acl shared-mime-info xdg-utils desktop-file-utils
   libglib2.0-bin strace

@@ -5,11 +5,13 @@
 # Needs a built program folder (tools/build.sh), Xvfb, xdotool and ImageMagick's import.
 # Usage: tools/make-screenshots.sh [SKIN...]   (default: every skin in build/Vindara/Skins)
 # VINDARA_PROGRAM_DIR and SCREENSHOT_DIR name another program folder and output folder.
+# SCREENSHOT_LANGUAGE=de shows the program in that language, in docs/screenshots/<skin>-de.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 program_dir=${VINDARA_PROGRAM_DIR:-$repo/build/Vindara}
 out_dir=${SCREENSHOT_DIR:-$repo/docs/screenshots}
+language=${SCREENSHOT_LANGUAGE:-}
 [ -x "$program_dir/vindara" ] || { echo "no program at $program_dir/vindara: run tools/build.sh" >&2; exit 1; }
 
 if [ $# -gt 0 ]; then
@@ -54,7 +56,7 @@ mkdir -p "$out_dir"
 for skin in "${skins[@]}"; do
   [ -d "$work/Vindara/Skins/$skin" ] || { echo "no skin named $skin" >&2; exit 1; }
   printf '%s\n%s\n' "$work/Vindara/Skins/$skin" serial1 >"$work/Vindara/Config"
-  "$work/Vindara/vindara" "$book" >/dev/null 2>&1 &
+  LANGUAGE=${language:-en} "$work/Vindara/vindara" "$book" >/dev/null 2>&1 &
   app=$!
   window=""
   for _ in $(seq 50); do
@@ -65,9 +67,10 @@ for skin in "${skins[@]}"; do
   # Shown larger than it opens, as a person would make it: the list and its columns follow.
   xdotool windowsize "$window" 640 520
   sleep 1.5 # let the phone book load and the window repaint
-  import -window "$window" "$out_dir/$skin.png"
+  shot=$out_dir/$skin${language:+-$language}.png
+  import -window "$window" "$shot"
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   app=""
-  echo "$out_dir/$skin.png"
+  echo "$shot"
 done

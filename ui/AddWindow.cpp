@@ -1,5 +1,6 @@
 #include "AddWindow.h"
 
+#include <Catalog.h>
 #include <Message.h>
 
 #include "AddView.h"
@@ -9,12 +10,13 @@
 
 namespace {
 
-const char* kMissing = "To Add a Person,\n You Must enter a Name and a Phone Number";
+const char* kMissing =
+    B_TRANSLATE_MARK("To Add a Person,\n You Must enter a Name and a Phone Number");
 
 } // namespace
 
 AddWindow::AddWindow(BRect frame)
-    : BWindow(frame, "Add", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+    : BWindow(frame, B_TRANSLATE("Add"), B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
               B_CURRENT_WORKSPACE) {
     view = new AddView(Bounds());
     AddChild(view);
@@ -23,7 +25,7 @@ AddWindow::AddWindow(BRect frame)
 void AddWindow::MessageReceived(BMessage* message) {
     switch (message->what) {
     case MSG_ADD:
-        if (!view->IsComplete(kMissing)) return;
+        if (!view->IsComplete(B_TRANSLATE_NOCOLLECT(kMissing))) return;
         view->Store([](Person& p) { return history.Create(*database, p); });
         Quit();
         return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <CLVColumn.h>
+#include <Catalog.h>
 #include <ColumnListView.h>
 
 struct ContactColumn {
@@ -18,9 +19,9 @@ inline constexpr uint32 kFixedColumn = CLV_NOT_MOVABLE | CLV_NOT_RESIZABLE;
 
 inline constexpr ContactColumn kContactColumns[] = {
     {nullptr, 20, CLV_PUSHABLE | CLV_MERGE_WITH_RIGHT | CLV_LOCK_AT_BEGINNING | kFixedColumn},
-    {"Name", 220, CLV_NOT_MOVABLE},
-    {"Location", 60, CLV_NOT_MOVABLE},
-    {"Phone Number", 210, CLV_NOT_MOVABLE},
+    {B_TRANSLATE_MARK("Name"), 220, CLV_NOT_MOVABLE},
+    {B_TRANSLATE_MARK("Location"), 60, CLV_NOT_MOVABLE},
+    {B_TRANSLATE_MARK("Phone Number"), 210, CLV_NOT_MOVABLE},
 };
 inline constexpr int32 kNameColumn = 1;
 inline constexpr int32 kLocationColumn = 2;
@@ -30,7 +31,8 @@ inline constexpr int32 kNumberColumn = 3;
 // the room left.
 inline void AddContactColumns(ColumnListView* list) {
     for (const ContactColumn& column : kContactColumns)
-        list->AddColumn(new CLVColumn(column.label, column.width, column.flags,
-                                      column.label == kContactColumns[kNameColumn].label ? 60 : 20));
+        list->AddColumn(
+            new CLVColumn(B_TRANSLATE_NOCOLLECT(column.label), column.width, column.flags,
+                          column.label == kContactColumns[kNameColumn].label ? 60 : 20));
     list->SetStretchColumn(kNameColumn);
 }

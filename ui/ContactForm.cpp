@@ -2,6 +2,7 @@
 
 #include <Application.h>
 #include <Button.h>
+#include <Catalog.h>
 #include <Message.h>
 #include <RadioButton.h>
 #include <ScrollView.h>
@@ -43,25 +44,25 @@ ContactForm::ContactForm(BRect frame, ConfirmButton confirm, const Person* conta
     : FormView(frame, "MainView", confirm.what, MSG_CANCEL) {
     SetViewColor(color);
     if (contact) openedName = contact->name;
-    name = AddTextField(this, BRect(10, 10, 290, 20), "Name",
-                        "Name :", contact ? contact->name : nullptr, kDivider);
-    tel = AddTextField(this, BRect(10, 40, 290, 50), "Telephone",
-                       "Phone Number :", contact ? contact->tel : nullptr, kDivider);
-    AddLabel(this, BRect(10, 85, 70, 95), "Location :");
-    home = AddRadio(this, BRect(70, 80, 350, 90), "Home", MSG_HOME);
+    name = AddTextField(this, BRect(10, 10, 290, 20), "Name", B_TRANSLATE("Name :"),
+                        contact ? contact->name : nullptr, kDivider);
+    tel = AddTextField(this, BRect(10, 40, 290, 50), "Telephone", B_TRANSLATE("Phone Number :"),
+                       contact ? contact->tel : nullptr, kDivider);
+    AddLabel(this, BRect(10, 85, 70, 95), B_TRANSLATE("Location :"));
+    home = AddRadio(this, BRect(70, 80, 350, 90), B_TRANSLATE("Home"), MSG_HOME);
     if (!contact) home->SetValue(B_CONTROL_ON);
-    work = AddRadio(this, BRect(70, 100, 350, 110), "Work", MSG_WORK);
+    work = AddRadio(this, BRect(70, 100, 350, 110), B_TRANSLATE("Work"), MSG_WORK);
     if (contact) (contact->location == 'h' ? home : work)->SetValue(B_CONTROL_ON);
-    AddLabel(this, BRect(10, 135, 290, 145), "Note :");
+    AddLabel(this, BRect(10, 135, 290, 145), B_TRANSLATE("Note :"));
 
     note = new BTextView(BRect(12, 150, 272, 260), "Note", BRect(0, 0, 260, 110), 0,
                          B_WILL_DRAW | B_NAVIGABLE);
-    note->SetAccessibleName("Note :");
+    note->SetAccessibleName(B_TRANSLATE("Note :"));
     AddChild(new BScrollView("scroll text", note, 0, 0, false, true, B_PLAIN_BORDER));
     if (contact) note->SetText(contact->note);
 
     AddButton(this, BRect(10, 300, 110, 330), confirm.name, confirm.label, confirm.what);
-    AddButton(this, BRect(190, 300, 290, 330), "Cancel", "Cancel", MSG_CANCEL);
+    AddButton(this, BRect(190, 300, 290, 330), "Cancel", B_TRANSLATE("Cancel"), MSG_CANCEL);
 }
 
 void ContactForm::AttachedToWindow() {

@@ -2,6 +2,7 @@
 
 #include <AppDefs.h>
 #include <Button.h>
+#include <Catalog.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
 #include <StringView.h>
@@ -50,14 +51,14 @@ float DialChoiceWindow::HeightFor(size_t count) {
 
 DialChoiceWindow::DialChoiceWindow(BRect frame, BLooper* target, const std::string& contact,
                                    std::vector<Choice> choices)
-    : BWindow(frame, "Dial which number?", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
-              B_CURRENT_WORKSPACE),
+    : BWindow(frame, B_TRANSLATE("Dial which number?"), B_TITLED_WINDOW,
+              B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE),
       target(target), contact(contact), choices(std::move(choices)) {
     BView* view = new DialChoiceView(Bounds());
     view->SetViewColor(color);
     AddChild(view);
     float width = Bounds().Width();
-    std::string title = "Dial " + contact + " on:";
+    std::string title = BTranslateFormat("Dial %name% on:", {{"name", contact}});
     view->AddChild(new BStringView(BRect(10, 8, width - 10, 26), "Contact", title.c_str()));
     for (size_t i = 0; i < this->choices.size(); i++) {
         BMessage* message = new BMessage(kChosen);
@@ -76,8 +77,7 @@ void DialChoiceWindow::MessageReceived(BMessage* message) {
         return;
     }
     int32 index = -1;
-    if (message->FindInt32("index", &index) != B_OK || index < 0 ||
-        size_t(index) >= choices.size())
+    if (message->FindInt32("index", &index) != B_OK || index < 0 || size_t(index) >= choices.size())
         return;
     Choose(size_t(index));
 }

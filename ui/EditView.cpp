@@ -1,5 +1,7 @@
 #include "EditView.h"
 
+#include <Catalog.h>
+
 #include "commands.h"
 #include "data.h"
 
@@ -12,4 +14,5 @@ const Person* ContactAt(int32 index) {
 } // namespace
 
 EditView::EditView(BRect frame, int32 index)
-    : ContactForm(frame, {"Edit", "Ok", MSG_EDIT}, ContactAt(index)) {}
+    : ContactForm(frame, {B_NOT_TRANSLATED("Edit"), B_TRANSLATE("Ok"), MSG_EDIT},
+                  ContactAt(index)) {}

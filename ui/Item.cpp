@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <Bitmap.h>
+#include <Catalog.h>
 #include <Font.h>
 #include <GraphicsDefs.h>
 #include <Region.h>
@@ -91,7 +92,7 @@ const char* Item::Text(int32 column) const {
     case 1:
         return contact->name;
     case 2:
-        return contact->location == 'h' ? "HOME" : "WORK";
+        return contact->location == 'h' ? B_TRANSLATE("HOME") : B_TRANSLATE("WORK");
     case 3:
         return contact->tel;
     default:
@@ -100,7 +101,7 @@ const char* Item::Text(int32 column) const {
 }
 
 const char* Item::AccessibleText(int32 column) const {
-    if (column == 0) return contact->note[0] ? "Note" : "";
+    if (column == 0) return contact->note[0] ? B_TRANSLATE("Note") : "";
     return Text(column);
 }
 

@@ -3,6 +3,7 @@
 #include <AppDefs.h>
 #include <Bitmap.h>
 #include <CLVContainerView.h>
+#include <Catalog.h>
 #include <Directory.h>
 #include <Entry.h>
 #include <FindDirectory.h>
@@ -47,38 +48,39 @@ struct MenuEntry {
 };
 
 const MenuEntry kFileItems[] = {
-    {"New", MSG_NEW, 'N'},
-    {"Load ...", MSG_LOAD, 'L'},
-    {"Save", MSG_SAVE, 'S'},
-    {"Save As ...", MSG_SAVE_AS, 'A'},
-    {"Import People Files", MSG_IMPORT_PEOPLE, 'P'},
-    {"Import ...", MSG_IMPORT, 'I'},
-    {"Export ...", MSG_EXPORT, 'E'},
-    {"Import vCard ...", MSG_VCARD_IMPORT, 'I', B_SHIFT_KEY},
-    {"Export vCard ...", MSG_VCARD_EXPORT, 'E', B_SHIFT_KEY},
-    {"Sync ...", MSG_SYNC_WINDOW, 0},
-    {"Sync Now", MSG_SYNC_NOW, 'R'},
-    {"Quit", B_QUIT_REQUESTED, 'Q'}, // as the close box: asks about unsaved changes
+    {B_TRANSLATE_MARK("New"), MSG_NEW, 'N'},
+    {B_TRANSLATE_MARK("Load ..."), MSG_LOAD, 'L'},
+    {B_TRANSLATE_MARK("Save"), MSG_SAVE, 'S'},
+    {B_TRANSLATE_MARK("Save As ..."), MSG_SAVE_AS, 'A'},
+    {B_TRANSLATE_MARK("Import People Files"), MSG_IMPORT_PEOPLE, 'P'},
+    {B_TRANSLATE_MARK("Import ..."), MSG_IMPORT, 'I'},
+    {B_TRANSLATE_MARK("Export ..."), MSG_EXPORT, 'E'},
+    {B_TRANSLATE_MARK("Import vCard ..."), MSG_VCARD_IMPORT, 'I', B_SHIFT_KEY},
+    {B_TRANSLATE_MARK("Export vCard ..."), MSG_VCARD_EXPORT, 'E', B_SHIFT_KEY},
+    {B_TRANSLATE_MARK("Sync ..."), MSG_SYNC_WINDOW, 0},
+    {B_TRANSLATE_MARK("Sync Now"), MSG_SYNC_NOW, 'R'},
+    {B_TRANSLATE_MARK("Quit"), B_QUIT_REQUESTED,
+     'Q'}, // as the close box: asks about unsaved changes
 };
 
 // Undo and Redo of the changes to the contacts, several steps back; a new contact; find.
 const MenuEntry kEditItems[] = {
-    {"Undo", MSG_UNDO, 'Z'},
-    {"Redo", MSG_REDO, 'Z', B_SHIFT_KEY},
-    {"Add Contact ...", MSG_ADD, 'N', B_SHIFT_KEY},
-    {"Find", MSG_FIND, 'F'},
+    {B_TRANSLATE_MARK("Undo"), MSG_UNDO, 'Z'},
+    {B_TRANSLATE_MARK("Redo"), MSG_REDO, 'Z', B_SHIFT_KEY},
+    {B_TRANSLATE_MARK("Add Contact ..."), MSG_ADD, 'N', B_SHIFT_KEY},
+    {B_TRANSLATE_MARK("Find"), MSG_FIND, 'F'},
 };
 
 const MenuEntry kHelpItems[] = {
-    {"About", MSG_ABOUT, 'B'},
-    {"Help", MSG_HELP, 'H'},
+    {B_TRANSLATE_MARK("About"), MSG_ABOUT, 'B'},
+    {B_TRANSLATE_MARK("Help"), MSG_HELP, 'H'},
 };
 
 template <size_t N> BMenu* menuOf(const char* name, const MenuEntry (&entries)[N]) {
     BMenu* menu = new BMenu(name);
     for (const MenuEntry& entry : entries)
-        menu->AddItem(new BMenuItem(entry.label, new BMessage(entry.what), entry.shortcut,
-                                    entry.modifiers));
+        menu->AddItem(new BMenuItem(B_TRANSLATE_NOCOLLECT(entry.label), new BMessage(entry.what),
+                                    entry.shortcut, entry.modifiers));
     return menu;
 }
 
@@ -113,8 +115,8 @@ void MainView::BuildMenuBar() {
     menuBar =
         new BMenuBar(bounds, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
     AddChild(menuBar);
-    menuBar->AddItem(menuOf("File", kFileItems));
-    menuBar->AddItem(menuOf("Edit", kEditItems));
+    menuBar->AddItem(menuOf(B_TRANSLATE("File"), kFileItems));
+    menuBar->AddItem(menuOf(B_TRANSLATE("Edit"), kEditItems));
     menuBar->AddItem(BuildSkinsMenu());
     menuBar->AddItem(BuildDialMenu());
     menuBar->AddItem(menuOf("?", kHelpItems));
@@ -123,9 +125,9 @@ void MainView::BuildMenuBar() {
 // One item per entry of the shipped skins folder, in the folder's order, then one per skin of
 // the user's own ($XDG_DATA_HOME/vindara/Skins); the current skin is marked.
 BMenu* MainView::BuildSkinsMenu() {
-    BMenu* menu = new BMenu("Skins");
+    BMenu* menu = new BMenu(B_TRANSLATE("Skins"));
     menu->SetRadioMode(true);
-    BPath shipped(VindaraPath.Path(), "Skins");
+    BPath shipped(VindaraPath.Path(), B_NOT_TRANSLATED("Skins"));
     AddSkinItems(menu, shipped);
     BPath own;
     if (find_directory(B_USER_DATA_DIRECTORY, &own) == B_OK &&
@@ -148,7 +150,7 @@ void MainView::AddSkinItems(BMenu* menu, const BPath& folder) {
 // How to dial: the serial ports for the modem, highest index first, then the desktop's other
 // programs that take tel: links; the way a Dial goes now is marked.
 BMenu* MainView::BuildDialMenu() {
-    BMenu* menu = new BMenu("Dial");
+    BMenu* menu = new BMenu(B_TRANSLATE("Dial"));
     menu->SetRadioMode(true);
     std::vector<BRoster::LinkHandler> handlers = TelHandlers();
     std::string dialsWith = HandlerToDial(handlers, DialWith.String(), PortToDial(COM.String())).id;
@@ -159,9 +161,10 @@ BMenu* MainView::BuildDialMenu() {
         menu->AddItem(choiceItem(port, MSG_COM, "com", port, dialsWith.empty() && COM == port));
     }
     for (const BRoster::LinkHandler& handler : handlers)
-        menu->AddItem(choiceItem(handler.name.c_str(), MSG_DIAL_WITH, "handler",
-                                 handler.id.c_str(), handler.id == dialsWith));
-    menu->AddCommandItem(new BMenuItem("Dial Number ...", new BMessage(MSG_ASK_NUMBER), 'D'));
+        menu->AddItem(choiceItem(handler.name.c_str(), MSG_DIAL_WITH, "handler", handler.id.c_str(),
+                                 handler.id == dialsWith));
+    menu->AddCommandItem(
+        new BMenuItem(B_TRANSLATE("Dial Number ..."), new BMessage(MSG_ASK_NUMBER), 'D'));
     return menu;
 }
 
@@ -221,18 +224,18 @@ void MainView::FitColumns() {
 // Under the list, hidden until a find starts; the list then gives up the room it takes.
 void MainView::BuildFindField() {
     BRect below = listContainer->Frame();
-    findField = new BTextControl(BRect(below.left, below.bottom - 22, below.right, below.bottom),
-                                 "Find", "Find:", "", nullptr,
-                                 B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM);
+    findField =
+        new BTextControl(BRect(below.left, below.bottom - 22, below.right, below.bottom), "Find",
+                         B_TRANSLATE("Find:"), "", nullptr, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM);
     findField->SetDivider(38);
     findField->SetModificationMessage(new BMessage(MSG_FIND_CHANGED));
     AddChild(findField);
     findField->Hide();
     // Over the empty rows of a find that matched nothing.
     BRect rows = list->Bounds();
-    noMatch = new BStringView(BRect(8, float(list->HeaderHeight()) + 8, rows.right - 8,
-                                    float(list->HeaderHeight()) + 28),
-                              "NoMatch", "No contact matches", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP);
+    noMatch = new BStringView(
+        BRect(8, float(list->HeaderHeight()) + 8, rows.right - 8, float(list->HeaderHeight()) + 28),
+        "NoMatch", B_TRANSLATE("No contact matches"), B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP);
     list->AddChild(noMatch);
     noMatch->Hide();
 }

@@ -1,10 +1,13 @@
 #include "MainWindow.h"
 
+#include <cstring>
+
 #include <Alert.h>
 #include <algorithm>
 
 #include <AppDefs.h>
 #include <Application.h>
+#include <Catalog.h>
 #include <Entry.h>
 #include <FilePanel.h>
 #include <Message.h>
@@ -43,8 +46,10 @@
 
 namespace {
 
-const char* kNewQuestion = "You didn't saved anything !!\nAre you sure you want to continue ?";
-const char* kQuitQuestion = "You didn't saved anything !!\nAre you sure you want to quit ?";
+const char* kNewQuestion =
+    B_TRANSLATE_MARK("You didn't saved anything !!\nAre you sure you want to continue ?");
+const char* kQuitQuestion =
+    B_TRANSLATE_MARK("You didn't saved anything !!\nAre you sure you want to quit ?");
 
 // The contact whose number this is, stored or in its note; "" when the book has none.
 std::string contactOfDigits(const std::string& digits) {
@@ -71,7 +76,8 @@ constexpr float kMinHeight = 299;
 } // namespace
 
 // Built at the frame's size, then given the size the person left it at; the views follow.
-MainWindow::MainWindow(BRect frame) : BWindow(frame, "Vindara", B_TITLED_WINDOW, 0) {
+MainWindow::MainWindow(BRect frame)
+    : BWindow(frame, B_NOT_TRANSLATED("Vindara"), B_TITLED_WINDOW, 0) {
     mainView = new MainView(Bounds());
     AddChild(mainView);
     SetSizeLimits(kMinWidth, 1e6f, kMinHeight, 1e6f);
@@ -94,7 +100,8 @@ MainWindow::~MainWindow() = default;
 // "NAME — Vindara", NAME the book's file name ("Untitled" without one), with the desktop's
 // mark for unsaved changes. A "[*]" in the file name is shown as it is.
 void MainWindow::UpdateTitle() {
-    std::string name = database->path.empty() ? "Untitled" : BPath(database->path.c_str()).Leaf();
+    std::string name =
+        database->path.empty() ? B_TRANSLATE("Untitled") : BPath(database->path.c_str()).Leaf();
     for (size_t at = name.find("[*]"); at != std::string::npos; at = name.find("[*]", at + 6))
         name.insert(at, "[*]");
     std::string title = name + "[*] — Vindara";
@@ -232,8 +239,9 @@ void MainWindow::MessageReceived(BMessage* message) {
 // Both questions about unsaved changes: "Cancel" first, set apart, and pressed by Escape. Enter
 // presses the button that keeps the work ("Save"), never "Don't save".
 MainWindow::UnsavedAnswer MainWindow::AskAboutUnsaved(const char* question, const char* saveLabel) {
-    BAlert* alert = new BAlert("", question, "Cancel", saveLabel, "Don't save", B_WIDTH_AS_USUAL,
-                               B_OFFSET_SPACING, B_WARNING_ALERT);
+    BAlert* alert =
+        new BAlert("", question, B_TRANSLATE("Cancel"), saveLabel, B_TRANSLATE("Don't save"),
+                   B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
     alert->SetShortcut(0, B_ESCAPE);
     alert->SetDefaultButton(1);
     switch (alert->Go()) {
@@ -248,7 +256,8 @@ MainWindow::UnsavedAnswer MainWindow::AskAboutUnsaved(const char* question, cons
 
 bool MainWindow::QuitRequested() {
     if (!Saved) {
-        switch (AskAboutUnsaved(kQuitQuestion, "Save and Exit")) {
+        switch (
+            AskAboutUnsaved(B_TRANSLATE_NOCOLLECT(kQuitQuestion), B_TRANSLATE("Save and Exit"))) {
         case kCancel:
             return false;
         case kSave:
@@ -300,9 +309,8 @@ void MainWindow::OpenNote() {
     const Person* person = database->people[row];
     if (person->note[0] == '\0') return;
     // Sized to the name, so a long name is shown whole.
-    BString title("Note for ");
-    title << person->name;
-    (new NoteWindow(person->note, ChildFrame(BRect(0, 0, 400, 240), 25, 75), title.String()))
+    std::string title = BTranslateFormat("Note for %name%", {{"name", person->name}});
+    (new NoteWindow(person->note, ChildFrame(BRect(0, 0, 400, 240), 25, 75), title.c_str()))
         ->Show();
 }
 
@@ -348,7 +356,8 @@ void MainWindow::Dial(const std::string& number, const std::string& contact, boo
     std::string port = PortToDial(COM.String());
     BRoster::LinkHandler handler = HandlerToDial(TelHandlers(), DialWith.String(), port);
     if (!handler.id.empty()) {
-        DialWithProgram(number, handler, [](const std::string& text) { ShowInfoAlert(text.c_str()); });
+        DialWithProgram(number, handler,
+                        [](const std::string& text) { ShowInfoAlert(text.c_str()); });
         return;
     }
     StartDial(number.c_str(), port.c_str(), contact.c_str(), outside);
@@ -404,7 +413,7 @@ void MainWindow::EmptyPhoneBook() {
 
 bool MainWindow::MayReplaceUnsaved() {
     if (Saved) return true;
-    switch (AskAboutUnsaved(kNewQuestion, "Save")) {
+    switch (AskAboutUnsaved(B_TRANSLATE_NOCOLLECT(kNewQuestion), B_TRANSLATE("Save"))) {
     case kSave:
         return SavePhoneBook();
     case kDontSave:
@@ -448,13 +457,13 @@ void MainWindow::ShowPanel(uint32 what) {
         folder = std::make_unique<entry_ref>(FolderOf(database->path).c_str());
     BFilePanel* panel = new BFilePanel(opens ? B_OPEN_PANEL : B_SAVE_PANEL, nullptr, folder.get(),
                                        0, true, panelMessage, nullptr, false, true);
-    panel->SetTitle(what == MSG_LOAD      ? "Load phone book"
-                    : what == MSG_SAVE_AS ? "Save phone book as"
-                    : what == MSG_IMPORT  ? "Import DOS phone book"
-                    : what == MSG_EXPORT  ? "Export DOS phone book"
-                                          : "Import vCard files");
-    if (what == MSG_VCARD_IMPORT) panel->SetFileType("vCard files", ".vcf");
-    if (phoneBook) panel->SetFileType("Phone books", ".pbk");
+    panel->SetTitle(what == MSG_LOAD      ? B_TRANSLATE("Load phone book")
+                    : what == MSG_SAVE_AS ? B_TRANSLATE("Save phone book as")
+                    : what == MSG_IMPORT  ? B_TRANSLATE("Import DOS phone book")
+                    : what == MSG_EXPORT  ? B_TRANSLATE("Export DOS phone book")
+                                          : B_TRANSLATE("Import vCard files"));
+    if (what == MSG_VCARD_IMPORT) panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf");
+    if (phoneBook) panel->SetFileType(B_TRANSLATE("Phone books"), ".pbk");
     panel->Show();
 }
 
@@ -468,9 +477,9 @@ void MainWindow::ShowVCardExportPanel() {
             message.AddInt32("index", index);
     BFilePanel* panel =
         new BFilePanel(B_SAVE_PANEL, nullptr, nullptr, 0, false, &message, nullptr, false, true);
-    panel->SetTitle(chosen.size() > 1 ? "Export the selected contacts as vCards"
-                                      : "Export every contact as vCards");
-    panel->SetFileType("vCard files", ".vcf");
+    panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as vCards")
+                                      : B_TRANSLATE("Export every contact as vCards"));
+    panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf");
     panel->Show();
 }
 
@@ -532,6 +541,9 @@ void MainWindow::ChangeDialer(BMessage* message) {
 }
 
 void MainWindow::OpenHelp() {
+    // The guide is written in English only: a person reading another language is told first.
+    if (std::strcmp(BTranslationLanguage(), "en") != 0)
+        ShowInfoAlert(B_TRANSLATE("The user guide is in English."));
     BString path(VindaraPath.Path());
     path << "/Doc/Readme.html";
     BEntry entry(path.String(), false);
@@ -539,8 +551,9 @@ void MainWindow::OpenHelp() {
     entry.GetRef(&ref);
     // Without a browser the guide would silently stay closed: say where it is instead.
     if (be_roster->Launch(&ref) == B_ERROR)
-        ShowInfoAlert(("No program was found to show the user guide. It is the file\n" +
-                       std::string(path.String()))
+        ShowInfoAlert(BTranslateFormat("No program was found to show the user guide. It is the "
+                                       "file\n%file%",
+                                       {{"file", path.String()}})
                           .c_str());
 }
 
@@ -560,7 +573,7 @@ void MainWindow::DropFiles(BMessage* message) {
         if (type == kPeopleType)
             PeopleImport::AddPerson(BNode(path.c_str()));
         else if (!IsPhoneBook(path.c_str()))
-            ShowInfoAlert(kNotAPhoneBook);
+            ShowInfoAlert(B_TRANSLATE_NOCOLLECT(kNotAPhoneBook));
         else if (MayReplaceUnsaved())
             LoadDroppedPhoneBook(path.c_str());
     }

@@ -2,6 +2,7 @@
 
 #include <AppDefs.h>
 #include <Button.h>
+#include <Catalog.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
 #include <ScrollView.h>
@@ -31,7 +32,7 @@ NoteWindow::NoteWindow(const char* note, BRect frame, const char* title)
     AddChild(new BScrollView("scroll text", text, B_FOLLOW_ALL, 0, false, true, B_PLAIN_BORDER));
     float top = bounds.bottom - kButtonRow + 8;
     AddChild(new BButton(BRect(bounds.right - 90, top, bounds.right - 10, top + 24), "Close",
-                         "Close", new BMessage(B_QUIT_REQUESTED),
+                         B_TRANSLATE("Close"), new BMessage(B_QUIT_REQUESTED),
                          B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM));
     AddShortcut(B_ESCAPE, 0, new BMessage(B_QUIT_REQUESTED));
 }

@@ -9,6 +9,7 @@
 
 #include <AppDefs.h>
 #include <Application.h>
+#include <Catalog.h>
 #include <Directory.h>
 #include <Entry.h>
 #include <Message.h>
@@ -29,9 +30,10 @@ struct NoteLine {
     const char* label;
 };
 const NoteLine kNoteLines[] = {
-    {"META:address", "Adress :"}, {"META:city", "Adress :"},     {"META:state", "State :"},
-    {"META:zip", "Zip :"},        {"META:country", "Country :"}, {"META:email", "email :"},
-    {"META:url", "url :"},
+    {"META:address", B_TRANSLATE_MARK("Adress :")},  {"META:city", B_TRANSLATE_MARK("Adress :")},
+    {"META:state", B_TRANSLATE_MARK("State :")},     {"META:zip", B_TRANSLATE_MARK("Zip :")},
+    {"META:country", B_TRANSLATE_MARK("Country :")}, {"META:email", B_TRANSLATE_MARK("email :")},
+    {"META:url", B_TRANSLATE_MARK("url :")},
 };
 
 // A text attribute's value is its bytes up to the first zero byte. It is present when that
@@ -54,8 +56,8 @@ bool ReadText(const BNode& node, const char* name, std::string* value) {
 } // namespace
 
 void PeopleImport::AddPerson(const BNode& node) {
-    std::string name = "Problem with the Name";
-    std::string tel = "No phone number";
+    std::string name = B_TRANSLATE("Problem with the Name");
+    std::string tel = B_TRANSLATE("No phone number");
     char location = 'h';
     std::string note;
 
@@ -67,7 +69,8 @@ void PeopleImport::AddPerson(const BNode& node) {
     if (ReadText(node, "META:wphone", &value)) tel = value, location = 'w';
     if (ReadText(node, "META:fax", &value)) tel = value, location = 'w';
     for (const NoteLine& line : kNoteLines)
-        if (ReadText(node, line.attribute, &value)) note += std::string(line.label) + value + "\n";
+        if (ReadText(node, line.attribute, &value))
+            note += std::string(B_TRANSLATE_NOCOLLECT(line.label)) + value + "\n";
 
     int32 index = -1;
     if (!database->HoldsContact(name.c_str(), tel.c_str())) {

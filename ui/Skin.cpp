@@ -1,11 +1,13 @@
 #include "Skin.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
 #include <Bitmap.h>
+#include <Catalog.h>
 #include <Font.h>
 #include <Message.h>
 #include <Path.h>
@@ -33,20 +35,34 @@ struct ButtonSpec {
 };
 
 const ButtonSpec kButtons[5] = {
-    {"Add", "AddB", "AddB2", 0, 5, BRect(20, 400, 70, 450), MSG_ADD},
-    {"Edit", "EditB", "EditB2", 0, 7, BRect(115, 400, 165, 450), MSG_EDIT},
-    {"Delete", "DeleteB", "DeleteB2", 5, 3, BRect(205, 400, 255, 450), MSG_DELETE},
-    {"Note", "NoteB", "NoteB2", 0, 3, BRect(300, 400, 350, 450), MSG_NOTE},
-    {"Dial", "DialB", "DialB2", 0, 7, BRect(395, 400, 445, 450), MSG_DIAL},
+    {B_TRANSLATE_MARK_COMMENT("Add", "button"), "AddB", "AddB2", 0, 5, BRect(20, 400, 70, 450),
+     MSG_ADD},
+    {B_TRANSLATE_MARK_COMMENT("Edit", "button"), "EditB", "EditB2", 0, 7, BRect(115, 400, 165, 450),
+     MSG_EDIT},
+    {B_TRANSLATE_MARK_COMMENT("Delete", "button"), "DeleteB", "DeleteB2", 5, 3,
+     BRect(205, 400, 255, 450), MSG_DELETE},
+    {B_TRANSLATE_MARK_COMMENT("Note", "button"), "NoteB", "NoteB2", 0, 3, BRect(300, 400, 350, 450),
+     MSG_NOTE},
+    {B_TRANSLATE_MARK_COMMENT("Dial", "button"), "DialB", "DialB2", 0, 7, BRect(395, 400, 445, 450),
+     MSG_DIAL},
 };
 
 // Read later by their users (rows, drags, saves); a skin must still hold them.
-const char* const kOtherFiles[] = {"Note", "NoNote", "Bicon", "Sicon"};
+const char* const kOtherFiles[] = {B_NOT_TRANSLATED("Note"), "NoNote", B_NOT_TRANSLATED("Bicon"),
+                                   B_NOT_TRANSLATED("Sicon")};
 
 const rgb_color kNeutralGrey = {216, 216, 216, 255};
 
-const char* kInvalidSkin =
-    "The Skin you tried to Load is not\na valid Skin returning to Default Skin :(((";
+const char* kInvalidSkin = B_TRANSLATE_MARK(
+    "The Skin you tried to Load is not\na valid Skin returning to Default Skin :(((");
+
+// Where a button's label starts: the English labels where they always stood; a translation,
+// whose width is not known here, centred on the button (BTranslate gives the English text
+// itself back when there is no translation).
+float LabelX(const ButtonSpec& spec, const char* label) {
+    if (label == spec.name) return spec.labelX;
+    return std::max(0.0f, (spec.frame.Width() + 1 - be_bold_font->StringWidth(label)) / 2);
+}
 
 std::string defaultSkin() {
     return std::string(VindaraPath.Path()) + "/Skins/Default";
@@ -89,7 +105,8 @@ std::string Skin::Apply() {
     // The default skin is the fall-back, tried once; it is never replaced by anything else.
     if (!isDefaultSkin(chosen.c_str())) {
         SkinPath = defaultSkin().c_str();
-        if (ApplyFolder(defaultSkin(), &missing) == kApplied) return kInvalidSkin;
+        if (ApplyFolder(defaultSkin(), &missing) == kApplied)
+            return B_TRANSLATE_NOCOLLECT(kInvalidSkin);
     }
     bool colorRead = missing.size() < 6 || missing.compare(missing.size() - 6, 6, "/Color") != 0;
     BuildLabelOnlyButtons(colorRead);
@@ -99,8 +116,9 @@ std::string Skin::Apply() {
     if (std::filesystem::exists(missing, error) &&
         !CheckOutsideFile(missing.c_str(), colorRead ? kPictureLimit : kSmallTextLimit, &why))
         missing += " (" + why + ")";
-    return "The Default Skin is not complete:\n" + missing +
-           "\nVindara shows its buttons without pictures.";
+    return BTranslateFormat("The Default Skin is not complete:\n%file%\nVindara shows its buttons "
+                            "without pictures.",
+                            {{"file", missing}});
 }
 
 Skin::Result Skin::ApplyFolder(const std::string& folder, std::string* missing) {
@@ -138,15 +156,16 @@ Skin::Result Skin::BuildButtons(const std::string& folder, std::string* missing)
         const ButtonSpec& spec = kButtons[i];
         std::string normalFile = folder + "/" + spec.normalFile;
         BBitmap* normal = nullptr;
+        const char* label = BTranslate(spec.name, "button");
         BPicture* off =
-            RecordState(normalFile, nullptr, &normal, spec.name, spec.bitmapX, spec.labelX);
+            RecordState(normalFile, nullptr, &normal, label, spec.bitmapX, LabelX(spec, label));
         if (!off) {
             *missing = normalFile;
             return kIncomplete;
         }
         BBitmap* pressed = nullptr;
-        BPicture* on = RecordState(folder + "/" + spec.pressedFile, normal, &pressed, spec.name,
-                                   spec.bitmapX, spec.labelX);
+        BPicture* on = RecordState(folder + "/" + spec.pressedFile, normal, &pressed, label,
+                                   spec.bitmapX, LabelX(spec, label));
         AddButton(i, off, on);
         delete normal;
         delete pressed;
@@ -203,7 +222,7 @@ void Skin::AddButton(int32 index, BPicture* off, BPicture* on) {
     buttons[index] = new BPictureButton(spec.frame, spec.name, off, on, new BMessage(spec.what),
                                         B_ONE_STATE_BUTTON, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
                                         B_WILL_DRAW | B_NAVIGABLE);
-    buttons[index]->SetLabel(spec.name);
+    buttons[index]->SetLabel(BTranslate(spec.name, "button"));
     view->AddChild(buttons[index]);
     delete off;
     delete on;
@@ -219,8 +238,9 @@ void Skin::BuildLabelOnlyButtons(bool colorRead) {
     for (int32 i = 0; i < 5; i++) {
         const ButtonSpec& spec = kButtons[i];
         BBitmap* none = nullptr;
-        BPicture* off = RecordState("", nullptr, &none, spec.name, spec.bitmapX, spec.labelX);
-        BPicture* on = RecordState("", nullptr, &none, spec.name, spec.bitmapX, spec.labelX);
+        const char* label = BTranslate(spec.name, "button");
+        BPicture* off = RecordState("", nullptr, &none, label, spec.bitmapX, LabelX(spec, label));
+        BPicture* on = RecordState("", nullptr, &none, label, spec.bitmapX, LabelX(spec, label));
         AddButton(i, off, on);
     }
 }

@@ -3,6 +3,7 @@
 #include "phonebook_file.h"
 
 #include <Alert.h>
+#include <Catalog.h>
 #include <Looper.h>
 #include <Message.h>
 #include <MessageRunner.h>
@@ -61,7 +62,7 @@ int32 RunJob(void* data) {
     };
     bool go = true;
     if (job->setUp) {
-        progress("Looking for the address book", 0, 0);
+        progress(B_TRANSLATE("Looking for the address book"), 0, 0);
         job->setupResult = SetUpSync(job->setup);
         BookSync start = job->setupResult.ok ? LoadBookSync(job->book) : BookSync{};
         go = start.ok;
@@ -154,7 +155,8 @@ bool SyncController::MessageReceived(BMessage* message) {
 
 bool SyncController::HasFile() {
     if (!database->path.empty()) return true;
-    ShowInfoAlert("Save the phone book to a file first:\nits sync account is kept for that file.");
+    ShowInfoAlert(B_TRANSLATE(
+        "Save the phone book to a file first:\nits sync account is kept for that file."));
     return false;
 }
 
@@ -163,24 +165,29 @@ bool SyncController::HasFile() {
 bool SyncController::Load(BookSync& start, bool ask) {
     start = LoadBookSync(database->path);
     if (start.ok || !start.earlier || !ask) return start.ok;
-    std::string question = "The sync state beside " + database->path +
-                           " names an account that an earlier version kept there:\n\n" +
-                           "Server: " + start.account.server +
-                           "\nAddress book: " + start.account.addressBook +
-                           "\nUser: " + start.account.user;
+    std::string question = BTranslateFormat(
+        "The sync state beside %file% names an account that an earlier version kept there:\n\n"
+        "Server: %server%\nAddress book: %book%\nUser: %user%",
+        {{"file", database->path},
+         {"server", start.account.server},
+         {"book", start.account.addressBook},
+         {"user", start.account.user}});
     if (!start.account.passwordCommand.empty())
-        question += "\nPassword command: " + start.account.passwordCommand;
+        question += BTranslateFormat("\nPassword command: %command%",
+                                     {{"command", start.account.passwordCommand}});
     if (!start.account.certificate.empty())
-        question += "\nAccepted certificate: " + start.account.certificate;
-    question += "\n\nKeep syncing with this account? Keep it only if you set it up yourself.";
-    BAlert* alert = new BAlert("", question.c_str(), "Cancel", "Keep", nullptr, B_WIDTH_AS_USUAL,
-                               B_OFFSET_SPACING, B_WARNING_ALERT);
+        question += BTranslateFormat("\nAccepted certificate: %certificate%",
+                                     {{"certificate", start.account.certificate}});
+    question +=
+        B_TRANSLATE("\n\nKeep syncing with this account? Keep it only if you set it up yourself.");
+    BAlert* alert = new BAlert("", question.c_str(), B_TRANSLATE("Cancel"), B_TRANSLATE("Keep"),
+                               nullptr, B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
     alert->SetShortcut(0, B_ESCAPE);
     alert->SetDefaultButton(0);
     if (alert->Go() != 1) return false;
     std::string error;
     if (!AdoptEarlierAccount(database->path, start.account, error)) {
-        Tell("The account could not be kept: " + error + ".", true);
+        Tell(BTranslateFormat("The account could not be kept: %why%.", {{"why", error}}), true);
         return false;
     }
     start = LoadBookSync(database->path);
@@ -251,7 +258,7 @@ void SyncController::Start(BMessage* fields) {
 
 void SyncController::Launch(std::shared_ptr<SyncJob> next) {
     if (job) {
-        Tell("A sync is already running.", false);
+        Tell(B_TRANSLATE("A sync is already running."), false);
         return;
     }
     next->target = target;
@@ -259,7 +266,7 @@ void SyncController::Launch(std::shared_ptr<SyncJob> next) {
     next->contacts = ContactsOf(*database);
     next->wasSaved = Saved;
     job = next;
-    if (*window) (*window)->ShowProgress("Starting", 0, 0);
+    if (*window) (*window)->ShowProgress(B_TRANSLATE("Starting"), 0, 0);
     thread_id id =
         spawn_thread(RunJob, "sync", B_NORMAL_PRIORITY, new std::shared_ptr<SyncJob>(next));
     resume_thread(id);
@@ -282,9 +289,11 @@ void SyncController::Done() {
     if (finished->setUp && !finished->setupResult.ok) {
         const SyncError& e = finished->setupResult.error;
         if (e.kind == SyncError::Untrusted) {
-            std::string question = e.message + "\n\nAccept this certificate for this account?";
-            BAlert* ask = new BAlert("", question.c_str(), "Cancel", "Accept", nullptr,
-                                     B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
+            std::string question = BTranslateFormat(
+                "%why%\n\nAccept this certificate for this account?", {{"why", e.message}});
+            BAlert* ask =
+                new BAlert("", question.c_str(), B_TRANSLATE("Cancel"), B_TRANSLATE("Accept"),
+                           nullptr, B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
             ask->SetShortcut(0, B_ESCAPE);
             ask->SetDefaultButton(0); // trusting a certificate takes a deliberate click
             if (ask->Go() == 1) {
@@ -316,8 +325,8 @@ void SyncController::Done() {
 // state stays true to what the sync did on the server and the next sync sends the change.
 bool SyncController::Apply(SyncJob& finished) {
     SyncOutcome& out = finished.outcome;
-    const char* changedMeanwhile =
-        "The phone book changed while it was synced; sync again to bring the change over.";
+    const char* changedMeanwhile = B_TRANSLATE(
+        "The phone book changed while it was synced; sync again to bring the change over.");
     if (database->path != finished.book) {
         Tell(changedMeanwhile, !finished.timed);
         return false;
@@ -341,14 +350,15 @@ bool SyncController::Apply(SyncJob& finished) {
             out.bookChanged = true; // the rows follow the store
         }
         if (saved.outcome != SaveReport::Written) {
-            Tell("Sync: the phone book could not be saved, so the sync is not kept.", true);
+            Tell(B_TRANSLATE("Sync: the phone book could not be saved, so the sync is not kept."),
+                 true);
             return false;
         }
         Saved = true;
     }
     std::string error;
     if (!out.state.Save(SyncState::PathFor(finished.book), &error)) {
-        Tell("Sync: " + error + ".", true);
+        Tell(BTranslateFormat("Sync: %why%.", {{"why", error}}), true);
         return false;
     }
     SyncAccounts::Keep(finished.book, finished.account, nullptr); // the book's file is new

@@ -1,6 +1,7 @@
 #include "SyncWindow.h"
 
 #include <Button.h>
+#include <Catalog.h>
 #include <Message.h>
 #include <Path.h>
 #include <StatusBar.h>
@@ -29,30 +30,33 @@ BTextControl* AddField(BView* form, float top, const char* name, const char* lab
 
 SyncWindow::SyncWindow(BRect frame, BLooper* owner, std::shared_ptr<SyncWindow*> link,
                        const std::string& book, const SyncAccount* account)
-    : BWindow(frame, "Sync", B_TITLED_WINDOW, B_NOT_ZOOMABLE | B_NOT_RESIZABLE), owner(owner),
-      link(std::move(link)) {
+    : BWindow(frame, B_TRANSLATE("Sync"), B_TITLED_WINDOW, B_NOT_ZOOMABLE | B_NOT_RESIZABLE),
+      owner(owner), link(std::move(link)) {
     *this->link = this;
     // Enter syncs and Escape closes, as the two buttons do.
     auto* form = new FormView(Bounds(), "SyncView", MSG_SYNC_START, MSG_CANCEL);
     form->SetViewColor(color);
     AddChild(form);
-    std::string title = std::string("CardDAV address book of ") + BPath(book.c_str()).Leaf();
+    std::string title =
+        BTranslateFormat("CardDAV address book of %book%", {{"book", BPath(book.c_str()).Leaf()}});
     form->AddChild(new BStringView(BRect(10, 10, 410, 20), "Title", title.c_str()));
     SyncAccount none;
     const SyncAccount& a = account ? *account : none;
-    server = AddField(form, 40, "Server", "Server address :", a.server);
-    user = AddField(form, 70, "User", "User name :", a.user);
-    password = AddField(form, 100, "Password", "Password :", "");
+    server = AddField(form, 40, "Server", B_TRANSLATE("Server address :"), a.server);
+    user = AddField(form, 70, "User", B_TRANSLATE("User name :"), a.user);
+    password = AddField(form, 100, "Password", B_TRANSLATE("Password :"), "");
     password->HideTyping(true);
-    command = AddField(form, 130, "PasswordCommand", "or password command :", a.passwordCommand);
-    interval = AddField(form, 160, "Interval",
-                        "Sync every (minutes) :", std::to_string(a.intervalMinutes));
+    command = AddField(form, 130, "PasswordCommand", B_TRANSLATE("or password command :"),
+                       a.passwordCommand);
+    interval = AddField(form, 160, "Interval", B_TRANSLATE("Sync every (minutes) :"),
+                        std::to_string(a.intervalMinutes));
     status = new BStatusBar(BRect(10, 190, 410, 250), "Status",
-                            account ? "Ready." : "Give the server and your user name.");
+                            account ? B_TRANSLATE("Ready.")
+                                    : B_TRANSLATE("Give the server and your user name."));
     form->AddChild(status);
-    form->AddChild(new BButton(BRect(10, 265, 110, 295), "Close", "Close", new BMessage(MSG_CANCEL),
-                               kFollowTopLeft, kControlFlags));
-    form->AddChild(new BButton(BRect(310, 265, 410, 295), "SyncNow", "Sync Now",
+    form->AddChild(new BButton(BRect(10, 265, 110, 295), "Close", B_TRANSLATE("Close"),
+                               new BMessage(MSG_CANCEL), kFollowTopLeft, kControlFlags));
+    form->AddChild(new BButton(BRect(310, 265, 410, 295), "SyncNow", B_TRANSLATE("Sync Now"),
                                new BMessage(MSG_SYNC_START), kFollowTopLeft, kControlFlags));
 }
 

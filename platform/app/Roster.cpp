@@ -1,5 +1,7 @@
 #include <Roster.h>
 
+#include <Catalog.h>
+
 // GIO before Qt, whose "signals" keyword would clash with GIO's headers.
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -101,13 +103,17 @@ status_t BRoster::OpenLink(const char* id, const char* link, std::string* why) {
     if (!id || !*id || !link) return B_BAD_VALUE;
     std::unique_ptr<GDesktopAppInfo, GObjectUnref> app(g_desktop_app_info_new(id));
     if (!app) {
-        if (why) *why = std::string("The program ") + id + " is not installed any more";
+        if (why)
+            *why = BTranslateFormat("The program %program% is not installed any more",
+                                    {{"program", id}});
         return B_ENTRY_NOT_FOUND;
     }
     GList uris{const_cast<char*>(link), nullptr, nullptr};
     GError* error = nullptr;
     if (!g_app_info_launch_uris(G_APP_INFO(app.get()), &uris, nullptr, &error)) {
-        if (why) *why = error && error->message ? error->message : "The program did not start";
+        if (why)
+            *why =
+                error && error->message ? error->message : B_TRANSLATE("The program did not start");
         if (error) g_error_free(error);
         return B_ERROR;
     }

@@ -1,5 +1,7 @@
 #include <SerialPort.h>
 
+#include <Catalog.h>
+
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -105,7 +107,7 @@ status_t BSerialPort::Open(const char* name) {
     Close();
     errorText.clear();
     if (!name || !*name) {
-        errorText = "No port is chosen";
+        errorText = B_TRANSLATE("No port is chosen");
         return B_BAD_VALUE;
     }
     port->setPortName(systemName(name));
@@ -119,7 +121,7 @@ status_t BSerialPort::Open(const char* name) {
     if (!port->open(QIODevice::ReadWrite)) {
         auto error = port->error();
         if (error == QSerialPort::PermissionError && heldByAnother(name)) {
-            errorText = "The port is in use by another program or call";
+            errorText = B_TRANSLATE("The port is in use by another program or call");
             return B_BUSY;
         }
         return Fail(error == QSerialPort::DeviceNotFoundError ? B_ENTRY_NOT_FOUND
@@ -133,7 +135,7 @@ status_t BSerialPort::Open(const char* name) {
 ssize_t BSerialPort::Read(void* data, size_t size, int milliseconds) {
     errorText.clear();
     if (!port->isOpen()) {
-        errorText = "The port is not open";
+        errorText = B_TRANSLATE("The port is not open");
         return B_NO_INIT;
     }
     if (size == 0) return 0;
@@ -152,7 +154,7 @@ ssize_t BSerialPort::Read(void* data, size_t size, int milliseconds) {
 ssize_t BSerialPort::Write(const void* data, size_t size) {
     errorText.clear();
     if (!port->isOpen()) {
-        errorText = "The port is not open";
+        errorText = B_TRANSLATE("The port is not open");
         return B_NO_INIT;
     }
     if (size == 0) return 0;
@@ -161,8 +163,9 @@ ssize_t BSerialPort::Write(const void* data, size_t size) {
     while (port->bytesToWrite() > 0) {
         if (!port->waitForBytesWritten(kWriteTimeoutMs)) {
             if (port->error() == QSerialPort::TimeoutError || port->error() == QSerialPort::NoError)
-                errorText = "The device did not take the bytes within " +
-                            std::to_string(kWriteTimeoutMs / 1000) + " seconds";
+                errorText =
+                    BTranslateFormat("The device did not take the bytes within %count% seconds",
+                                     {{"count", std::to_string(kWriteTimeoutMs / 1000)}});
             else
                 errorText = port->errorString().toStdString();
             port->clear(QSerialPort::Output); // what is left must not go out later

@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
-#include <QKeySequence>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>

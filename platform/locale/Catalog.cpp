@@ -11,7 +11,7 @@
 namespace {
 
 // The context every text of the program shares in the catalogs.
-const char* const kContext = "Vindara";
+const char* const kContext = B_NOT_TRANSLATED("Vindara");
 
 // The languages the environment asks for, most wanted first, each as given and then without
 // its territory: LANGUAGE "fr:de", LANG "de_CH.UTF-8" give fr, de, de_CH, de.
@@ -54,7 +54,8 @@ struct Catalog {
         for (const std::string& wanted : wantedLanguages()) {
             if (wanted == "C" || wanted == "POSIX" || wanted == "en" || wanted.rfind("en_", 0) == 0)
                 return;
-            QString file = QStringLiteral(":/i18n/vindara_%1.qm").arg(QString::fromStdString(wanted));
+            QString file =
+                QStringLiteral(":/i18n/vindara_%1.qm").arg(QString::fromStdString(wanted));
             if (QFile::exists(file) && translator.load(file)) {
                 language = wanted;
                 return;
@@ -70,16 +71,17 @@ Catalog& catalog() {
 
 } // namespace
 
-const char* BTranslate(const char* text) {
+const char* BTranslate(const char* text, const char* comment) {
     if (!text || !*text) return text;
     Catalog& c = catalog();
     std::lock_guard<std::mutex> hold(c.lock);
     if (c.translator.isEmpty()) return text;
-    auto found = c.given.find(text);
+    std::string key = comment ? std::string(text) + '\0' + comment : std::string(text);
+    auto found = c.given.find(key);
     if (found != c.given.end()) return found->second.c_str();
-    QString translated = c.translator.translate(kContext, text);
+    QString translated = c.translator.translate(kContext, text, comment);
     if (translated.isEmpty()) return text;
-    return c.given.emplace(text, translated.toStdString()).first->second.c_str();
+    return c.given.emplace(key, translated.toStdString()).first->second.c_str();
 }
 
 std::string BTranslateFormat(const char* text,

@@ -5,6 +5,9 @@
 //   B_TRANSLATE("Save")            the text, translated where it stands
 //   B_TRANSLATE_MARK("Save")       only marked, in a table of texts; where such a text is shown
 //   B_TRANSLATE_NOCOLLECT(label)   it is translated through the variable holding it
+//   B_TRANSLATE_COMMENT("Edit", "button")  a text that needs a translation of its own in one
+//                                  place (the skin's narrow buttons); B_TRANSLATE_MARK_COMMENT
+//                                  marks one in a table, BTranslate(text, comment) shows it
 //   B_NOT_TRANSLATED("Skins")      a literal that looks like a text but is none (a file's or a
 //                                  folder's name, a word of a protocol) and stays as it is
 //
@@ -21,8 +24,9 @@
 #include <string>
 #include <utility>
 
-// The translation of text, or text itself where there is none; it stays readable for good.
-const char* BTranslate(const char* text);
+// The translation of text (for the use the comment names, when given), or text itself where
+// there is none; it stays readable for good.
+const char* BTranslate(const char* text, const char* comment = nullptr);
 // The translation of text with every "%name%" of each value replaced by its bytes.
 std::string BTranslateFormat(const char* text,
                              std::initializer_list<std::pair<const char*, std::string>> values);
@@ -32,4 +36,6 @@ const char* BTranslationLanguage();
 #define B_TRANSLATE(text) BTranslate(text)
 #define B_TRANSLATE_MARK(text) (text)
 #define B_TRANSLATE_NOCOLLECT(text) BTranslate(text)
+#define B_TRANSLATE_COMMENT(text, comment) BTranslate(text, comment)
+#define B_TRANSLATE_MARK_COMMENT(text, comment) (text)
 #define B_NOT_TRANSLATED(text) (text)

@@ -1,5 +1,7 @@
 #include "PanelDialog.h"
 
+#include <Catalog.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -124,6 +126,11 @@ QString inQuotes(const std::string& bytes) {
     return "\u201C" + shown(bytes) + "\u201D";
 }
 
+// A text of the panel in the person's language with a value put in for its "%value%".
+QString withValue(const char* translated, const QString& value) {
+    return QString::fromUtf8(translated).replace(QLatin1String("%value%"), value);
+}
+
 } // namespace
 
 PanelDialog::PanelDialog(Kind kind, const std::string& start) : kind(kind) {
@@ -141,27 +148,27 @@ PanelDialog::PanelDialog(Kind kind, const std::string& start) : kind(kind) {
 void PanelDialog::build() {
     auto* up = new QToolButton;
     up->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
-    up->setToolTip("Up one folder (Alt+Up)");
-    up->setAccessibleName("Up one folder");
+    up->setToolTip(B_TRANSLATE("Up one folder (Alt+Up)"));
+    up->setAccessibleName(B_TRANSLATE("Up one folder"));
     up->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
     connect(up, &QToolButton::clicked, this, [this] { goUp(); });
     auto* home = new QToolButton;
     home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
-    home->setToolTip("Home folder (Alt+Home)");
-    home->setAccessibleName("Home folder");
+    home->setToolTip(B_TRANSLATE("Home folder (Alt+Home)"));
+    home->setAccessibleName(B_TRANSLATE("Home folder"));
     home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     connect(home, &QToolButton::clicked, this, [this] { Enter(typedBytes(QDir::homePath())); });
     auto* newFolder = new QToolButton;
     newFolder->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    newFolder->setToolTip("New folder");
-    newFolder->setAccessibleName("New folder");
+    newFolder->setToolTip(B_TRANSLATE("New folder"));
+    newFolder->setAccessibleName(B_TRANSLATE("New folder"));
     newFolder->setObjectName("newFolder");
     newFolder->setVisible(kind == SaveFile);
     connect(newFolder, &QToolButton::clicked, this, [this] { makeFolder(); });
 
     folderField = new QLineEdit;
     folderField->setObjectName("folder");
-    folderField->setAccessibleName("Folder");
+    folderField->setAccessibleName(B_TRANSLATE("Folder"));
     folderField->installEventFilter(this);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] {
         folderField->setFocus();
@@ -170,9 +177,9 @@ void PanelDialog::build() {
 
     list = new QTreeWidget;
     list->setObjectName("entries");
-    list->setAccessibleName("Files");
+    list->setAccessibleName(B_TRANSLATE("Files"));
     list->installEventFilter(this);
-    list->setHeaderLabels({"Name", "Size", "Modified"});
+    list->setHeaderLabels({B_TRANSLATE("Name"), B_TRANSLATE("Size"), B_TRANSLATE("Modified")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(kind == OpenFiles ? QAbstractItemView::ExtendedSelection
@@ -204,19 +211,19 @@ void PanelDialog::build() {
     nameField = new QLineEdit;
     nameField->setObjectName("name");
     typeBox = new QComboBox;
-    typeBox->setAccessibleName("File type");
+    typeBox->setAccessibleName(B_TRANSLATE("File type"));
     typeBox->setObjectName("type");
     typeBox->hide();
     connect(typeBox, &QComboBox::currentIndexChanged, this, [this] { relist(); });
-    hiddenBox = new QCheckBox("Show hidden files");
+    hiddenBox = new QCheckBox(B_TRANSLATE("Show hidden files"));
     hiddenBox->setObjectName("hidden");
     connect(hiddenBox, &QCheckBox::toggled, this, [this] { relist(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this, [this] { hiddenBox->toggle(); });
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* confirm =
-        buttons->addButton(kind == SaveFile ? "Save" : "Open", QDialogButtonBox::AcceptRole);
-    buttons->addButton(QDialogButtonBox::Cancel);
+    QPushButton* confirm = buttons->addButton(
+        kind == SaveFile ? B_TRANSLATE("Save") : B_TRANSLATE("Open"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(B_TRANSLATE("Cancel"), QDialogButtonBox::RejectRole);
     confirm->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &PanelDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PanelDialog::reject);
@@ -227,11 +234,12 @@ void PanelDialog::build() {
         completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
         field->setCompleter(completer);
         bool foldersOnly = field == folderField;
-        connect(field, &QLineEdit::textEdited, this, [this, completer, foldersOnly](const QString& text) {
-            static_cast<QStringListModel*>(completer->model())
-                ->setStringList(completions(text, foldersOnly));
-            if (!text.isEmpty()) completer->complete();
-        });
+        connect(field, &QLineEdit::textEdited, this,
+                [this, completer, foldersOnly](const QString& text) {
+                    static_cast<QStringListModel*>(completer->model())
+                        ->setStringList(completions(text, foldersOnly));
+                    if (!text.isEmpty()) completer->complete();
+                });
     }
 
     places = new QListWidget;
@@ -257,9 +265,9 @@ void PanelDialog::build() {
     grid->addLayout(top, 0, 0, 1, 4);
     grid->addLayout(middle, 1, 0, 1, 4);
     grid->addWidget(notice, 2, 0, 1, 4);
-    auto* nameLabel = new QLabel("Name:");
+    auto* nameLabel = new QLabel(B_TRANSLATE("Name:"));
     nameLabel->setBuddy(nameField);
-    nameField->setAccessibleName("Name");
+    nameField->setAccessibleName(B_TRANSLATE("Name"));
     grid->addWidget(nameLabel, 3, 0);
     grid->addWidget(nameField, 3, 1);
     grid->addWidget(typeBox, 3, 2, 1, 2);
@@ -284,7 +292,7 @@ void PanelDialog::SetFileType(const QString& description, const std::string& suf
     fileType = extension.empty() ? QString() : description + " (*" + shown(extension) + ")";
     QSignalBlocker quiet(typeBox);
     typeBox->clear();
-    if (!extension.empty()) typeBox->addItems({fileType, "All files (*)"});
+    if (!extension.empty()) typeBox->addItems({fileType, B_TRANSLATE("All files (*)")});
     typeBox->setVisible(!extension.empty());
     relist();
 }
@@ -302,7 +310,8 @@ std::string PanelDialog::Completed(const std::string& path) const {
 bool PanelDialog::Enter(const std::string& path) {
     DIR* dir = opendir(path.c_str());
     if (!dir) {
-        setNotice("Cannot open the folder " + inQuotes(path) + ": " + strerror(errno) + ".");
+        setNotice(withValue(B_TRANSLATE("Cannot open the folder %value%: "), inQuotes(path)) +
+                  strerror(errno) + ".");
         return false;
     }
     std::vector<Entry> found;
@@ -478,7 +487,7 @@ void PanelDialog::accept() {
     setNotice({});
     std::vector<std::string> paths = namedPaths();
     if (paths.empty()) {
-        if (kind == SaveFile) setNotice("Type a name for the file.");
+        if (kind == SaveFile) setNotice(B_TRANSLATE("Type a name for the file."));
         return;
     }
     if (paths.size() == 1 && isFolder(paths[0])) {
@@ -505,15 +514,17 @@ bool PanelDialog::checkChoice(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (kind == SaveFile) {
             if (!isFolder(pathbytes::FolderOf(path))) {
-                setNotice("There is no folder " + inQuotes(pathbytes::FolderOf(path)) + ".");
+                setNotice(withValue(B_TRANSLATE("There is no folder %value%."),
+                                    inQuotes(pathbytes::FolderOf(path))));
                 return false;
             }
             if (isFolder(path)) {
-                setNotice(inQuotes(pathbytes::NameOf(path)) + " is a folder.");
+                setNotice(withValue(B_TRANSLATE("%value% is a folder."),
+                                    inQuotes(pathbytes::NameOf(path))));
                 return false;
             }
         } else if (!exists(path)) {
-            setNotice("There is no file " + inQuotes(path) + ".");
+            setNotice(withValue(B_TRANSLATE("There is no file %value%."), inQuotes(path)));
             return false;
         }
     }
@@ -523,12 +534,13 @@ bool PanelDialog::checkChoice(const std::vector<std::string>& paths) {
 // Replacing a file is not undone, so the question's default keeps it.
 void PanelDialog::askToReplace(const std::string& path) {
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                inQuotes(pathbytes::NameOf(path)) +
-                                    " already exists. Do you want to replace it?",
+                                withValue(B_TRANSLATE("%value% already exists. Do you want to "
+                                                      "replace it?"),
+                                          inQuotes(pathbytes::NameOf(path))),
                                 QMessageBox::NoButton, this);
     box->setObjectName("replaceQuestion");
-    QPushButton* replace = box->addButton("Replace", QMessageBox::AcceptRole);
-    box->setDefaultButton(box->addButton(QMessageBox::Cancel));
+    QPushButton* replace = box->addButton(B_TRANSLATE("Replace"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(B_TRANSLATE("Cancel"), QMessageBox::RejectRole));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::buttonClicked, this, [this, replace, path](QAbstractButton* b) {
         if (b == replace && chosen) chosen({path});
@@ -539,15 +551,18 @@ void PanelDialog::askToReplace(const std::string& path) {
 void PanelDialog::makeFolder() {
     auto* ask = new QInputDialog(this);
     ask->setObjectName("newFolderQuestion");
-    ask->setWindowTitle("New folder");
-    ask->setLabelText("Name of the new folder:");
-    ask->setTextValue("New folder");
+    ask->setWindowTitle(B_TRANSLATE("New folder"));
+    ask->setLabelText(B_TRANSLATE("Name of the new folder:"));
+    ask->setTextValue(B_TRANSLATE("New folder"));
+    ask->setOkButtonText(B_TRANSLATE("OK"));
+    ask->setCancelButtonText(B_TRANSLATE("Cancel"));
     ask->setAttribute(Qt::WA_DeleteOnClose);
     connect(ask, &QInputDialog::textValueSelected, this, [this](const QString& text) {
         if (text.trimmed().isEmpty()) return;
         std::string path = resolve(text);
         if (mkdir(path.c_str(), 0777) != 0) {
-            setNotice("Cannot make the folder " + inQuotes(path) + ": " + strerror(errno) + ".");
+            setNotice(withValue(B_TRANSLATE("Cannot make the folder %value%: "), inQuotes(path)) +
+                      strerror(errno) + ".");
             return;
         }
         Enter(path);
@@ -575,10 +590,12 @@ void addBookmarks(std::vector<PanelDialog::Place>& places) {
     QByteArray text = file.read(64 * 1024);
     for (const QByteArray& line : text.split('\n')) {
         int space = line.indexOf(' ');
-        std::string path = portal::PathOfFileUri(line.left(space < 0 ? line.size() : space).toStdString());
+        std::string path =
+            portal::PathOfFileUri(line.left(space < 0 ? line.size() : space).toStdString());
         if (path.empty()) continue;
-        QString label = space < 0 ? shown(pathbytes::NameOf(path)) : QString::fromUtf8(line.mid(space + 1));
-        places.push_back({label, path});
+        QString label =
+            space < 0 ? shown(pathbytes::NameOf(path)) : QString::fromUtf8(line.mid(space + 1));
+        places.push_back({B_TRANSLATE_NOCOLLECT(label), path});
     }
 }
 
@@ -587,19 +604,19 @@ void addBookmarks(std::vector<PanelDialog::Place>& places) {
 std::vector<PanelDialog::Place> PanelDialog::Places() {
     std::vector<Place> places;
     std::string home = typedBytes(QDir::homePath());
-    places.push_back({"Home", home});
+    places.push_back({B_TRANSLATE_COMMENT("Home", "folder"), home});
     const std::pair<QStandardPaths::StandardLocation, const char*> userFolders[] = {
-        {QStandardPaths::DesktopLocation, "Desktop"},
-        {QStandardPaths::DocumentsLocation, "Documents"},
-        {QStandardPaths::DownloadLocation, "Downloads"},
-        {QStandardPaths::MusicLocation, "Music"},
-        {QStandardPaths::PicturesLocation, "Pictures"},
-        {QStandardPaths::MoviesLocation, "Videos"},
+        {QStandardPaths::DesktopLocation, B_TRANSLATE_MARK("Desktop")},
+        {QStandardPaths::DocumentsLocation, B_TRANSLATE_MARK("Documents")},
+        {QStandardPaths::DownloadLocation, B_TRANSLATE_MARK("Downloads")},
+        {QStandardPaths::MusicLocation, B_TRANSLATE_MARK("Music")},
+        {QStandardPaths::PicturesLocation, B_TRANSLATE_MARK("Pictures")},
+        {QStandardPaths::MoviesLocation, B_TRANSLATE_MARK("Videos")},
     };
     for (const auto& [location, label] : userFolders) {
         std::string path = typedBytes(QStandardPaths::writableLocation(location));
         if (path.empty() || path == home || !QFileInfo(shown(path)).isDir()) continue;
-        places.push_back({label, path});
+        places.push_back({B_TRANSLATE_NOCOLLECT(label), path});
     }
     addBookmarks(places);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
@@ -608,7 +625,7 @@ std::vector<PanelDialog::Place> PanelDialog::Places() {
         if (root != "/" && !root.startsWith("/media/") && !root.startsWith("/mnt/") &&
             !root.startsWith("/run/media/"))
             continue;
-        QString name = root == "/" ? QString("Computer") : volume.displayName();
+        QString name = root == "/" ? QString(B_TRANSLATE("Computer")) : volume.displayName();
         places.push_back({name, typedBytes(root)});
     }
     for (const std::string& path : recentFiles())

@@ -7,11 +7,12 @@
 
 #include <AppDefs.h>
 #include <Application.h>
+#include <Catalog.h>
 #include <Message.h>
 
 #include "PanelDialog.h"
-#include "PortalChooser.h"
 #include "PathBytes.h"
+#include "PortalChooser.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ BFilePanel::BFilePanel(file_panel_mode mode, BHandler* target, const entry_ref* 
                       : new BMessage(mode == B_OPEN_PANEL ? B_REFS_RECEIVED : B_SAVE_REQUESTED)),
       dialog(new PanelDialog(kindOf(mode, allowMultipleSelection), startFolder(directory))),
       start(startFolder(directory)), multiple(allowMultipleSelection) {
-    dialog->setWindowTitle(mode == B_OPEN_PANEL ? "Open" : "Save");
+    dialog->setWindowTitle(mode == B_OPEN_PANEL ? B_TRANSLATE("Open") : B_TRANSLATE("Save"));
     dialog->chosen = [this](const std::vector<std::string>& paths) { confirm(paths); };
     QObject::connect(dialog, &QDialog::rejected, dialog, [this] { finish(); });
 }

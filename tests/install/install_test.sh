@@ -344,6 +344,9 @@ debian_package_holds_the_program_and_names_its_dependencies)
     grep -q fonts-noto-color-emoji <<<"$depends" && fail "the emoji font is a Depends: $depends"
     grep -q "\bfonts-noto-color-emoji\b" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
         fail "the emoji font is not recommended"
+    # A font with Chinese, Japanese and Korean characters, so that such names are not boxes.
+    grep -q "\bfonts-noto-cjk\b" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+        fail "Recommends lacks fonts-noto-cjk: $(dpkg-deb -f "$deb" Recommends)"
     [ "$(dpkg-deb -f "$deb" Package)" = vindara ] || fail "package name"
     grep -qi sync <<<"$(dpkg-deb -f "$deb" Description)" || fail "the description says nothing of sync"
     [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "a placeholder Homepage"

@@ -22,7 +22,8 @@ NAMES = {
     ("BScrollView", 0), ("BListView", 1), ("ColumnListView", 2), ("MyColumnListView", 2),
     ("BPictureButton", 1), ("BBox", 1), ("ContactForm", 1), ("AddTextField", 2), ("AddButton", 2),
     ("AddField", 2), ("spawn_thread", 1), ("BLooper", 0), ("BHandler", 0), ("setObjectName", 0),
-    ("setProperty", 0), ("property", 0),
+    ("setProperty", 0), ("property", 0), ("createMethodCall", 2), ("createMethodCall", 3),
+    ("connect", 2), ("connect", 3),
 }
 # Calls whose first argument names a field of a message or an attribute.
 FIELD_CALLS = re.compile(
@@ -34,9 +35,9 @@ FIELD_CALLS = re.compile(
 def reads_like_text(text):
     if not re.search(r"[A-Za-z]", text) or text.startswith(("/", ".", "-", "%")):
         return False
-    if re.search(r"[A-Za-z]{2,}[ \n]+\(?[A-Za-z]", text):  # two words
+    if re.search(r"[A-Za-z']{2,}[ \n]+\(?[A-Za-z]", text):  # two words
         return True
-    if re.fullmatch(r"[A-Z][a-z]+", text):  # a capitalised word: "Save", "Cancel"
+    if re.fullmatch(r"[A-Z][a-z]+[.!?]?", text):  # a capitalised word: "Save", "Ready."
         return True
     return bool(re.search(r"[A-Za-z].*(:|\?|!|\.\.\.)\s*$", text)) and " " in text.strip() or \
         bool(re.fullmatch(r"[A-Za-z ]+ ?:", text))
@@ -46,7 +47,8 @@ def unmarked(root):
     faults = []
     for path in sources.source_files(root):
         for literal in sources.literals(path):
-            if literal.call in sources.MARKS or literal.call == sources.NOT_A_TEXT:
+            if literal.call in sources.MARKS | sources.COMMENTED or \
+                    literal.call == sources.NOT_A_TEXT:
                 continue
             if literal.call == sources.FORMAT and literal.argument == 0:
                 continue

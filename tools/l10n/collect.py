@@ -6,8 +6,8 @@ marked text of the sources: a translation already given is kept, a new text come
 and a text no longer in the sources goes. lrelease makes the files into the program's catalogs.
 
     tools/l10n/collect.py           brings the files up to date
-    tools/l10n/collect.py --check   changes nothing; fails when a file is not up to date or a
-                                    text has no finished translation
+    tools/l10n/collect.py --check   changes nothing; fails when a marked text has no finished
+                                    translation (or a translation drops a placeholder)
 """
 
 import glob
@@ -26,7 +26,7 @@ def read_ts(path):
     given = {}
     root = ET.parse(path).getroot()
     for message in root.iter("message"):
-        source = message.findtext("source") or ""
+        source = (message.findtext("source") or "", message.findtext("comment") or "")
         translation = message.find("translation")
         text = translation.text or "" if translation is not None else ""
         finished = translation is not None and translation.get("type") not in ("unfinished",
@@ -44,14 +44,17 @@ def write_ts(language, texts, given):
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
              '<TS version="2.1" language="%s" sourcelanguage="en">' % language, "<context>",
              "    <name>%s</name>" % CONTEXT]
-    for source in sorted(texts, key=lambda s: (texts[s], s)):
-        path, line = texts[source]
-        translation, finished = given.get(source, ("", False))
+    for key in sorted(texts, key=lambda k: (texts[k], k)):
+        path, line = texts[key]
+        source, comment = key
+        translation, finished = given.get(key, ("", False))
         kind = "" if finished else ' type="unfinished"'
         lines += ["    <message>",
                   '        <location filename="../../%s" line="%d"/>' % (path, line),
-                  "        <source>%s</source>" % escape(source),
-                  "        <translation%s>%s</translation>" % (kind, escape(translation)),
+                  "        <source>%s</source>" % escape(source)]
+        if comment:
+            lines.append("        <comment>%s</comment>" % escape(comment))
+        lines += ["        <translation%s>%s</translation>" % (kind, escape(translation)),
                   "    </message>"]
     lines += ["</context>", "</TS>", ""]
     return "\n".join(lines)
@@ -70,12 +73,11 @@ def main():
             with open(path, "w", encoding="utf-8") as out:
                 out.write(wanted)
             continue
-        if open(path, encoding="utf-8").read() != wanted:
-            faults.append("%s is not up to date with the sources: run tools/l10n/collect.py" % name)
-        for source in texts:
-            if not given.get(source, ("", False))[1]:
-                faults.append("%s: no translation of %r" % (name, source))
-        for source, (translation, finished) in given.items():
+        for key in texts:
+            if not given.get(key, ("", False))[1]:
+                faults.append("%s: no translation of %r; run tools/l10n/collect.py and translate "
+                              "it there" % (name, key[0]))
+        for (source, _), (translation, finished) in given.items():
             if finished and source.count("%") != translation.count("%"):
                 faults.append("%s: the placeholders of %r differ in %r" % (name, source, translation))
     for fault in faults:

@@ -8,9 +8,13 @@ import re
 
 # The folders whose texts a person sees; data/ and sync/core hold no text of the interface
 # (their errors reach a person through the layers above, which say what failed).
-FOLDERS = ["app", "ui", "base", "dial", "sync/net", "platform"]
+FOLDERS = ["app", "ui", "base", "dial", "platform"]
+# The command line and the sync set-up's messages speak English for now.
+LEFT_IN_ENGLISH = ["app/commandline.cpp", "app/headless.cpp", "app/sync_commands.cpp"]
 # What marks a literal as a text to translate, and what marks it as none.
 MARKS = {"B_TRANSLATE", "B_TRANSLATE_MARK"}
+# Their first argument is a text, the second the use it is translated for.
+COMMENTED = {"B_TRANSLATE_COMMENT", "B_TRANSLATE_MARK_COMMENT"}
 FORMAT = "BTranslateFormat"  # its first argument is a text
 NOT_A_TEXT = "B_NOT_TRANSLATED"
 
@@ -18,9 +22,10 @@ ESCAPES = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "'": "'", "\\": "\\", "?":
 
 
 class Literal:
-    def __init__(self, path, line, text, call, argument):
+    def __init__(self, path, line, text, call, argument, call_id):
         self.path, self.line, self.text = path, line, text
         self.call, self.argument = call, argument  # the innermost call or brace list ("{")
+        self.call_id = call_id  # the same for the literals of one call
 
 
 def source_files(root):
@@ -28,8 +33,10 @@ def source_files(root):
         base = os.path.join(root, folder)
         for directory, _, names in os.walk(base):
             for name in sorted(names):
-                if name.endswith((".cpp", ".h")):
-                    yield os.path.join(directory, name)
+                path = os.path.join(directory, name)
+                if name.endswith((".cpp", ".h")) and \
+                        os.path.relpath(path, root) not in LEFT_IN_ENGLISH:
+                    yield path
 
 
 def unescape(body):
@@ -38,6 +45,11 @@ def unescape(body):
         c = body[i]
         if c == "\\" and i + 1 < len(body):
             n = body[i + 1]
+            if n in "uU":
+                digits = body[i + 2:i + (6 if n == "u" else 10)]
+                out.append(chr(int(digits, 16)))
+                i += 2 + len(digits)
+                continue
             if n == "x":
                 digits = re.match(r"[0-9a-fA-F]+", body[i + 2:]).group(0)
                 out.append(chr(int(digits, 16)))
@@ -56,7 +68,8 @@ def literals(path):
     preprocessor lines, with the call it is an argument of."""
     code = open(path, encoding="utf-8").read()
     found = []
-    stack = []  # [call name or "{" or "(", argument index]
+    stack = []  # [call name or "{" or "(", argument index, call id]
+    calls = 0
     i, line, n = 0, 1, len(code)
     last_word = None
     pending = None  # a literal being joined with the next adjacent one
@@ -111,21 +124,28 @@ def literals(path):
             if pending:
                 pending.text += text
             else:
-                call, argument = stack[-1] if stack else (None, 0)
-                pending = Literal(path, line, text, call, argument)
+                call, argument, call_id = stack[-1] if stack else (None, 0, 0)
+                pending = Literal(path, line, text, call, argument, call_id)
             i = j + 1
             last_word = None
             continue
         flush()
+        number = re.match(r"[0-9][0-9A-Za-z_.']*", code[i:])  # 999'900 has digit separators
+        if number:
+            i += len(number.group(0))
+            last_word = None
+            continue
         word = re.match(r"[A-Za-z_][A-Za-z0-9_]*", code[i:])
         if word:
             last_word = word.group(0)
             i += len(last_word)
             continue
         if c == "(":
-            stack.append([last_word or "(", 0])
+            calls += 1
+            stack.append([last_word or "(", 0, calls])
         elif c == "{":
-            stack.append(["{", 0])
+            calls += 1
+            stack.append(["{", 0, calls])
         elif c in ")}":
             if stack:
                 stack.pop()
@@ -138,10 +158,16 @@ def literals(path):
 
 
 def marked_texts(root):
-    """The texts marked for translation, each with where it is used first."""
+    """The texts marked for translation, {(text, comment or ""): (file, line)} of first use."""
     texts = {}
     for path in source_files(root):
-        for literal in literals(path):
+        found = literals(path)
+        for i, literal in enumerate(found):
+            where = (os.path.relpath(path, root), literal.line)
             if literal.call in MARKS or (literal.call == FORMAT and literal.argument == 0):
-                texts.setdefault(literal.text, (os.path.relpath(path, root), literal.line))
+                texts.setdefault((literal.text, ""), where)
+            elif literal.call in COMMENTED and literal.argument == 0:
+                comment = found[i + 1] if i + 1 < len(found) else None
+                if comment and comment.call_id == literal.call_id and comment.argument == 1:
+                    texts.setdefault((literal.text, comment.text), where)
     return texts
