@@ -4,7 +4,7 @@ Each case starts the real program under a virtual display with the environment's
 variables and reads what it shows through AT-SPI (see screen_reader_test.py, whose helpers this
 uses): the menus, the list's headers and texts, the picture buttons, and the Add dialog.
 
-    dbus-run-session -- /usr/bin/python3 languages_test.py PROGRAM
+    /usr/bin/python3 languages_test.py PROGRAM   (it runs itself on a private bus)
 """
 
 import os
@@ -16,7 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screen_reader_test import (BOOK, accessibility_bus_ready, find, find_all,  # noqa: E402
-                                start_xvfb, wait_for)
+                                on_private_bus, start_xvfb, wait_for)
 
 PROGRAM = None
 
@@ -125,5 +125,6 @@ class Languages(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    on_private_bus()
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)

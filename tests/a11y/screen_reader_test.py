@@ -1,10 +1,12 @@
 """What a screen reader sees of the running program, read through AT-SPI.
 
-Run on a private session bus (dbus-run-session): the test starts a virtual X display and the
-desktop's accessibility bus (at-spi2-core), runs the real program with Qt's accessibility on,
-reads its tree with pyatspi and works it through that tree as a screen reader's user would.
+The test runs itself again on a private session bus (dbus-run-session) with a runtime folder of
+its own, where the desktop's accessibility bus (at-spi2-core) keeps its socket, so that tests
+running side by side never share one. It starts a virtual X display, runs the real program with
+Qt's accessibility on, reads its tree with pyatspi and works it through that tree as a screen
+reader's user would.
 
-    dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
+    /usr/bin/python3 screen_reader_test.py PROGRAM
 """
 
 import os
@@ -39,11 +41,35 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
+def on_private_bus():
+    """Runs this script again under its own session bus and runtime folder, unless it is there;
+    returns only there."""
+    if os.environ.get("VINDARA_TEST_PRIVATE_BUS"):
+        return
+    runtime = tempfile.mkdtemp(prefix="vindara-a11y-runtime-")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, VINDARA_TEST_PRIVATE_BUS="1")
+    try:
+        code = subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(code)
+
+
 def accessibility_bus_ready():
+    """Whether the accessibility bus answers, with its registry: asking for its address starts
+    at-spi2-core's launcher, which starts the bus; a ping starts the registry on it."""
     asked = subprocess.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-         "org.a11y.Bus.GetAddress"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    return asked.returncode == 0 and b"unix:" in asked.stdout
+        ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+         "/org/a11y/bus", "org.a11y.Bus.GetAddress"], stdout=subprocess.PIPE,
+        stderr=subprocess.DEVNULL, text=True)
+    address = asked.stdout.strip()
+    if asked.returncode != 0 or not address.startswith("unix:"):
+        return False
+    pinged = subprocess.run(
+        ["dbus-send", "--bus=" + address, "--print-reply", "--dest=org.a11y.atspi.Registry",
+         "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Peer.Ping"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return pinged.returncode == 0
 
 
 def wait_for(what, seconds=20, step=0.1):
@@ -244,5 +270,6 @@ class ScreenReaderTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    on_private_bus()
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
