@@ -595,7 +595,7 @@ void addBookmarks(std::vector<PanelDialog::Place>& places) {
         if (path.empty()) continue;
         QString label =
             space < 0 ? shown(pathbytes::NameOf(path)) : QString::fromUtf8(line.mid(space + 1));
-        places.push_back({B_TRANSLATE_NOCOLLECT(label), path});
+        places.push_back({label, path});
     }
 }
 
