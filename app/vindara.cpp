@@ -161,7 +161,9 @@ void VindaraApp::RefsReceived(BMessage* message) {
             LoadDocument(ref);
             opened = true;
         } else if (be_roster->LaunchAnotherCopy(&ref) != B_OK) {
-            ShowInfoAlert(("No other window could be opened for\n" + path).c_str());
+            ShowInfoAlert(
+                BTranslateFormat("No other window could be opened for\n%file%", {{"file", path}})
+                    .c_str());
         }
     }
     if (!vcards.empty() && ImportVCardFiles(vcards) > 0) mainWindow->PostMessage(MSG_REFRESH);

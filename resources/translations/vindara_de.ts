@@ -4,26 +4,33 @@
 <context>
     <name>Vindara</name>
     <message>
-        <location filename="../../app/vindara.cpp" line="40"/>
+        <location filename="../../app/vindara.cpp" line="41"/>
         <source>The file you tried to imports is not
 a valid Vindara File :(((</source>
         <translation>Die Datei, die Sie importieren wollten, ist
 keine gültige Vindara-Datei :(((</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="223"/>
+        <location filename="../../app/vindara.cpp" line="165"/>
+        <source>No other window could be opened for
+%file%</source>
+        <translation>Es ließ sich kein weiteres Fenster öffnen für
+%file%</translation>
+    </message>
+    <message>
+        <location filename="../../app/vindara.cpp" line="229"/>
         <source>The phone book could not be exported: no temporary file could be written for it.</source>
         <translation>Das Telefonbuch konnte nicht exportiert werden: Es ließ sich keine temporäre Datei dafür schreiben.</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="229"/>
+        <location filename="../../app/vindara.cpp" line="235"/>
         <source>The phone book could not be exported to
 %file%</source>
         <translation>Das Telefonbuch konnte nicht exportiert werden nach
 %file%</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="241"/>
+        <location filename="../../app/vindara.cpp" line="247"/>
         <source>No temporary file could be written to import
 %file%</source>
         <translation>Es ließ sich keine temporäre Datei schreiben, um zu importieren:
@@ -275,22 +282,22 @@ It has %count% digits; at most %most% can be dialled.</source>
 Sie hat %count% Ziffern; höchstens %most% lassen sich wählen.</translation>
     </message>
     <message>
-        <location filename="../../dial/dial.cpp" line="169"/>
+        <location filename="../../dial/dial.cpp" line="168"/>
         <source>The number could not be dialled</source>
         <translation>Die Nummer konnte nicht gewählt werden</translation>
     </message>
     <message>
-        <location filename="../../dial/dial.cpp" line="176"/>
+        <location filename="../../dial/dial.cpp" line="175"/>
         <source>No modem answers on %port%.</source>
         <translation>An %port% antwortet kein Modem.</translation>
     </message>
     <message>
-        <location filename="../../dial/dial.cpp" line="180"/>
+        <location filename="../../dial/dial.cpp" line="179"/>
         <source>The modem on %port% refused the call.</source>
         <translation>Das Modem an %port% hat den Anruf abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../../dial/dial.cpp" line="193"/>
+        <location filename="../../dial/dial.cpp" line="192"/>
         <source>The modem could not be hung up</source>
         <translation>Das Modem konnte nicht auflegen</translation>
     </message>
@@ -309,12 +316,12 @@ Sie hat keine Ziffer.</translation>
 %why%</translation>
     </message>
     <message>
-        <location filename="../../platform/app/Roster.cpp" line="105"/>
+        <location filename="../../platform/app/Roster.cpp" line="107"/>
         <source>The program %program% is not installed any more</source>
         <translation>Das Programm %program% ist nicht mehr installiert</translation>
     </message>
     <message>
-        <location filename="../../platform/app/Roster.cpp" line="114"/>
+        <location filename="../../platform/app/Roster.cpp" line="116"/>
         <source>The program did not start</source>
         <translation>Das Programm ist nicht gestartet</translation>
     </message>

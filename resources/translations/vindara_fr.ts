@@ -4,26 +4,33 @@
 <context>
     <name>Vindara</name>
     <message>
-        <location filename="../../app/vindara.cpp" line="40"/>
+        <location filename="../../app/vindara.cpp" line="41"/>
         <source>The file you tried to imports is not
 a valid Vindara File :(((</source>
         <translation>Le fichier que vous avez voulu importer n&apos;est pas
 un fichier Vindara valide :(((</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="223"/>
+        <location filename="../../app/vindara.cpp" line="165"/>
+        <source>No other window could be opened for
+%file%</source>
+        <translation>Aucune autre fenêtre n&apos;a pu être ouverte pour
+%file%</translation>
+    </message>
+    <message>
+        <location filename="../../app/vindara.cpp" line="229"/>
         <source>The phone book could not be exported: no temporary file could be written for it.</source>
         <translation>Le carnet n&apos;a pas pu être exporté : aucun fichier temporaire n&apos;a pu être écrit pour lui.</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="229"/>
+        <location filename="../../app/vindara.cpp" line="235"/>
         <source>The phone book could not be exported to
 %file%</source>
         <translation>Le carnet n&apos;a pas pu être exporté vers
 %file%</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="241"/>
+        <location filename="../../app/vindara.cpp" line="247"/>
         <source>No temporary file could be written to import
 %file%</source>
         <translation>Aucun fichier temporaire n&apos;a pu être écrit pour importer
@@ -275,22 +282,22 @@ It has %count% digits; at most %most% can be dialled.</source>
 il a %count% chiffres ; %most% au plus peuvent être composés.</translation>
     </message>
     <message>
-        <location filename="../../dial/dial.cpp" line="169"/>
+        <location filename="../../dial/dial.cpp" line="168"/>
         <source>The number could not be dialled</source>
         <translation>Le numéro n&apos;a pas pu être composé</translation>
     </message>
     <message>
-        <location filename="../../dial/dial.cpp" line="176"/>
+        <location filename="../../dial/dial.cpp" line="175"/>
         <source>No modem answers on %port%.</source>
         <translation>Aucun modem ne répond sur %port%.</translation>
     </message>
     <message>
-        <location filename="../../dial/dial.cpp" line="180"/>
+        <location filename="../../dial/dial.cpp" line="179"/>
         <source>The modem on %port% refused the call.</source>
         <translation>Le modem sur %port% a refusé l&apos;appel.</translation>
     </message>
     <message>
-        <location filename="../../dial/dial.cpp" line="193"/>
+        <location filename="../../dial/dial.cpp" line="192"/>
         <source>The modem could not be hung up</source>
         <translation>Le modem n&apos;a pas pu raccrocher</translation>
     </message>
@@ -309,12 +316,12 @@ il n&apos;a aucun chiffre.</translation>
 %why%</translation>
     </message>
     <message>
-        <location filename="../../platform/app/Roster.cpp" line="105"/>
+        <location filename="../../platform/app/Roster.cpp" line="107"/>
         <source>The program %program% is not installed any more</source>
         <translation>Le programme %program% n&apos;est plus installé</translation>
     </message>
     <message>
-        <location filename="../../platform/app/Roster.cpp" line="114"/>
+        <location filename="../../platform/app/Roster.cpp" line="116"/>
         <source>The program did not start</source>
         <translation>Le programme n&apos;a pas démarré</translation>
     </message>
