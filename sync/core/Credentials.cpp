@@ -45,3 +45,9 @@ bool Credentials::MayGoTo(const Url& url) const {
 std::string Credentials::Basic() const {
     return "Basic " + Base64(user + ":" + password);
 }
+
+std::string Credentials::Digest(const DigestChallenge& challenge, const std::string& method,
+                                const std::string& uri, const std::string& cnonce,
+                                unsigned nc) const {
+    return DigestAuthorization(challenge, user, password, method, uri, cnonce, nc);
+}

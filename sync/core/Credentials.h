@@ -4,6 +4,7 @@
 // names. Every request that carries them asks MayGoTo first.
 #pragma once
 
+#include "Digest.h"
 #include "Url.h"
 
 #include <optional>
@@ -21,6 +22,9 @@ public:
     bool MayGoTo(const Url& url) const;
     // The Authorization header's value for HTTP Basic.
     std::string Basic() const;
+    // The Authorization header's value answering a Digest challenge (see DigestAuthorization).
+    std::string Digest(const DigestChallenge& challenge, const std::string& method,
+                       const std::string& uri, const std::string& cnonce, unsigned nc) const;
     // The origin bound, "" when none is.
     std::string Origin() const { return origin ? origin->Origin() : std::string(); }
     const std::string& User() const { return user; }

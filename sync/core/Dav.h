@@ -7,6 +7,7 @@
 #include "Http.h"
 #include "Url.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,16 @@ private:
     HttpClient& http;
     Credentials credentials;
     int requests = 0;
+    // The server's Digest challenge once it gave one: from then on every request answers it
+    // (Digest is preferred over Basic), counting the requests made with its nonce.
+    std::optional<DigestChallenge> digest;
+    unsigned nonceCount = 0;
+    std::string cnonce;
 
+    // Sends to the credentials' origin only, with them: Basic until the server asks for
+    // Digest, and then Digest, answering its challenge again when its nonce went stale.
     HttpResponse Send(HttpRequest request);
+    HttpResponse SendAuthorized(HttpRequest request, const Url& url);
     // Follows redirects (at most five) within the origin, for the discovery steps; one to
     // another origin, or from https to http, is answered as not sent.
     HttpResponse SendFollowing(HttpRequest request, Url& finalUrl);

@@ -2,6 +2,7 @@
 
 #include "DavXml.h"
 
+#include <random>
 #include <unordered_set>
 
 namespace {
@@ -17,6 +18,25 @@ std::string HostOf(const std::string& url) {
 std::string MemberPath(const Url& base, const std::string& href) {
     auto u = base.Resolve(href);
     return DecodePath(u ? u->path : href);
+}
+
+// Every WWW-Authenticate value of an answer, as one list.
+std::string Challenges(const HttpResponse& r) {
+    std::string all;
+    for (const auto& [name, value] : r.headers)
+        if (name == "www-authenticate") all += (all.empty() ? "" : ",") + value;
+    return all;
+}
+
+std::string NewCnonce() {
+    std::random_device random;
+    std::string out;
+    for (int i = 0; i < 4; i++) {
+        char part[9];
+        snprintf(part, sizeof part, "%08x", unsigned(random()));
+        out += part;
+    }
+    return out;
 }
 
 const char* const kPlainHttp =
@@ -66,7 +86,9 @@ SyncError ErrorFor(const HttpResponse& r, const HttpRequest& request) {
     }
     if (r.status == 401) {
         e.kind = SyncError::Auth;
-        e.message = "The server " + host + " refused the user name or password.";
+        e.message = "The server " + host + " refused the user name or password";
+        std::string offered = DescribeSchemes(ParseChallenges(Challenges(r)));
+        e.message += offered.empty() ? "." : " (it asks for " + offered + ").";
     } else if (r.status == 403) {
         e.kind = SyncError::Refused;
         e.message = "The server " + host + " does not allow this (" + request.method + " " +
@@ -126,12 +148,28 @@ HttpResponse DavSession::Send(HttpRequest request) {
                                         ", where this account was set up";
         return refused;
     }
-    request.headers.emplace_back("Authorization", credentials.Basic());
     if (!request.body.empty()) {
         bool card = request.method == "PUT";
         request.headers.emplace_back("Content-Type", card ? "text/vcard; charset=utf-8"
                                                           : "application/xml; charset=utf-8");
     }
+    HttpResponse r = SendAuthorized(request, *url);
+    if (r.failure != HttpFailure::None || r.status != 401) return r;
+    // Asked for Digest: answered once, when it is news (Basic went before, or the nonce
+    // changed); a second refusal is the password's.
+    auto challenge = ChooseDigest(ParseChallenges(Challenges(r)));
+    if (!challenge || (digest && challenge->nonce == digest->nonce)) return r;
+    digest = std::move(challenge);
+    nonceCount = 0;
+    cnonce = NewCnonce();
+    return SendAuthorized(std::move(request), *url);
+}
+
+HttpResponse DavSession::SendAuthorized(HttpRequest request, const Url& url) {
+    request.headers.emplace_back(
+        "Authorization", digest ? credentials.Digest(*digest, request.method, url.path, cnonce,
+                                                     ++nonceCount)
+                                : credentials.Basic());
     requests++;
     return http.Send(request);
 }
