@@ -1,6 +1,7 @@
 #include "DavServer.h"
 
 #include "RadicaleServer.h"
+#include "SabreServer.h"
 #include "XandikosServer.h"
 
 #include <stdexcept>
@@ -119,6 +120,8 @@ bool AcceptsConnections(int port) {
 
 std::unique_ptr<DavServer> MakeDavServer(const std::string& name) {
     if (name == "xandikos") return std::make_unique<XandikosServer>();
+    if (name == "sabre-digest" || name == "sabre-both")
+        return std::make_unique<SabreServer>(name == "sabre-both");
     return std::make_unique<RadicaleServer>();
 }
 
@@ -173,7 +176,7 @@ DavServer::Answer DavServer::Request(const std::string& method, const std::strin
     std::string bodyFile = folder + "/req" + n, outFile = folder + "/out" + n,
                 headFile = folder + "/head" + n, codeFile = folder + "/code" + n;
     std::vector<std::string> args = {
-        "curl", "-s",    "-X", method,   "-u", std::string(kUser) + ":" + kPassword,
+        "curl", "-s",    curlAuth, "-X", method,   "-u", std::string(kUser) + ":" + kPassword,
         "-o",   outFile, "-D", headFile, "-w", "%{http_code}"};
     if (tls) args.insert(args.end(), {"--cacert", folder + "/cert.pem"});
     if (!body.empty()) {

@@ -1,4 +1,4 @@
-// A real CardDAV server for one test (Radicale or xandikos): 127.0.0.1 on a free port, its
+// A real CardDAV server for one test (Radicale, xandikos or sabre/dav): 127.0.0.1 on a free port, its
 // storage in a temporary folder that goes with it. The test also speaks to it as another device
 // would, with curl, so that what sync did is checked by an independent client.
 #pragma once
@@ -60,9 +60,10 @@ protected:
     int pid = 0;
     bool tls;
     int requestCount = 0;
+    std::string curlAuth = "--basic"; // how the other device's curl logs in
 };
 
-// The server a test names: "radicale" or "xandikos".
+// The server a test names: "radicale", "xandikos", "sabre-digest" or "sabre-both".
 std::unique_ptr<DavServer> MakeDavServer(const std::string& name);
 
 // Runs a program with its output to outPath (or nowhere); returns its exit status.
