@@ -2,8 +2,10 @@
 
 #include "ascii.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string>
 
 namespace {
 
@@ -39,9 +41,30 @@ std::string RemoveDotSegments(std::string_view path) {
 
 } // namespace
 
+namespace {
+
+// 127.x.y.z written as four decimal numbers of at most 255 without leading zeros, the one
+// spelling that every resolver reads as this computer (never "127.1", "127.0.0.1.5" or
+// "127.0.0.010", which some read as another address or look up as a name).
+bool IsLoopbackV4(std::string_view host) {
+    if (!host.starts_with("127.")) return false;
+    int parts = 0;
+    for (size_t at = 0; at <= host.size(); parts++) {
+        size_t dot = std::min(host.find('.', at), host.size());
+        std::string_view part = host.substr(at, dot - at);
+        if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0') ||
+            part.find_first_not_of("0123456789") != std::string_view::npos ||
+            std::stoi(std::string(part)) > 255)
+            return false;
+        at = dot + 1;
+    }
+    return parts == 4;
+}
+
+} // namespace
+
 bool Url::KeepsSecrets() const {
-    if (scheme == "https" || host == "localhost" || host == "[::1]") return true;
-    return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos;
+    return scheme == "https" || host == "localhost" || host == "[::1]" || IsLoopbackV4(host);
 }
 
 std::optional<Url> Url::Parse(std::string_view text) {

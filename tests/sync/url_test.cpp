@@ -71,6 +71,12 @@ TEST(SyncUrl, PasswordsTravelOverHttpsOrStayOnThisComputer) {
         {"http://192.168.1.10:5232/", false},
         {"http://127.example.org/", false},
         {"http://localhost.example.org/", false},
+        {"http://127.0.0.1.5/", false}, // looked up as a name
+        {"http://127./", false},
+        {"http://127.1/", false},        // 127.0.0.1 to some readers, a name to others
+        {"http://127.0.0.010/", false},  // octal to some readers
+        {"http://127.0.0.256/", false},
+        {"http://127.255.255.255/", true},
     };
     for (const auto& c : cases) {
         auto u = Url::Parse(c.url);
