@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -13,6 +14,24 @@ std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The path with every byte that may not stand in a URL as it is (controls, space, non-ASCII,
+// quotes and the like) percent-encoded, so that it goes on the wire and reads back as one.
+std::string EncodeRaw(std::string path) {
+    std::string out;
+    for (char c : path) {
+        auto b = static_cast<unsigned char>(c);
+        if (b <= ' ' || b >= 0x7f || std::strchr("\"<>\\^`{|}", c)) {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        } else {
+            out += c;
+        }
+    }
     return out;
 }
 
@@ -106,9 +125,17 @@ std::optional<Url> Url::Parse(std::string_view text) {
     if (host.empty()) return std::nullopt;
     for (char c : host)
         if (static_cast<unsigned char>(c) <= ' ' || c == '/' || c == '\\') return std::nullopt;
+    // A name or IPv4 address has no ':' or brackets; an IPv6 address in brackets holds hex
+    // digits, ':' and '.' only. Anything else would read back as another host or port.
+    bool bracketed = host.front() == '[';
+    std::string_view inner = bracketed ? host.substr(1, host.size() - 2) : host;
+    if (bracketed ? inner.empty() || inner.find_first_not_of("0123456789abcdefABCDEF:.") !=
+                                         std::string_view::npos
+                  : inner.find_first_of(":[]") != std::string_view::npos)
+        return std::nullopt;
     url.host = Lower(host);
     rest = rest.substr(0, rest.find_first_of("?#"));
-    url.path = RemoveDotSegments(rest.empty() ? "/" : rest);
+    url.path = EncodeRaw(RemoveDotSegments(rest.empty() ? "/" : rest));
     if ((url.scheme == "http" && url.port == 80) || (url.scheme == "https" && url.port == 443))
         url.port = 0;
     return url;
@@ -126,10 +153,10 @@ std::optional<Url> Url::Resolve(std::string_view href) const {
     Url out = *this;
     href = href.substr(0, href.find_first_of("?#"));
     if (href.starts_with("/")) {
-        out.path = RemoveDotSegments(href);
+        out.path = EncodeRaw(RemoveDotSegments(href));
     } else {
         std::string base = path.substr(0, path.rfind('/') + 1);
-        out.path = RemoveDotSegments(base + std::string(href));
+        out.path = EncodeRaw(RemoveDotSegments(base + std::string(href)));
     }
     return out;
 }

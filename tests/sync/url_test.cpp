@@ -19,6 +19,10 @@ TEST(SyncUrl, ParsesHttpAndHttpsOnly) {
         {"https://example.org:99999/", nullptr},
         {"https://:80/", nullptr},
         {"https://exa mple.org/", nullptr},
+        {"https://example.org:44[[[:443/a/", nullptr}, // would read back with another port
+        {"https://[::1]x]:443/", nullptr},
+        {"https://[]/", nullptr},
+        {"https://[fe80::1%eth0]/", nullptr},
     };
     for (const Case& c : cases) {
         auto u = Url::Parse(c.text);
@@ -43,6 +47,7 @@ TEST(SyncUrl, ResolvesHrefs) {
         {"../../../../etc", "https://dav.example.org/etc"},
         {"https://other.example.org/y", "https://other.example.org/y"},
         {"//cdn.example.org/z", "https://cdn.example.org/z"},
+        {"/a b/\xC3\xA9\n", "https://dav.example.org/a%20b/%C3%A9%0A"}, // raw bytes go encoded
     };
     for (const Case& c : cases) {
         auto u = base->Resolve(c.href);
