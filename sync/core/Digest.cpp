@@ -66,12 +66,6 @@ std::string Quoted(const std::string& s) {
 
 } // namespace
 
-std::string AuthChallenge::Param(std::string_view lowerName) const {
-    for (const auto& [name, value] : params)
-        if (name == lowerName) return value;
-    return {};
-}
-
 std::vector<AuthChallenge> ParseChallenges(std::string_view h) {
     std::vector<AuthChallenge> out;
     size_t i = 0;

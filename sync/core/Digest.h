@@ -13,7 +13,11 @@ struct AuthChallenge {
     std::string scheme; // as the server wrote it ("Digest", "Basic", ...)
     std::vector<std::pair<std::string, std::string>> params; // names in lower case, unquoted
 
-    std::string Param(std::string_view lowerName) const;
+    std::string Param(std::string_view lowerName) const {
+        for (const auto& [name, value] : params)
+            if (name == lowerName) return value;
+        return {};
+    }
 };
 
 // Every challenge of one or more WWW-Authenticate values (joined with "," or newlines).
