@@ -17,6 +17,10 @@ const CommandSpec kCommands[] = {
      RunVCardImport},
     {"--vcard-export", "BOOK.pbk OUT.vcf", "write every contact of BOOK to OUT as vCards",
      RunVCardExport},
+    {"--csv-import", "IN.csv BOOK.pbk",
+     "add the contacts of the spreadsheet IN to BOOK (created when missing)", RunCsvImport},
+    {"--csv-export", "BOOK.pbk OUT.csv", "write every contact of BOOK to OUT as a spreadsheet",
+     RunCsvExport},
     {"--dial", "NUMBER", "dial NUMBER as the Dial menu chose, as a tel: link does", RunDial},
     {"--sync-setup", "BOOK.pbk URL USER",
      "set BOOK up to sync with the CardDAV server or address book at URL (asks for the "

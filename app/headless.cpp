@@ -1,5 +1,6 @@
 #include "headless.h"
 
+#include <functional>
 #include <istream>
 #include <ostream>
 
@@ -8,6 +9,7 @@
 #include <OS.h>
 
 #include "confloadsave.h"
+#include "csv_book.h"
 #include "data.h"
 #include "dial.h"
 #include "dial_with.h"
@@ -58,34 +60,20 @@ std::string Contacts(int n) {
     return std::to_string(n) + (n == 1 ? " contact" : " contacts");
 }
 
-} // namespace
-
-int RunHelp(const CommandLine&, Console& console) {
-    console.out << UsageText();
-    return 0;
-}
-
-int RunVersion(const CommandLine&, Console& console) {
-    console.out << "Vindara " << kAppVersion << "\n";
-    return 0;
-}
-
-int RunVCardImport(const CommandLine& line, Console& console) {
-    const std::string &in = line.operands[0], &bookPath = line.operands[1];
+// Adds the contacts that add puts into the phone book at bookPath and saves it (made when
+// missing) once it gained a contact; add returns false with why when its file cannot be used,
+// and gives the line that says what it added.
+int AddToBook(Console& console, const std::string& bookPath,
+              const std::function<bool(Data& book, int& added, std::string& summary,
+                                       std::string& why)>& add) {
     Data& book = BookOfCommand();
     bool created = !PathExists(bookPath);
-    std::string why;
+    std::string why, summary;
     if (!created && !ReadBook(console, bookPath, book, why))
         return Fail(console, "cannot add to " + bookPath + ": " + why);
-    VCardImport import;
-    if (!ImportVCardFile(book, in.c_str(), import, why))
-        return Fail(console, "cannot read " + in + ": " + why);
-    if (!import.isVCard) return Fail(console, in + " is not a vCard file; nothing was written");
-    if (import.cards == 0) {
-        console.out << bookPath << ": no contacts in " << in << ".\n";
-        return 0;
-    }
-    if (created || import.added > 0) {
+    int added = 0;
+    if (!add(book, added, summary, why)) return Fail(console, why);
+    if (added > 0) {
         // Another program may have saved the book since it was read: its changes are merged.
         SaveReport saved;
         saved.outcome = SaveReport::Written;
@@ -103,8 +91,58 @@ int RunVCardImport(const CommandLine& line, Console& console) {
         BNode node(bookPath.c_str());
         BNodeInfo(&node).SetType(kDocumentType);
     }
-    console.out << bookPath << ": " << ImportSummary(import) << "\n";
+    console.out << bookPath << ": " << summary << "\n";
     return 0;
+}
+
+} // namespace
+
+int RunHelp(const CommandLine&, Console& console) {
+    console.out << UsageText();
+    return 0;
+}
+
+int RunVersion(const CommandLine&, Console& console) {
+    console.out << "Vindara " << kAppVersion << "\n";
+    return 0;
+}
+
+int RunVCardImport(const CommandLine& line, Console& console) {
+    const std::string& in = line.operands[0];
+    return AddToBook(console, line.operands[1], [&](Data& book, int& added, std::string& summary,
+                                                    std::string& why) {
+        VCardImport import;
+        if (!ImportVCardFile(book, in.c_str(), import, why)) {
+            why = "cannot read " + in + ": " + why;
+            return false;
+        }
+        if (!import.isVCard) {
+            why = in + " is not a vCard file; nothing was written";
+            return false;
+        }
+        added = import.added;
+        summary = import.cards == 0 ? "no contacts in " + in + "." : ImportSummary(import);
+        return true;
+    });
+}
+
+int RunCsvImport(const CommandLine& line, Console& console) {
+    const std::string& in = line.operands[0];
+    return AddToBook(console, line.operands[1], [&](Data& book, int& added, std::string& summary,
+                                                    std::string& why) {
+        CsvImport import;
+        if (!ImportCsvFile(book, in.c_str(), import, why)) {
+            why = "cannot read " + in + ": " + why;
+            return false;
+        }
+        if (!import.isTable) {
+            why = in + " names no column of a contact (such as Name or Phone); nothing was written";
+            return false;
+        }
+        added = import.added;
+        summary = CsvImportSummary(import);
+        return true;
+    });
 }
 
 int RunVCardExport(const CommandLine& line, Console& console) {
@@ -119,6 +157,17 @@ int RunVCardExport(const CommandLine& line, Console& console) {
         return Fail(console, "cannot write " + out + "; it is as it was");
     console.out << "Exported " << Contacts(book.count) << " to " << out << " as vCard "
                 << (four ? "4.0" : "3.0") << ".\n";
+    return 0;
+}
+
+int RunCsvExport(const CommandLine& line, Console& console) {
+    const std::string &bookPath = line.operands[0], &out = line.operands[1];
+    Data book;
+    std::string why;
+    if (!ReadBook(console, bookPath, book, why))
+        return Fail(console, "cannot read " + bookPath + ": " + why);
+    if (!ExportCsv(book, {}, out.c_str())) return Fail(console, "cannot write " + out + "; it is as it was");
+    console.out << "Exported " << Contacts(book.count) << " to " << out << " as CSV.\n";
     return 0;
 }
 

@@ -9,4 +9,6 @@ int RunHelp(const CommandLine& line, Console& console);
 int RunVersion(const CommandLine& line, Console& console);
 int RunVCardImport(const CommandLine& line, Console& console); // IN.vcf BOOK.pbk
 int RunVCardExport(const CommandLine& line, Console& console); // BOOK.pbk OUT.vcf
+int RunCsvImport(const CommandLine& line, Console& console);   // IN.csv BOOK.pbk
+int RunCsvExport(const CommandLine& line, Console& console);   // BOOK.pbk OUT.csv
 int RunDial(const CommandLine& line, Console& console);        // NUMBER or a tel: link

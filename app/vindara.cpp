@@ -24,6 +24,7 @@
 #include "alerts.h"
 #include "commands.h"
 #include "confloadsave.h"
+#include "csv_documents.h"
 #include "data.h"
 #include "dial.h"
 #include "documents.h"
@@ -126,8 +127,15 @@ void VindaraApp::MessageReceived(BMessage* message) {
         ImportVCards(message);
         break;
     case MSG_VCARD_EXPORT:
-        ExportVCards(message);
+    case MSG_CSV_EXPORT:
+        ExportContacts(message);
         break;
+    case MSG_CSV_IMPORT: {
+        entry_ref ref;
+        if (message->FindRef("refs", &ref) == B_OK && ImportCsvDocument(PathOf(ref)) > 0)
+            mainWindow->PostMessage(MSG_REFRESH);
+        break;
+    }
     case MSG_DIAL_NUMBER: // a tel: link given to a later copy
         mainWindow->PostMessage(message);
         break;
@@ -177,14 +185,17 @@ void VindaraApp::ImportVCards(BMessage* message) {
     if (!paths.empty() && ImportVCardFiles(paths) > 0) mainWindow->PostMessage(MSG_REFRESH);
 }
 
-void VindaraApp::ExportVCards(BMessage* message) {
+void VindaraApp::ExportContacts(BMessage* message) {
     std::string target = chosenPath(message);
     if (target.empty()) return;
     std::vector<int32> indexes;
     int32 index;
     for (int32 i = 0; message->FindInt32("index", i, &index) == B_OK; i++)
         indexes.push_back(index);
-    ExportVCardFile(target, indexes);
+    if (message->what == MSG_CSV_EXPORT)
+        ExportCsvDocument(target, indexes);
+    else
+        ExportVCardFile(target, indexes);
 }
 
 void VindaraApp::LoadDocument(const entry_ref& ref) {

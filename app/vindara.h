@@ -28,5 +28,5 @@ private:
     void Import(BMessage* message);
     void LoadDocument(const entry_ref& ref);
     void ImportVCards(BMessage* message);
-    void ExportVCards(BMessage* message);
+    void ExportContacts(BMessage* message); // as vCards or CSV
 };

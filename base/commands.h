@@ -44,4 +44,13 @@ enum : uint32 {
     MSG_SYNC_PROGRESS = 0x53795072,  // 'SyPr' from the sync thread: "what", "done", "total"
     MSG_SYNC_DONE = 0x5379446e,      // 'SyDn' from the sync thread: its outcome is ready
     MSG_SYNC_TICK = 0x5379546b,      // 'SyTk' once a minute: time for the sync every N minutes?
+    MSG_CSV_IMPORT = 0x63696d70,     // 'cimp' File > Import CSV ..., then the open panel
+    MSG_CSV_EXPORT = 0x63657870,     // 'cexp' File > Export CSV ..., then the save panel: "index"
+    MSG_PRINT = 0x70726e74,          // 'prnt' File > Print ... (Ctrl+Shift+P)
+    MSG_EXPORT_PDF = 0x65706466,     // 'epdf' File > Export PDF ...
+    MSG_PDF_CHOSEN = 0x70646663,     // 'pdfc' the PDF save panel's answer: "index"
+    MSG_PRINT_NOTES = 0x706e6f74,    // 'pnot' File > Print Notes: notes under their contacts
+    MSG_PRINT_PROGRESS = 0x50725072, // 'PrPr' time to look at the print; to its window: "done", "total"
+    MSG_PRINT_DONE = 0x5072446e,     // 'PrDn' to the print progress window: the print ended
+    MSG_PRINT_CANCEL = 0x5072436e,   // 'PrCn' the print progress window's Cancel
 };

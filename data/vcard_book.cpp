@@ -275,7 +275,7 @@ std::string BookAsVCards(const Data& book, const std::vector<int32_t>& indexes, 
 // The cards go to the file as they are made: a large book is never held as text in memory.
 bool ExportVCards(const Data& book, const std::vector<int32_t>& indexes, const char* path,
                   vcard::Version v) {
-    return ReplaceFile(path, [&](FileSink& out) {
+    return ReplacePrivateFile(path, [&](FileSink& out) {
                EachCard(book, indexes, v,
                         [&](const std::string& card) { out.Append(card.data(), card.size()); });
            }) == ReplaceResult::Written;

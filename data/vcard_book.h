@@ -49,6 +49,7 @@ std::string ImportSummary(const VCardImport& import);
 // so exporting the same book again gives the same UIDs.
 std::string BookAsVCards(const Data& book, const std::vector<int32_t>& indexes, vcard::Version v);
 
-// Writes BookAsVCards to path; false when the file could not be written (it is then as it was).
+// Writes BookAsVCards to path, readable by its owner only; false when the file could not be
+// written (it is then as it was).
 bool ExportVCards(const Data& book, const std::vector<int32_t>& indexes, const char* path,
                   vcard::Version v);

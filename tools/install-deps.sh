@@ -34,6 +34,9 @@ packages=(
   xdg-desktop-portal xdg-desktop-portal-gtk
   # vCard: another program's reader of our exports, and the yardstick of the import benchmark
   python3-vobject abook
+  # printing and spreadsheets: the PDF's text read back, and a spreadsheet program that reads
+  # the CSV export and writes it again
+  poppler-utils libreoffice-calc-nogui
 )
 # A package counts as there once its files are: installed, or configured with triggers still to
 # run (another apt may be running them right now), or half-configured.

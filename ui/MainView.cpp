@@ -57,6 +57,11 @@ const MenuEntry kFileItems[] = {
     {B_TRANSLATE_MARK("Export ..."), MSG_EXPORT, 'E'},
     {B_TRANSLATE_MARK("Import vCard ..."), MSG_VCARD_IMPORT, 'I', B_SHIFT_KEY},
     {B_TRANSLATE_MARK("Export vCard ..."), MSG_VCARD_EXPORT, 'E', B_SHIFT_KEY},
+    {B_TRANSLATE_MARK("Import CSV ..."), MSG_CSV_IMPORT, 0},
+    {B_TRANSLATE_MARK("Export CSV ..."), MSG_CSV_EXPORT, 0},
+    {B_TRANSLATE_MARK("Print ..."), MSG_PRINT, 'P', B_SHIFT_KEY}, // Ctrl+P stays the People import
+    {B_TRANSLATE_MARK("Export PDF ..."), MSG_EXPORT_PDF, 0},
+    {B_TRANSLATE_MARK("Print Notes"), MSG_PRINT_NOTES, 0},
     {B_TRANSLATE_MARK("Sync ..."), MSG_SYNC_WINDOW, 0},
     {B_TRANSLATE_MARK("Sync Now"), MSG_SYNC_NOW, 'R'},
     {B_TRANSLATE_MARK("Quit"), B_QUIT_REQUESTED,

@@ -28,6 +28,7 @@
 #include "NoteWindow.h"
 #include "PeopleImport.h"
 #include "Recovery.h"
+#include "PrintController.h"
 #include "SyncController.h"
 #include "alerts.h"
 #include "commands.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(BRect frame)
     AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_AS));
     AddShortcut(B_F1_KEY, 0, new BMessage(MSG_HELP));
     sync = std::make_unique<SyncController>(this);
+    print = std::make_unique<PrintController>(this);
     UpdateTitle();
 }
 
@@ -147,6 +149,7 @@ void MainWindow::DispatchMessage(BMessage* message, BHandler* target) {
 
 void MainWindow::MessageReceived(BMessage* message) {
     if (sync->MessageReceived(message)) return;
+    if (print->MessageReceived(message)) return;
     switch (message->what) {
     case MSG_ADD:
         OpenAdd();
@@ -174,10 +177,12 @@ void MainWindow::MessageReceived(BMessage* message) {
     case MSG_IMPORT:
     case MSG_EXPORT:
     case MSG_VCARD_IMPORT:
+    case MSG_CSV_IMPORT:
         ShowPanel(message->what);
         break;
     case MSG_VCARD_EXPORT:
-        ShowVCardExportPanel();
+    case MSG_CSV_EXPORT:
+        ShowContactExportPanel(message->what);
         break;
     case MSG_FIND:
         mainView->StartFind();
@@ -446,7 +451,8 @@ bool MainWindow::SavePhoneBook() {
 // Each panel says what it is for; phone book panels show phone books first, and a name saved
 // without an extension gets ".pbk".
 void MainWindow::ShowPanel(uint32 what) {
-    bool opens = what == MSG_LOAD || what == MSG_IMPORT || what == MSG_VCARD_IMPORT;
+    bool opens =
+        what == MSG_LOAD || what == MSG_IMPORT || what == MSG_VCARD_IMPORT || what == MSG_CSV_IMPORT;
     bool phoneBook = what == MSG_LOAD || what == MSG_SAVE_AS;
     BMessage message(what);
     // Save As uses the panel's own B_SAVE_REQUESTED.
@@ -461,25 +467,34 @@ void MainWindow::ShowPanel(uint32 what) {
                     : what == MSG_SAVE_AS ? B_TRANSLATE("Save phone book as")
                     : what == MSG_IMPORT  ? B_TRANSLATE("Import DOS phone book")
                     : what == MSG_EXPORT  ? B_TRANSLATE("Export DOS phone book")
-                                          : B_TRANSLATE("Import vCard files"));
+                    : what == MSG_CSV_IMPORT ? B_TRANSLATE("Import a CSV file")
+                                             : B_TRANSLATE("Import vCard files"));
     if (what == MSG_VCARD_IMPORT) panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf");
+    if (what == MSG_CSV_IMPORT) panel->SetFileType(B_TRANSLATE("CSV files"), ".csv");
     if (phoneBook) panel->SetFileType(B_TRANSLATE("Phone books"), ".pbk");
     panel->Show();
 }
 
-// Exports every contact, or the selected ones when several rows are selected; the panel's
-// message carries their store indexes as they are now.
-void MainWindow::ShowVCardExportPanel() {
-    BMessage message(MSG_VCARD_EXPORT);
+// Exports every contact, or the selected ones when several rows are selected, as vCards or CSV;
+// the panel's message carries their store indexes as they are now.
+void MainWindow::ShowContactExportPanel(uint32 what) {
+    BMessage message(what);
+    bool csv = what == MSG_CSV_EXPORT;
     std::vector<int32> chosen = mainView->List()->SelectedIndexes();
     if (chosen.size() > 1)
         for (int32 index : chosen)
             message.AddInt32("index", index);
     BFilePanel* panel =
         new BFilePanel(B_SAVE_PANEL, nullptr, nullptr, 0, false, &message, nullptr, false, true);
-    panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as vCards")
-                                      : B_TRANSLATE("Export every contact as vCards"));
-    panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf");
+    if (csv) {
+        panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as CSV")
+                                          : B_TRANSLATE("Export every contact as CSV"));
+        panel->SetFileType(B_TRANSLATE("CSV files"), ".csv");
+    } else {
+        panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as vCards")
+                                          : B_TRANSLATE("Export every contact as vCards"));
+        panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf");
+    }
     panel->Show();
 }
 

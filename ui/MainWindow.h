@@ -11,6 +11,7 @@
 
 class BPathMonitor;
 class MainView;
+class PrintController;
 class SyncController;
 
 class MainWindow : public BWindow {
@@ -58,7 +59,7 @@ private:
     // Saves to the phone book's file; without one, or when that fails, asks where (Save As).
     bool SavePhoneBook();
     void ShowPanel(uint32 what);
-    void ShowVCardExportPanel();
+    void ShowContactExportPanel(uint32 what);
     void SelectIndex(BMessage* message);
     void SelectContact(int32 index);
     void ChangeSkin(BMessage* message);
@@ -78,4 +79,5 @@ private:
     MainView* mainView;
     std::unique_ptr<SyncController> sync;
     std::unique_ptr<BPathMonitor> bookMonitor; // watches the book's file, while it has one
+    std::unique_ptr<PrintController> print;
 };

@@ -32,6 +32,7 @@ enum : status_t {
     B_FILE_ERROR = B_NO_MEMORY + 0x6000,
     B_NOT_ALLOWED = B_NO_MEMORY + 15,
     B_BUSY = B_NO_MEMORY + 16,
+    B_CANCELED = B_NO_MEMORY + 17,
 };
 
 // Type codes of message fields and attributes: four characters, the first in the high byte.

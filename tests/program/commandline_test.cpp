@@ -268,6 +268,80 @@ TEST_F(Headless, DialAsAProcessSaysOnlyItsOwnLines) {
     EXPECT_EQ(modem.Read(call.size()), call);
 }
 
+// A spreadsheet in, the book out again: what the import adds, that a second import adds nothing,
+// and that the export reads back as the same book.
+TEST_F(Headless, CsvImportAddsTheRowsAndExportGivesThemBack) {
+    ProgramFixture::WriteFile(File("in.csv"), "\xEF\xBB\xBFName,Phone,Location,Note\r\n"
+                                              "\"Smith, Anna\",+33 1 23,WORK,\"two\nlines\"\r\n"
+                                              "Zo\xC3\xAB,0612,HOME,\r\n");
+    Outcome make = Vindara("--csv-import in.csv book.pbk");
+    ASSERT_EQ(make.status, 0) << make.err;
+    EXPECT_EQ(make.out, "book.pbk: 2 contacts added.\n");
+    const std::string book = "Smith, Anna\n+33 1 23\nw\n[two\nlines]\n\nZo\xC3\xAB\n0612\nh\n\n\n";
+    EXPECT_EQ(ProgramFixture::ReadFile(File("book.pbk")), book);
+    EXPECT_EQ(Type(File("book.pbk")), "text/Vindara");
+    Outcome again = Vindara("--csv-import in.csv book.pbk");
+    EXPECT_EQ(again.out, "book.pbk: 0 contacts added, 2 skipped as already in the phone book.\n");
+
+    Outcome out = Vindara("--csv-export book.pbk out.csv");
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.out, "Exported 2 contacts to out.csv as CSV.\n");
+    EXPECT_EQ(ProgramFixture::ReadFile(File("out.csv")),
+              "Name,Phone,Location,Note\r\n\"Smith, Anna\",+33 1 23,WORK,\"two\nlines\"\r\n"
+              "Zo\xC3\xAB,0612,HOME,\r\n");
+    ASSERT_EQ(Vindara("--csv-import out.csv back.pbk").status, 0);
+    EXPECT_EQ(ProgramFixture::ReadFile(File("back.pbk")), book);
+
+    // Exports hold contacts: they are the user's alone, whatever the umask.
+    for (const char* file : {"out.csv", "out.vcf"}) {
+        ASSERT_EQ(Vindara(std::string(file).find("csv") != std::string::npos
+                              ? "--csv-export book.pbk out.csv"
+                              : "--vcard-export book.pbk out.vcf")
+                      .status,
+                  0);
+        EXPECT_EQ(std::filesystem::status(File(file)).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
+    ProgramFixture::WriteFile(File("colors.csv"), "Color,Size\r\nred,4\r\n");
+    Outcome refused = Vindara("--csv-import colors.csv book.pbk");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "vindara: colors.csv names no column of a contact (such as Name or "
+                           "Phone); nothing was written\n");
+    EXPECT_EQ(Vindara("--csv-export book.pbk nofolder/out.csv").err,
+              "vindara: cannot write nofolder/out.csv; it is as it was\n");
+    EXPECT_EQ(ProgramFixture::ReadFile(File("book.pbk")), book);
+}
+
+// The export goes through a spreadsheet program and back (CSV to its own format, that to CSV)
+// without losing a character: numbers stay text, line breaks and quotes stay in their cells.
+TEST_F(Headless, ACsvExportSurvivesASpreadsheetProgram) {
+    if (system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice (libreoffice-calc-nogui) is not installed";
+    const std::string book = "Anna \"Nan\" Smith, Jr.\n+33 (0)1 23 45\nw\n[call after 6\nEmail: "
+                             "a@example.org]\n\nZo\xC3\xAB \xF0\x9F\x98\x80\n0612 000\nh\n\n\n"
+                             "\xE7\x8E\x8B\xE8\x8A\xB3\n=1+1\nh\n[; ,]\n\n";
+    ProgramFixture::WriteFile(File("book.pbk"), book);
+    ASSERT_EQ(Vindara("--csv-export book.pbk out.csv").status, 0);
+    // Every column is read as text, as a person chooses in the import dialog for phone numbers.
+    std::string office = "cd '" + folder.string() + "' && soffice -env:UserInstallation=file://" +
+                         File("office") + " --headless ";
+    ASSERT_EQ(system((office + "--infilter='CSV:44,34,76,1,1/2/2/2/3/2/4/2' --convert-to ods "
+                               "out.csv >/dev/null 2>&1")
+                         .c_str()),
+              0);
+    ASSERT_TRUE(std::filesystem::exists(File("out.ods")));
+    std::filesystem::rename(File("out.csv"), File("first.csv"));
+    ASSERT_EQ(system((office + "--convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1' out.ods "
+                               ">/dev/null 2>&1")
+                         .c_str()),
+              0);
+    Outcome back = Vindara("--csv-import out.csv back.pbk");
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.out, "back.pbk: 3 contacts added.\n");
+    EXPECT_EQ(ProgramFixture::ReadFile(File("back.pbk")), book);
+}
+
 using HeadlessDial = ProgramFixture;
 
 TEST_F(HeadlessDial, DialsALinkIntoTheModemAndHangsUpAfterEnter) {

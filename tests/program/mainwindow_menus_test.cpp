@@ -96,6 +96,11 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         {"Export ...", 0x6578706f, 'E'},
         {"Import vCard ...", 0x76696d70, 'I', true},
         {"Export vCard ...", 0x76657870, 'E', true},
+        {"Import CSV ...", 0x63696d70, 0},
+        {"Export CSV ...", 0x63657870, 0},
+        {"Print ...", 0x70726e74, 'P', true},
+        {"Export PDF ...", 0x65706466, 0},
+        {"Print Notes", 0x706e6f74, 0},
         {"Sync ...", 0x53796e63, 0},
         {"Sync Now", 0x53794e77, 'R'},
         {"Quit", 0x5f515251, 'Q'}, // B_QUIT_REQUESTED, as the close box
@@ -105,7 +110,7 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         BMenu* menu;
         const ItemSpec* items;
         int32 count;
-    } menus[] = {{bar->SubmenuAt(0), file, 12}, {bar->SubmenuAt(4), help, 2}};
+    } menus[] = {{bar->SubmenuAt(0), file, int32(std::size(file))}, {bar->SubmenuAt(4), help, 2}};
     for (auto& m : menus) {
         ASSERT_EQ(m.menu->CountItems(), m.count) << m.menu->Name();
         EXPECT_FALSE(m.menu->IsRadioMode());

@@ -1,0 +1,35 @@
+#include "csv_documents.h"
+
+#include "alerts.h"
+#include "csv_book.h"
+#include "data.h"
+#include "documents.h"
+#include "file_io.h"
+#include "history.h"
+
+int ImportCsvDocument(const std::string& path) {
+    CsvImport import;
+    std::string why;
+    std::string text;
+    if (!ImportCsvFile(*database, path.c_str(), import, why)) {
+        text = NameOf(path) + " could not be read: " + why + ".";
+    } else if (!import.isTable) {
+        text = NameOf(path) +
+               " is not a list of contacts: its first row names no column such as Name or Phone.";
+    } else {
+        for (uint32_t id : import.ids)
+            history.NoteAdded(id);
+        history.Commit();
+        if (import.added > 0) Saved = false;
+        text = "CSV import of " + NameOf(path) + ":\n" + CsvImportSummary(import);
+    }
+    ShowInfoAlert(text.c_str());
+    return import.added;
+}
+
+bool ExportCsvDocument(const std::string& path, const std::vector<int32>& indexes) {
+    std::vector<int32_t> chosen(indexes.begin(), indexes.end());
+    if (ExportCsv(*database, chosen, path.c_str())) return true;
+    ShowInfoAlert(("The contacts could not be exported to\n" + path).c_str());
+    return false;
+}
