@@ -1,5 +1,7 @@
 #include "csv_documents.h"
 
+#include <Catalog.h>
+
 #include "alerts.h"
 #include "csv_book.h"
 #include "data.h"
@@ -12,16 +14,18 @@ int ImportCsvDocument(const std::string& path) {
     std::string why;
     std::string text;
     if (!ImportCsvFile(*database, path.c_str(), import, why)) {
-        text = NameOf(path) + " could not be read: " + why + ".";
+        text = BTranslateFormat("%file% could not be read: %why%.", {{"file", NameOf(path)}, {"why", why}});
     } else if (!import.isTable) {
-        text = NameOf(path) +
-               " is not a list of contacts: its first row names no column such as Name or Phone.";
+        text = BTranslateFormat(
+            "%file% is not a list of contacts: its first row names no column such as Name or Phone.",
+            {{"file", NameOf(path)}});
     } else {
         for (uint32_t id : import.ids)
             history.NoteAdded(id);
         history.Commit();
         if (import.added > 0) Saved = false;
-        text = "CSV import of " + NameOf(path) + ":\n" + CsvImportSummary(import);
+        text = BTranslateFormat("CSV import of %file%:", {{"file", NameOf(path)}}) + "\n" +
+               CsvImportSummary(import);
     }
     ShowInfoAlert(text.c_str());
     return import.added;
@@ -30,6 +34,6 @@ int ImportCsvDocument(const std::string& path) {
 bool ExportCsvDocument(const std::string& path, const std::vector<int32>& indexes) {
     std::vector<int32_t> chosen(indexes.begin(), indexes.end());
     if (ExportCsv(*database, chosen, path.c_str())) return true;
-    ShowInfoAlert(("The contacts could not be exported to\n" + path).c_str());
+    ShowInfoAlert(BTranslateFormat("The contacts could not be exported to\n%path%", {{"path", path}}).c_str());
     return false;
 }

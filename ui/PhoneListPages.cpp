@@ -1,5 +1,6 @@
 #include "PhoneListPages.h"
 
+#include <Catalog.h>
 #include <PrintJob.h>
 
 #include <algorithm>
@@ -74,7 +75,7 @@ private:
         font_height h = job.Height(kFooterSize, false);
         float baseline = height - h.descent;
         job.StrokeLine(BPoint(0, bottom + 2), BPoint(width, bottom + 2));
-        std::string number = "Page " + std::to_string(page);
+        std::string number = BTranslateFormat("Page %number%", {{"number", std::to_string(page)}});
         float numberWidth = job.StringWidth(number.c_str(), kFooterSize, false);
         std::string title = Fitted(job, options.title, kFooterSize, false, width - numberWidth - 24);
         job.DrawString(title.c_str(), BPoint(0, baseline), kFooterSize, false);

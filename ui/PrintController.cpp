@@ -1,6 +1,7 @@
 #include "PrintController.h"
 
 #include <Button.h>
+#include <Catalog.h>
 #include <Entry.h>
 #include <FilePanel.h>
 #include <Menu.h>
@@ -34,7 +35,7 @@ struct PrintJobRun {
     std::atomic<bool> cancel{false};
     std::atomic<size_t> done{0};
     std::atomic<bool> finished{false}; // why is written, and the thread touches nothing more
-    BPrintJob job{"Phone book"};
+    BPrintJob job{B_TRANSLATE("Phone book")};
     PrintedContacts contacts;
     PhoneListOptions options;
     std::string pdfPath; // empty when the pages go to a printer
@@ -48,15 +49,15 @@ namespace {
 class PrintProgressWindow : public BWindow {
 public:
     PrintProgressWindow(BRect frame, std::shared_ptr<PrintJobRun> run)
-        : BWindow(frame, "Printing", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+        : BWindow(frame, B_TRANSLATE("Printing"), B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
                   B_CURRENT_WORKSPACE),
           run(std::move(run)) {
         BRect bounds = Bounds();
-        bar = new BStatusBar(BRect(10, 8, bounds.right - 10, 52), "progress", "Drawing the pages ...");
+        bar = new BStatusBar(BRect(10, 8, bounds.right - 10, 52), "progress", B_TRANSLATE("Drawing the pages ..."));
         AddChild(bar);
         AddChild(new BButton(BRect(bounds.right - 90, bounds.bottom - 34, bounds.right - 10,
                                    bounds.bottom - 10),
-                             "Cancel", "Cancel", new BMessage(MSG_PRINT_CANCEL),
+                             "Cancel", B_TRANSLATE("Cancel"), new BMessage(MSG_PRINT_CANCEL),
                              B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM));
         AddShortcut(B_ESCAPE, 0, new BMessage(MSG_PRINT_CANCEL));
     }
@@ -65,7 +66,7 @@ public:
         switch (message->what) {
         case MSG_PRINT_CANCEL:
             run->cancel = true;
-            bar->SetTo(bar->CurrentValue(), "Cancelling ...");
+            bar->SetTo(bar->CurrentValue(), B_TRANSLATE("Cancelling ..."));
             break;
         case MSG_PRINT_PROGRESS: {
             int32 done = 0, total = 0;
@@ -73,9 +74,11 @@ public:
             message->FindInt32("total", &total);
             bar->SetMaxValue(float(total));
             if (!run->cancel)
-                bar->SetTo(float(done), ("Drawing the pages: " + std::to_string(done) + " of " +
-                                         std::to_string(total) + " contacts")
-                                            .c_str());
+                bar->SetTo(float(done),
+                           BTranslateFormat("Drawing the pages: %done% of %total% contacts",
+                                            {{"done", std::to_string(done)},
+                                             {"total", std::to_string(total)}})
+                               .c_str());
             break;
         }
         case MSG_PRINT_DONE:
@@ -104,18 +107,18 @@ int32 RunPrint(void* data) {
     delete handle;
     auto progress = [&](size_t done) { run->done = done; };
     if (run->job.BeginJob() != B_OK) {
-        run->why = run->pdfPath.empty() ? "The printer could not be opened."
-                                        : "The PDF file could not be made.";
+        run->why = run->pdfPath.empty() ? B_TRANSLATE("The printer could not be opened.")
+                                        : B_TRANSLATE("The PDF file could not be made.");
     } else if (!DrawPhoneList(run->job, run->contacts, run->options, run->cancel, progress)) {
         run->job.CancelJob();
     } else if (run->job.CommitJob() != B_OK) {
-        run->why = "The pages could not be sent to the printer.";
+        run->why = B_TRANSLATE("The pages could not be sent to the printer.");
     } else if (!run->pdfPath.empty()) {
         const std::string& pdf = run->job.PdfBytes();
         if (ReplacePrivateFile(run->pdfPath.c_str(), [&](FileSink& out) {
                 out.Append(pdf.data(), pdf.size());
             }) != ReplaceResult::Written)
-            run->why = "The phone list could not be written to\n" + run->pdfPath;
+            run->why = BTranslateFormat("The phone list could not be written to\n%path%", {{"path", run->pdfPath}});
     }
     run->finished = true;
     return 0;
@@ -133,7 +136,7 @@ PrintedContacts ContactsOf(const std::vector<int32>& indexes) {
 }
 
 std::string BookTitle() {
-    return database->path.empty() ? "Untitled" : NameOf(database->path);
+    return database->path.empty() ? B_TRANSLATE("Untitled") : NameOf(database->path);
 }
 
 } // namespace
@@ -183,7 +186,7 @@ void PrintController::MarkNotesItem() {
 
 bool PrintController::Busy() const {
     if (!run) return false;
-    ShowInfoAlert("The phone book is being printed. Wait for it, or cancel it, first.");
+    ShowInfoAlert(B_TRANSLATE("The phone book is being printed. Wait for it, or cancel it, first."));
     return true;
 }
 
@@ -205,9 +208,9 @@ void PrintController::ShowPdfPanel() {
             message.AddInt32("index", index);
     BFilePanel* panel =
         new BFilePanel(B_SAVE_PANEL, target, nullptr, 0, false, &message, nullptr, false, true);
-    panel->SetTitle(chosen.size() > 1 ? "Export the selected contacts as PDF"
-                                      : "Export the phone book as PDF");
-    panel->SetFileType("PDF files", ".pdf");
+    panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as PDF")
+                                      : B_TRANSLATE("Export the phone book as PDF"));
+    panel->SetFileType(B_TRANSLATE("PDF files"), ".pdf");
     panel->Show();
 }
 

@@ -1,5 +1,7 @@
 #include "PrintJob.h"
 
+#include <Catalog.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QFont>
@@ -61,7 +63,7 @@ status_t BPrintJob::ConfigJob(bool* selectionOnly) {
     state->printer->setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                    QPageLayout::Millimeter);
     QPrintDialog dialog(state->printer.get(), QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(QString::fromUtf8(B_TRANSLATE("Print")));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionOnly != nullptr);
     if (selectionOnly && *selectionOnly) dialog.setPrintRange(QAbstractPrintDialog::Selection);
     if (dialog.exec() != QDialog::Accepted) {
@@ -78,7 +80,7 @@ void BPrintJob::SetPdfOutput() {
     state->buffer->open(QIODevice::WriteOnly);
     state->writer = std::make_unique<QPdfWriter>(state->buffer.get());
     state->writer->setTitle(state->name);
-    state->writer->setCreator(QStringLiteral("Vindara"));
+    state->writer->setCreator(QString::fromUtf8(B_NOT_TRANSLATED("Vindara")));
     state->writer->setResolution(600);
     bool us = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
     state->writer->setPageLayout(QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4),

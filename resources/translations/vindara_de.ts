@@ -4,33 +4,33 @@
 <context>
     <name>Vindara</name>
     <message>
-        <location filename="../../app/vindara.cpp" line="41"/>
+        <location filename="../../app/vindara.cpp" line="42"/>
         <source>The file you tried to imports is not
 a valid Vindara File :(((</source>
         <translation>Die Datei, die Sie importieren wollten, ist
 keine gültige Vindara-Datei :(((</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="165"/>
+        <location filename="../../app/vindara.cpp" line="173"/>
         <source>No other window could be opened for
 %file%</source>
         <translation>Es ließ sich kein weiteres Fenster öffnen für
 %file%</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="229"/>
+        <location filename="../../app/vindara.cpp" line="240"/>
         <source>The phone book could not be exported: no temporary file could be written for it.</source>
         <translation>Das Telefonbuch konnte nicht exportiert werden: Es ließ sich keine temporäre Datei dafür schreiben.</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="235"/>
+        <location filename="../../app/vindara.cpp" line="246"/>
         <source>The phone book could not be exported to
 %file%</source>
         <translation>Das Telefonbuch konnte nicht exportiert werden nach
 %file%</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="247"/>
+        <location filename="../../app/vindara.cpp" line="258"/>
         <source>No temporary file could be written to import
 %file%</source>
         <translation>Es ließ sich keine temporäre Datei schreiben, um zu importieren:
@@ -91,6 +91,28 @@ Vindara versucht es weiter; Speichern des Telefonbuchs bewahrt sie dauerhaft.</t
         <location filename="../../base/Recovery.cpp" line="161"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../../base/csv_documents.cpp" line="17"/>
+        <source>%file% could not be read: %why%.</source>
+        <translation>%file% konnte nicht gelesen werden: %why%.</translation>
+    </message>
+    <message>
+        <location filename="../../base/csv_documents.cpp" line="20"/>
+        <source>%file% is not a list of contacts: its first row names no column such as Name or Phone.</source>
+        <translation>%file% ist keine Kontaktliste: Ihre erste Zeile nennt keine Spalte wie Name oder Telefon.</translation>
+    </message>
+    <message>
+        <location filename="../../base/csv_documents.cpp" line="27"/>
+        <source>CSV import of %file%:</source>
+        <translation>CSV-Import von %file%:</translation>
+    </message>
+    <message>
+        <location filename="../../base/csv_documents.cpp" line="37"/>
+        <source>The contacts could not be exported to
+%path%</source>
+        <translation>Die Kontakte konnten nicht exportiert werden nach
+%path%</translation>
     </message>
     <message>
         <location filename="../../base/documents.cpp" line="21"/>
@@ -191,11 +213,6 @@ Your contacts were not written into it. Save them to another file?</source>
 %file%
 ist kein Vindara-Telefonbuch mehr: Ein anderes Programm hat sie geändert.
 Ihre Kontakte wurden nicht hineingeschrieben. In einer anderen Datei speichern?</translation>
-    </message>
-    <message>
-        <location filename="../../base/vcard_documents.cpp" line="39"/>
-        <source>%file% could not be read: %why%.</source>
-        <translation>%file% konnte nicht gelesen werden: %why%.</translation>
     </message>
     <message>
         <location filename="../../base/vcard_documents.cpp" line="43"/>
@@ -344,6 +361,11 @@ Sie hat keine Ziffer.</translation>
         <location filename="../../platform/device/SerialPort.cpp" line="167"/>
         <source>The device did not take the bytes within %count% seconds</source>
         <translation>Das Gerät hat die Bytes nicht innerhalb von %count% Sekunden angenommen</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface/PrintJob.cpp" line="66"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location filename="../../platform/private/PanelDialog.cpp" line="151"/>
@@ -684,160 +706,205 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <location filename="../../ui/MainView.cpp" line="60"/>
+        <source>Import CSV ...</source>
+        <translation>CSV importieren ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="61"/>
+        <source>Export CSV ...</source>
+        <translation>CSV exportieren ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="62"/>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="63"/>
+        <source>Export PDF ...</source>
+        <translation>PDF exportieren ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="64"/>
+        <source>Print Notes</source>
+        <translation>Notizen drucken</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="65"/>
         <source>Sync ...</source>
         <translation>Abgleich ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="61"/>
+        <location filename="../../ui/MainView.cpp" line="66"/>
         <source>Sync Now</source>
         <translation>Jetzt abgleichen</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="62"/>
+        <location filename="../../ui/MainView.cpp" line="67"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="68"/>
+        <location filename="../../ui/MainView.cpp" line="73"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="69"/>
+        <location filename="../../ui/MainView.cpp" line="74"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="70"/>
+        <location filename="../../ui/MainView.cpp" line="75"/>
         <source>Add Contact ...</source>
         <translation>Kontakt hinzufügen ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="71"/>
+        <location filename="../../ui/MainView.cpp" line="76"/>
         <source>Find</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="75"/>
+        <location filename="../../ui/MainView.cpp" line="80"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="76"/>
+        <location filename="../../ui/MainView.cpp" line="81"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="118"/>
+        <location filename="../../ui/MainView.cpp" line="123"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="128"/>
+        <location filename="../../ui/MainView.cpp" line="133"/>
         <source>Skins</source>
         <translation>Skins</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="167"/>
+        <location filename="../../ui/MainView.cpp" line="172"/>
         <source>Dial Number ...</source>
         <translation>Nummer wählen ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="229"/>
+        <location filename="../../ui/MainView.cpp" line="234"/>
         <source>Find:</source>
         <translation>Suchen:</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="238"/>
+        <location filename="../../ui/MainView.cpp" line="243"/>
         <source>No contact matches</source>
         <translation>Kein Kontakt passt</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="50"/>
+        <location filename="../../ui/MainWindow.cpp" line="51"/>
         <source>You didn&apos;t saved anything !!
 Are you sure you want to continue ?</source>
         <translation>Sie haben nichts gespeichert!
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="52"/>
+        <location filename="../../ui/MainWindow.cpp" line="53"/>
         <source>You didn&apos;t saved anything !!
 Are you sure you want to quit ?</source>
         <translation>Sie haben nichts gespeichert!
 Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="104"/>
+        <location filename="../../ui/MainWindow.cpp" line="106"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="243"/>
+        <location filename="../../ui/MainWindow.cpp" line="248"/>
         <source>Don&apos;t save</source>
         <translation>Nicht speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="260"/>
+        <location filename="../../ui/MainWindow.cpp" line="265"/>
         <source>Save and Exit</source>
         <translation>Speichern und beenden</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="312"/>
+        <location filename="../../ui/MainWindow.cpp" line="317"/>
         <source>Note for %name%</source>
         <translation>Notiz zu %name%</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="460"/>
+        <location filename="../../ui/MainWindow.cpp" line="466"/>
         <source>Load phone book</source>
         <translation>Telefonbuch laden</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="461"/>
+        <location filename="../../ui/MainWindow.cpp" line="467"/>
         <source>Save phone book as</source>
         <translation>Telefonbuch speichern unter</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="462"/>
+        <location filename="../../ui/MainWindow.cpp" line="468"/>
         <source>Import DOS phone book</source>
         <translation>DOS-Telefonbuch importieren</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="463"/>
+        <location filename="../../ui/MainWindow.cpp" line="469"/>
         <source>Export DOS phone book</source>
         <translation>DOS-Telefonbuch exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="464"/>
+        <location filename="../../ui/MainWindow.cpp" line="470"/>
+        <source>Import a CSV file</source>
+        <translation>Eine CSV-Datei importieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainWindow.cpp" line="471"/>
         <source>Import vCard files</source>
         <translation>vCard-Dateien importieren</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="465"/>
+        <location filename="../../ui/MainWindow.cpp" line="472"/>
         <source>vCard files</source>
         <translation>vCard-Dateien</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="466"/>
+        <location filename="../../ui/MainWindow.cpp" line="473"/>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainWindow.cpp" line="474"/>
         <source>Phone books</source>
         <translation>Telefonbücher</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="480"/>
+        <location filename="../../ui/MainWindow.cpp" line="490"/>
+        <source>Export the selected contacts as CSV</source>
+        <translation>Die ausgewählten Kontakte als CSV exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainWindow.cpp" line="491"/>
+        <source>Export every contact as CSV</source>
+        <translation>Alle Kontakte als CSV exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainWindow.cpp" line="494"/>
         <source>Export the selected contacts as vCards</source>
         <translation>Die gewählten Kontakte als vCards exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="481"/>
+        <location filename="../../ui/MainWindow.cpp" line="495"/>
         <source>Export every contact as vCards</source>
         <translation>Alle Kontakte als vCards exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="546"/>
+        <location filename="../../ui/MainWindow.cpp" line="561"/>
         <source>The user guide is in English.</source>
         <translation>Die Anleitung gibt es nur auf Englisch.</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="554"/>
+        <location filename="../../ui/MainWindow.cpp" line="569"/>
         <source>No program was found to show the user guide. It is the file
 %file%</source>
         <translation>Es wurde kein Programm gefunden, das die Anleitung zeigt. Sie ist die Datei
@@ -887,6 +954,78 @@ Möchten Sie wirklich beenden?</translation>
         <location filename="../../ui/PeopleImport.cpp" line="60"/>
         <source>No phone number</source>
         <translation>Keine Telefonnummer</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhoneListPages.cpp" line="78"/>
+        <source>Page %number%</source>
+        <translation>Seite %number%</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="38"/>
+        <source>Phone book</source>
+        <translation>Telefonbuch</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="52"/>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="56"/>
+        <source>Drawing the pages ...</source>
+        <translation>Die Seiten werden gezeichnet ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="69"/>
+        <source>Cancelling ...</source>
+        <translation>Wird abgebrochen ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="78"/>
+        <source>Drawing the pages: %done% of %total% contacts</source>
+        <translation>Die Seiten werden gezeichnet: %done% von %total% Kontakten</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="110"/>
+        <source>The printer could not be opened.</source>
+        <translation>Der Drucker konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="111"/>
+        <source>The PDF file could not be made.</source>
+        <translation>Die PDF-Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="115"/>
+        <source>The pages could not be sent to the printer.</source>
+        <translation>Die Seiten konnten nicht an den Drucker gesendet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="121"/>
+        <source>The phone list could not be written to
+%path%</source>
+        <translation>Die Telefonliste konnte nicht geschrieben werden nach
+%path%</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="189"/>
+        <source>The phone book is being printed. Wait for it, or cancel it, first.</source>
+        <translation>Das Telefonbuch wird gerade gedruckt. Warten Sie darauf oder brechen Sie den Druck zuerst ab.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="211"/>
+        <source>Export the selected contacts as PDF</source>
+        <translation>Die ausgewählten Kontakte als PDF exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="212"/>
+        <source>Export the phone book as PDF</source>
+        <translation>Das Telefonbuch als PDF exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="213"/>
+        <source>PDF files</source>
+        <translation>PDF-Dateien</translation>
     </message>
     <message>
         <location filename="../../ui/Skin.cpp" line="38"/>

@@ -4,33 +4,33 @@
 <context>
     <name>Vindara</name>
     <message>
-        <location filename="../../app/vindara.cpp" line="41"/>
+        <location filename="../../app/vindara.cpp" line="42"/>
         <source>The file you tried to imports is not
 a valid Vindara File :(((</source>
         <translation>Le fichier que vous avez voulu importer n&apos;est pas
 un fichier Vindara valide :(((</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="165"/>
+        <location filename="../../app/vindara.cpp" line="173"/>
         <source>No other window could be opened for
 %file%</source>
         <translation>Aucune autre fenêtre n&apos;a pu être ouverte pour
 %file%</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="229"/>
+        <location filename="../../app/vindara.cpp" line="240"/>
         <source>The phone book could not be exported: no temporary file could be written for it.</source>
         <translation>Le carnet n&apos;a pas pu être exporté : aucun fichier temporaire n&apos;a pu être écrit pour lui.</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="235"/>
+        <location filename="../../app/vindara.cpp" line="246"/>
         <source>The phone book could not be exported to
 %file%</source>
         <translation>Le carnet n&apos;a pas pu être exporté vers
 %file%</translation>
     </message>
     <message>
-        <location filename="../../app/vindara.cpp" line="247"/>
+        <location filename="../../app/vindara.cpp" line="258"/>
         <source>No temporary file could be written to import
 %file%</source>
         <translation>Aucun fichier temporaire n&apos;a pu être écrit pour importer
@@ -91,6 +91,28 @@ Vindara continue d&apos;essayer ; enregistrer le carnet les garde pour de bon.</
         <location filename="../../base/Recovery.cpp" line="161"/>
         <source>Restore</source>
         <translation>Restaurer</translation>
+    </message>
+    <message>
+        <location filename="../../base/csv_documents.cpp" line="17"/>
+        <source>%file% could not be read: %why%.</source>
+        <translation>%file% n&apos;a pas pu être lu : %why%.</translation>
+    </message>
+    <message>
+        <location filename="../../base/csv_documents.cpp" line="20"/>
+        <source>%file% is not a list of contacts: its first row names no column such as Name or Phone.</source>
+        <translation>%file% n’est pas une liste de contacts : sa première ligne ne nomme aucune colonne comme Nom ou Téléphone.</translation>
+    </message>
+    <message>
+        <location filename="../../base/csv_documents.cpp" line="27"/>
+        <source>CSV import of %file%:</source>
+        <translation>Importation CSV de %file% :</translation>
+    </message>
+    <message>
+        <location filename="../../base/csv_documents.cpp" line="37"/>
+        <source>The contacts could not be exported to
+%path%</source>
+        <translation>Les contacts n’ont pas pu être exportés vers
+%path%</translation>
     </message>
     <message>
         <location filename="../../base/documents.cpp" line="21"/>
@@ -191,11 +213,6 @@ Your contacts were not written into it. Save them to another file?</source>
 %file%
 n&apos;est plus un carnet Vindara : un autre programme l&apos;a modifié.
 Vos contacts n&apos;y ont pas été écrits. Les enregistrer dans un autre fichier ?</translation>
-    </message>
-    <message>
-        <location filename="../../base/vcard_documents.cpp" line="39"/>
-        <source>%file% could not be read: %why%.</source>
-        <translation>%file% n&apos;a pas pu être lu : %why%.</translation>
     </message>
     <message>
         <location filename="../../base/vcard_documents.cpp" line="43"/>
@@ -344,6 +361,11 @@ il n&apos;a aucun chiffre.</translation>
         <location filename="../../platform/device/SerialPort.cpp" line="167"/>
         <source>The device did not take the bytes within %count% seconds</source>
         <translation>L&apos;appareil n&apos;a pas pris les octets en %count% secondes</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface/PrintJob.cpp" line="66"/>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location filename="../../platform/private/PanelDialog.cpp" line="151"/>
@@ -684,160 +706,205 @@ rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <location filename="../../ui/MainView.cpp" line="60"/>
+        <source>Import CSV ...</source>
+        <translation>Importer un CSV ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="61"/>
+        <source>Export CSV ...</source>
+        <translation>Exporter en CSV ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="62"/>
+        <source>Print ...</source>
+        <translation>Imprimer ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="63"/>
+        <source>Export PDF ...</source>
+        <translation>Exporter en PDF ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="64"/>
+        <source>Print Notes</source>
+        <translation>Imprimer les notes</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="65"/>
         <source>Sync ...</source>
         <translation>Synchronisation ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="61"/>
+        <location filename="../../ui/MainView.cpp" line="66"/>
         <source>Sync Now</source>
         <translation>Synchroniser</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="62"/>
+        <location filename="../../ui/MainView.cpp" line="67"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="68"/>
+        <location filename="../../ui/MainView.cpp" line="73"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="69"/>
+        <location filename="../../ui/MainView.cpp" line="74"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="70"/>
+        <location filename="../../ui/MainView.cpp" line="75"/>
         <source>Add Contact ...</source>
         <translation>Ajouter un contact ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="71"/>
+        <location filename="../../ui/MainView.cpp" line="76"/>
         <source>Find</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="75"/>
+        <location filename="../../ui/MainView.cpp" line="80"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="76"/>
+        <location filename="../../ui/MainView.cpp" line="81"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="118"/>
+        <location filename="../../ui/MainView.cpp" line="123"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="128"/>
+        <location filename="../../ui/MainView.cpp" line="133"/>
         <source>Skins</source>
         <translation>Thèmes</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="167"/>
+        <location filename="../../ui/MainView.cpp" line="172"/>
         <source>Dial Number ...</source>
         <translation>Composer un numéro ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="229"/>
+        <location filename="../../ui/MainView.cpp" line="234"/>
         <source>Find:</source>
         <translation>Chercher :</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="238"/>
+        <location filename="../../ui/MainView.cpp" line="243"/>
         <source>No contact matches</source>
         <translation>Aucun contact ne correspond</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="50"/>
+        <location filename="../../ui/MainWindow.cpp" line="51"/>
         <source>You didn&apos;t saved anything !!
 Are you sure you want to continue ?</source>
         <translation>Vous n&apos;avez rien enregistré !
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="52"/>
+        <location filename="../../ui/MainWindow.cpp" line="53"/>
         <source>You didn&apos;t saved anything !!
 Are you sure you want to quit ?</source>
         <translation>Vous n&apos;avez rien enregistré !
 Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="104"/>
+        <location filename="../../ui/MainWindow.cpp" line="106"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="243"/>
+        <location filename="../../ui/MainWindow.cpp" line="248"/>
         <source>Don&apos;t save</source>
         <translation>Ne pas enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="260"/>
+        <location filename="../../ui/MainWindow.cpp" line="265"/>
         <source>Save and Exit</source>
         <translation>Enregistrer et quitter</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="312"/>
+        <location filename="../../ui/MainWindow.cpp" line="317"/>
         <source>Note for %name%</source>
         <translation>Note de %name%</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="460"/>
+        <location filename="../../ui/MainWindow.cpp" line="466"/>
         <source>Load phone book</source>
         <translation>Charger un carnet</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="461"/>
+        <location filename="../../ui/MainWindow.cpp" line="467"/>
         <source>Save phone book as</source>
         <translation>Enregistrer le carnet sous</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="462"/>
+        <location filename="../../ui/MainWindow.cpp" line="468"/>
         <source>Import DOS phone book</source>
         <translation>Importer un carnet DOS</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="463"/>
+        <location filename="../../ui/MainWindow.cpp" line="469"/>
         <source>Export DOS phone book</source>
         <translation>Exporter un carnet DOS</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="464"/>
+        <location filename="../../ui/MainWindow.cpp" line="470"/>
+        <source>Import a CSV file</source>
+        <translation>Importer un fichier CSV</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainWindow.cpp" line="471"/>
         <source>Import vCard files</source>
         <translation>Importer des fichiers vCard</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="465"/>
+        <location filename="../../ui/MainWindow.cpp" line="472"/>
         <source>vCard files</source>
         <translation>Fichiers vCard</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="466"/>
+        <location filename="../../ui/MainWindow.cpp" line="473"/>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainWindow.cpp" line="474"/>
         <source>Phone books</source>
         <translation>Carnets</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="480"/>
+        <location filename="../../ui/MainWindow.cpp" line="490"/>
+        <source>Export the selected contacts as CSV</source>
+        <translation>Exporter les contacts sélectionnés en CSV</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainWindow.cpp" line="491"/>
+        <source>Export every contact as CSV</source>
+        <translation>Exporter tous les contacts en CSV</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainWindow.cpp" line="494"/>
         <source>Export the selected contacts as vCards</source>
         <translation>Exporter les contacts choisis en vCards</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="481"/>
+        <location filename="../../ui/MainWindow.cpp" line="495"/>
         <source>Export every contact as vCards</source>
         <translation>Exporter tous les contacts en vCards</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="546"/>
+        <location filename="../../ui/MainWindow.cpp" line="561"/>
         <source>The user guide is in English.</source>
         <translation>Le guide n&apos;existe qu&apos;en anglais.</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="554"/>
+        <location filename="../../ui/MainWindow.cpp" line="569"/>
         <source>No program was found to show the user guide. It is the file
 %file%</source>
         <translation>Aucun programme n&apos;a été trouvé pour afficher le guide. C&apos;est le fichier
@@ -887,6 +954,78 @@ Voulez-vous vraiment quitter ?</translation>
         <location filename="../../ui/PeopleImport.cpp" line="60"/>
         <source>No phone number</source>
         <translation>Aucun numéro</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhoneListPages.cpp" line="78"/>
+        <source>Page %number%</source>
+        <translation>Page %number%</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="38"/>
+        <source>Phone book</source>
+        <translation>Annuaire</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="52"/>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="56"/>
+        <source>Drawing the pages ...</source>
+        <translation>Dessin des pages ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="69"/>
+        <source>Cancelling ...</source>
+        <translation>Annulation ...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="78"/>
+        <source>Drawing the pages: %done% of %total% contacts</source>
+        <translation>Dessin des pages : %done% contacts sur %total%</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="110"/>
+        <source>The printer could not be opened.</source>
+        <translation>L’imprimante n’a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="111"/>
+        <source>The PDF file could not be made.</source>
+        <translation>Le fichier PDF n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="115"/>
+        <source>The pages could not be sent to the printer.</source>
+        <translation>Les pages n’ont pas pu être envoyées à l’imprimante.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="121"/>
+        <source>The phone list could not be written to
+%path%</source>
+        <translation>La liste téléphonique n’a pas pu être écrite dans
+%path%</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="189"/>
+        <source>The phone book is being printed. Wait for it, or cancel it, first.</source>
+        <translation>L’annuaire est en cours d’impression. Attendez la fin, ou annulez-la d’abord.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="211"/>
+        <source>Export the selected contacts as PDF</source>
+        <translation>Exporter les contacts sélectionnés en PDF</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="212"/>
+        <source>Export the phone book as PDF</source>
+        <translation>Exporter l’annuaire en PDF</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PrintController.cpp" line="213"/>
+        <source>PDF files</source>
+        <translation>Fichiers PDF</translation>
     </message>
     <message>
         <location filename="../../ui/Skin.cpp" line="38"/>
