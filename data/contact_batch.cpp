@@ -2,9 +2,12 @@
 
 #include "record.h"
 
+#include <algorithm>
+
 namespace {
 
 void MakeStoredLine(std::string& text) {
+    std::replace(text.begin(), text.end(), '\0', ' '); // a NUL would end the stored text
     if (text.empty())
         text = " ";
     else
@@ -40,7 +43,9 @@ bool ContactBatch::Add(std::string name, std::string tel, char location, std::st
     MakeStoredLine(name);
     MakeStoredLine(tel);
     if (!held_.empty() && held_.count(Key(name, tel))) return false;
-    kept_.push_back({Keep(name), Keep(tel), Keep(note), location});
+    std::string safeNote(note);
+    std::replace(safeNote.begin(), safeNote.end(), '\0', ' ');
+    kept_.push_back({Keep(name), Keep(tel), Keep(safeNote), location});
     return true;
 }
 

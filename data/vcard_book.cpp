@@ -14,6 +14,7 @@ namespace {
 
 // A name or number as the store will keep it, so that duplicates are found as they will stand.
 void MakeStoredLine(std::string& text) {
+    std::replace(text.begin(), text.end(), '\0', ' '); // a NUL would end the stored text
     if (text.empty())
         text = " ";
     else
@@ -104,6 +105,7 @@ VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& 
         }
         MakeStoredLine(c->name);
         MakeStoredLine(c->tel);
+        std::replace(c->note.begin(), c->note.end(), '\0', ' ');
         if (!held.empty() && held.count(Key(c->name, c->tel))) {
             import.duplicates++;
             return;

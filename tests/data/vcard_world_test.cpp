@@ -7,6 +7,7 @@
 #include <vcard.h>
 #include <vcard_book.h>
 #include <vcard_contact.h>
+#include <phonebook_file.h>
 
 #include <algorithm>
 
@@ -314,6 +315,20 @@ TEST_F(VCardWorldImport, AnEmptyFileHoldsNoContactsAndAnEmptyBookExportsAsOne) {
         EXPECT_EQ(r.added, 0);
         EXPECT_EQ(book.count, 1);
     }
+}
+
+// A NUL byte inside a value would end the stored text: an empty number makes a book that no
+// longer loads. Imports (vCard and CSV) keep such a byte as a space.
+TEST_F(VCardWorldImport, ANulByteInAValueNeverEmptiesAStoredText) {
+    Data book;
+    std::string card("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Simon\r\nTEL:\0\0" "555\r\n"
+                     "NOTE:a\0b\r\nEND:VCARD\r\n", 68);
+    ASSERT_EQ(ImportVCards(book, card).added, 1);
+    EXPECT_EQ(Contents(book), (std::vector<Contact>{{"Simon", "  555", 'h', "a b"}}));
+    ASSERT_TRUE(PhoneBookFile::Save(book, File("book.pbk").c_str()));
+    Data back;
+    ASSERT_TRUE(PhoneBookFile::Load(back, File("book.pbk").c_str()));
+    EXPECT_EQ(Contents(back), Contents(book));
 }
 
 } // namespace
