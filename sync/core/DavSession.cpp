@@ -278,7 +278,9 @@ bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError&
                 return false;
             for (const DavResponse& r : list.responses) {
                 auto u = homeUrl.Resolve(r.href);
-                if (r.addressBook && u && u->path != homeUrl.path) {
+                // Only an address book of the home set's own origin is kept.
+                if (r.addressBook && u && u->path != homeUrl.path &&
+                    u->Origin() == homeUrl.Origin()) {
                     u->path = WithTrailingSlash(u->path);
                     addressBook = *u;
                     return true;
