@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
 void MakeStoredLine(std::string& text) {
     std::replace(text.begin(), text.end(), '\0', ' '); // a NUL would end the stored text
     if (text.empty())
@@ -14,7 +12,7 @@ void MakeStoredLine(std::string& text) {
         SafeLineInPlace(text.data(), text.size());
 }
 
-std::string Key(std::string_view name, std::string_view tel) {
+std::string ContactKey(std::string_view name, std::string_view tel) {
     std::string key;
     key.reserve(name.size() + tel.size() + 1);
     key.append(name);
@@ -23,13 +21,11 @@ std::string Key(std::string_view name, std::string_view tel) {
     return key;
 }
 
-} // namespace
-
 ContactBatch::ContactBatch(const Data& book, size_t textBytes) {
     texts_.reserve(textBytes);
     held_.reserve(size_t(book.count) * 2);
     for (int32_t i = 0; i < book.count; i++)
-        held_.insert(Key(book.people[i]->name, book.people[i]->tel));
+        held_.insert(ContactKey(book.people[i]->name, book.people[i]->tel));
 }
 
 uint32_t ContactBatch::Keep(std::string_view text) {
@@ -42,7 +38,7 @@ uint32_t ContactBatch::Keep(std::string_view text) {
 bool ContactBatch::Add(std::string name, std::string tel, char location, std::string_view note) {
     MakeStoredLine(name);
     MakeStoredLine(tel);
-    if (!held_.empty() && held_.count(Key(name, tel))) return false;
+    if (!held_.empty() && held_.count(ContactKey(name, tel))) return false;
     std::string safeNote(note);
     std::replace(safeNote.begin(), safeNote.end(), '\0', ' ');
     kept_.push_back({Keep(name), Keep(tel), Keep(safeNote), location});

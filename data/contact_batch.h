@@ -16,6 +16,14 @@
 #include <unordered_set>
 #include <vector>
 
+// A name or number as the store will keep it, made in place, so that duplicates are found as
+// they will stand: a NUL (which would end the stored text), CR or LF becomes a space, and an
+// empty text a single space.
+void MakeStoredLine(std::string& text);
+
+// The key under which an import finds a contact the book holds: name, NUL, number.
+std::string ContactKey(std::string_view name, std::string_view tel);
+
 class ContactBatch {
 public:
     // textBytes: about how many bytes the texts to add take, when it is known.

@@ -1,6 +1,7 @@
 #include "vcard_book.h"
 
 #include "charset.h"
+#include "contact_batch.h"
 #include "file_io.h"
 #include "record.h"
 
@@ -11,24 +12,6 @@
 using namespace std::literals;
 
 namespace {
-
-// A name or number as the store will keep it, so that duplicates are found as they will stand.
-void MakeStoredLine(std::string& text) {
-    std::replace(text.begin(), text.end(), '\0', ' '); // a NUL would end the stored text
-    if (text.empty())
-        text = " ";
-    else
-        SafeLineInPlace(text.data(), text.size());
-}
-
-std::string Key(std::string_view name, std::string_view tel) {
-    std::string key;
-    key.reserve(name.size() + tel.size() + 1);
-    key.append(name);
-    key += '\0';
-    key.append(tel);
-    return key;
-}
 
 std::string Plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -85,7 +68,7 @@ VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& 
     std::unordered_set<std::string> held;
     held.reserve(size_t(book.count) * 2);
     for (int32_t i = 0; i < book.count; i++)
-        held.insert(Key(book.people[i]->name, book.people[i]->tel));
+        held.insert(ContactKey(book.people[i]->name, book.people[i]->tel));
     out.texts.reserve(bytes.size() / 2);
     auto keep = [&](const std::string& text, bool note) {
         uint32_t at = uint32_t(out.texts.size());
@@ -106,7 +89,7 @@ VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& 
         MakeStoredLine(c->name);
         MakeStoredLine(c->tel);
         std::replace(c->note.begin(), c->note.end(), '\0', ' ');
-        if (!held.empty() && held.count(Key(c->name, c->tel))) {
+        if (!held.empty() && held.count(ContactKey(c->name, c->tel))) {
             import.duplicates++;
             return;
         }

@@ -190,41 +190,34 @@ std::string Property::Exact(std::string text) const {
     return bytes;
 }
 
-std::vector<std::string> Property::Values() const {
-    std::vector<std::string> values;
-    if (IsBinary()) return values;
-    std::string bytes = DecodedBytes(*this);
+// The escaped bytes split at each separator that no backslash escapes, each piece unescaped.
+static std::vector<std::string> SplitUnescaped(const std::string& bytes, char separator,
+                                               bool keepEmpty) {
+    std::vector<std::string> pieces;
     size_t start = 0;
     for (size_t i = 0; i <= bytes.size(); i++) {
         if (i + 1 < bytes.size() && bytes[i] == '\\') {
             i++;
             continue;
         }
-        if (i >= bytes.size() || bytes[i] == ',') {
-            std::string v = Unescape(std::string_view(bytes).substr(start, i - start), true, false);
-            if (!v.empty()) values.push_back(std::move(v));
+        if (i >= bytes.size() || bytes[i] == separator) {
+            std::string piece =
+                Unescape(std::string_view(bytes).substr(start, i - start), true, separator == ';');
+            if (keepEmpty || !piece.empty()) pieces.push_back(std::move(piece));
             start = i + 1;
         }
     }
-    return values;
+    return pieces;
+}
+
+std::vector<std::string> Property::Values() const {
+    if (IsBinary()) return {};
+    return SplitUnescaped(DecodedBytes(*this), ',', false);
 }
 
 std::vector<std::string> Property::Components() const {
-    std::vector<std::string> parts;
-    if (IsBinary()) return parts;
-    std::string bytes = DecodedBytes(*this);
-    size_t start = 0;
-    for (size_t i = 0; i <= bytes.size(); i++) {
-        if (i + 1 < bytes.size() && bytes[i] == '\\') {
-            i++;
-            continue;
-        }
-        if (i >= bytes.size() || bytes[i] == ';') {
-            parts.push_back(Unescape(std::string_view(bytes).substr(start, i - start), true, true));
-            start = i + 1;
-        }
-    }
-    return parts;
+    if (IsBinary()) return {};
+    return SplitUnescaped(DecodedBytes(*this), ';', true);
 }
 
 } // namespace vcard
