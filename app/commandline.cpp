@@ -50,6 +50,10 @@ const SettingSpec kSettings[] = {
      "SHA256",
      {},
      "--sync-setup: trust the server certificate of that fingerprint"},
+    {"--timeout",
+     "SECONDS",
+     {},
+     "--sync, --sync-setup: how long the server may stay silent before giving up (60)"},
 };
 
 size_t OperandCount(const CommandSpec& c) {

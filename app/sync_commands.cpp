@@ -35,6 +35,21 @@ std::string ReadPassword(Console& console, const std::string& user) {
     return password;
 }
 
+// --timeout: whole seconds from 1 to a day; 0 when the value is none.
+int TimeoutOf(const CommandLine& line) {
+    std::string text = Setting(line, "--timeout");
+    if (text.empty()) return kSyncSilenceSeconds;
+    if (text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    int seconds = std::stoi(text);
+    return seconds <= 86400 ? seconds : 0;
+}
+
+bool BadTimeout(int seconds, Console& console) {
+    if (seconds > 0) return false;
+    console.err << "vindara: --timeout takes whole seconds, from 1 to 86400\n";
+    return true;
+}
+
 int Report(const SyncResult& r, Console& console, const std::string& acceptHint) {
     if (!r.notice.empty()) console.err << "vindara: " << r.notice << "\n";
     if (r.ok) {
@@ -57,10 +72,15 @@ int RunSyncSetup(const CommandLine& line, Console& console) {
     setup.user = line.operands[2];
     setup.passwordCommand = Setting(line, "--password-command");
     setup.certificate = Setting(line, "--accept-certificate");
+    setup.timeoutSeconds = TimeoutOf(line);
+    if (BadTimeout(setup.timeoutSeconds, console)) return 2;
     if (setup.passwordCommand.empty()) setup.password = ReadPassword(console, setup.user);
     return Report(SetUpSync(setup), console, "the same command with");
 }
 
 int RunSync(const CommandLine& line, Console& console) {
-    return Report(SyncBookFile(line.operands[0]), console, "--sync-setup again with");
+    int timeout = TimeoutOf(line);
+    if (BadTimeout(timeout, console)) return 2;
+    return Report(SyncBookFile(line.operands[0], {}, nullptr, timeout), console,
+                  "--sync-setup again with");
 }

@@ -1,5 +1,7 @@
 #include "SyncEngine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -227,17 +229,28 @@ private:
             if (!present.count(e.card.href)) e.server = Server::Removed;
     }
 
+    // Cards in batches of addressbook-multiget. A server whose time grows with the batch may
+    // stay silent past the limit over a large one: a batch that timed out is asked for again
+    // in halves, and one answered slowly makes the next batches half as large.
     bool FetchPaths(const std::vector<std::string>& paths) {
-        size_t total = paths.size();
-        for (size_t at = 0; at < total; at += options.batch) {
+        size_t total = paths.size(), at = 0, batch = std::max<size_t>(options.batch, 1);
+        while (at < total) {
             Say("Fetching contacts", int(at), int(total));
-            std::vector<std::string> part(paths.begin() + at,
-                                          paths.begin() + std::min(total, at + options.batch));
+            size_t n = std::min(batch, total - at);
+            std::vector<std::string> part(paths.begin() + at, paths.begin() + at + n);
             std::vector<DavSession::Card> cards;
             SyncError e;
-            if (!dav.Multiget(url, part, cards, e)) return Fail(e);
+            auto start = std::chrono::steady_clock::now();
+            if (!dav.Multiget(url, part, cards, e)) {
+                if (e.kind != SyncError::Timeout || n == 1) return Fail(e);
+                batch = n / 2;
+                continue;
+            }
+            std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            if (took.count() > options.slowSeconds) batch = std::max<size_t>(n / 2, 1);
             for (auto& c : cards)
                 fetched[c.path] = std::move(c);
+            at += n;
         }
         return true;
     }

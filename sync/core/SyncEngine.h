@@ -42,7 +42,8 @@ using SyncProgress = std::function<void(const std::string& what, int done, int t
 extern const char* const kConflictNote;
 
 struct SyncOptions {
-    size_t batch = 500; // cards per addressbook-multiget
+    size_t batch = 500;       // cards per addressbook-multiget, at first
+    double slowSeconds = 30;  // an answer slower than this halves the batches that follow
 };
 
 SyncOutcome RunSync(const SyncState& state, const std::vector<SyncContact>& book, DavSession& dav,

@@ -11,7 +11,7 @@
 // acceptedCertificate: the SHA-256 fingerprint (colon-separated hex) of one certificate the
 // user accepted for acceptedHost although no authority vouches for it; only that certificate
 // is let through, only on that host, and never when it names another host.
-// timeoutSeconds: how long an answer may stall.
+// timeoutSeconds: how long the server may stay silent (before and within its answer).
 std::unique_ptr<HttpClient> MakeHttpClient(const std::string& acceptedCertificate = {},
                                            const std::string& acceptedHost = {},
                                            int timeoutSeconds = 60);

@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslError>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -27,7 +28,7 @@ HttpFailure FailureOf(QNetworkReply::NetworkError e) {
     case QNetworkReply::ProxyNotFoundError:
         return HttpFailure::Unreachable;
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError: // the transfer timeout cancels the reply
+    case QNetworkReply::OperationCanceledError: // the silence limit aborts the reply
     case QNetworkReply::ProxyTimeoutError:
         return HttpFailure::Timeout;
     case QNetworkReply::SslHandshakeFailedError:
@@ -51,7 +52,6 @@ public:
             manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         }
         QNetworkRequest q(QUrl::fromEncoded(QByteArray::fromStdString(request.url)));
-        q.setTransferTimeout(timeoutMs);
         q.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         q.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         for (const auto& [name, value] : request.headers)
@@ -105,14 +105,34 @@ public:
                              response.certificateSubject = peer.subjectDisplayName().toStdString();
                              response.failureText = errors.first().errorString().toStdString();
                          });
+        // The limit is on silence, not on the whole answer: a large answer that keeps coming
+        // is waited for, however long it takes; a server that says nothing for the limit is
+        // given up on.
+        QTimer silence;
+        silence.setSingleShot(true);
+        bool silent = false; // then even an answer begun is no answer
+        QObject::connect(&silence, &QTimer::timeout, reply, [reply, &silent] {
+            silent = true;
+            reply->abort();
+        });
+        auto heard = [&silence, this] { silence.start(timeoutMs); };
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &silence, heard);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &silence, heard);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &silence, heard);
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!reply->isFinished()) {
+            silence.start(timeoutMs);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
 
         take();
         QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (tooLarge) {
             response.failure = HttpFailure::TooLarge;
+        } else if (silent) {
+            response.failure = HttpFailure::Timeout;
+            response.failureText = "the server stopped answering";
         } else if (status.isValid()) {
             response.status = status.toInt();
             for (const auto& [name, value] : reply->rawHeaderPairs())

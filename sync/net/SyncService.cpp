@@ -75,7 +75,7 @@ SyncResult SetUpSync(const SyncSetup& setup) {
     }
     auto given = Url::Parse(setup.server);
     std::string certificateHost = given ? given->host : std::string();
-    auto http = MakeHttpClient(setup.certificate, certificateHost);
+    auto http = MakeHttpClient(setup.certificate, certificateHost, setup.timeoutSeconds);
     DavSession dav(*http, Credentials(setup.user, password));
     Url book;
     SyncError e;
@@ -174,7 +174,7 @@ bool AdoptEarlierAccount(const std::string& book, const SyncAccount& earlier, st
 
 SyncOutcome SyncContacts(const SyncAccount& account, const SyncState& state,
                          const std::vector<SyncContact>& contacts, const SyncProgress& progress,
-                         HttpClient* client) {
+                         HttpClient* client, int timeoutSeconds) {
     SyncOutcome out;
     auto addressBook = Url::Parse(account.addressBook);
     if (!addressBook) {
@@ -191,23 +191,27 @@ SyncOutcome SyncContacts(const SyncAccount& account, const SyncState& state,
     }
     std::unique_ptr<HttpClient> own;
     if (!client) {
-        own = MakeHttpClient(account.certificate, account.certificateHost);
+        own = MakeHttpClient(account.certificate, account.certificateHost, timeoutSeconds);
         client = own.get();
     }
     DavSession dav(*client, Credentials(account.user, password, *addressBook));
     VCardCodec codec;
     SyncState from = state;
     from.addressBook = account.addressBook;
-    return RunSync(from, contacts, dav, codec, progress);
+    SyncOptions options;
+    options.slowSeconds = timeoutSeconds / 2.0;
+    return RunSync(from, contacts, dav, codec, progress, options);
 }
 
-SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress, HttpClient* http) {
+SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress, HttpClient* http,
+                        int timeoutSeconds) {
     BookSync start = LoadBookSync(book);
     if (!start.ok) return Failed(SyncError::Local, "Sync of " + book + ": " + start.error + ".");
     Data data;
     if (!data.Load(book.c_str()))
         return Failed(SyncError::Local, book + " could not be read as a phone book.");
-    SyncOutcome out = SyncContacts(start.account, start.state, ContactsOf(data), progress, http);
+    SyncOutcome out =
+        SyncContacts(start.account, start.state, ContactsOf(data), progress, http, timeoutSeconds);
     if (!out.ok) return Failed(out.error, false, out.summary);
     if (out.bookChanged) {
         ReplaceContacts(data, out.book);

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// How long a server may stay silent before a request is given up on, unless the user says.
+constexpr int kSyncSilenceSeconds = 60;
+
 struct SyncSetup {
     std::string book; // the phone book file the account belongs to
     std::string server, user;
@@ -18,6 +21,7 @@ struct SyncSetup {
     std::string password;        // otherwise: goes into the keyring
     std::string certificate;     // a certificate fingerprint the user accepted, or empty
     int intervalMinutes = 0;
+    int timeoutSeconds = kSyncSilenceSeconds; // how long the server may stay silent
 };
 
 struct SyncResult {
@@ -59,14 +63,16 @@ bool AdoptEarlierAccount(const std::string& book, const SyncAccount& earlier, st
 
 // Syncs the phone book file at book (read, synced, replaced safely), then its state. http:
 // the client to send through; the real one when null.
+// timeoutSeconds: how long the server may stay silent.
 SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress = {},
-                        HttpClient* http = nullptr);
+                        HttpClient* http = nullptr, int timeoutSeconds = kSyncSilenceSeconds);
 
 // Syncs contacts (the phone book in memory) without touching any file; the caller stores the
 // outcome's book, then its state. Safe to run on a thread of its own.
 SyncOutcome SyncContacts(const SyncAccount& account, const SyncState& state,
                          const std::vector<SyncContact>& contacts,
-                         const SyncProgress& progress = {}, HttpClient* http = nullptr);
+                         const SyncProgress& progress = {}, HttpClient* http = nullptr,
+                         int timeoutSeconds = kSyncSilenceSeconds);
 
 // The text for a failed outcome, after prefix (what failed), with how far the sync got.
 std::string FailureMessage(const SyncError& error, const SyncSummary& progress = {},

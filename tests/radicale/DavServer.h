@@ -27,6 +27,7 @@ public:
     // An address book's path below the root ("alice/NAME/" on Radicale).
     virtual std::string BookPath(const std::string& name = "book") const = 0;
     std::string BookUrl(const std::string& name = "book") const { return Url(BookPath(name)); }
+    int Port() const { return port; }
     const std::string& Folder() const { return folder; }
     // SHA-256 fingerprint of the TLS certificate, colon-separated upper-case hex.
     const std::string& Fingerprint() const { return fingerprint; }

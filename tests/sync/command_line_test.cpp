@@ -79,6 +79,16 @@ TEST_F(SyncCommandLine, FailuresEndNonZeroWithAMessage) {
         {"no account", {"--sync", "other.pbk"}, "", 1, "no sync account"},
         {"too few words", {"--sync-setup", "x.pbk", server->Root()}, "", 2, "needs"},
         {"an option without its value", {"--sync", "x.pbk", "--password-command"}, "", 2, "needs"},
+        {"a silence limit that is no number",
+         {"--sync", "other.pbk", "--timeout", "soon"},
+         "",
+         2,
+         "--timeout takes whole seconds"},
+        {"a silence limit of nothing",
+         {"--sync-setup", "wrong.pbk", server->Root(), "alice", "--timeout", "0"},
+         "",
+         2,
+         "--timeout takes whole seconds"},
     };
     for (const Case& c : cases) {
         Outcome r = Vindara(folder, c.words, c.input);
