@@ -57,6 +57,8 @@ int Report(const SyncResult& r, Console& console, const std::string& acceptHint)
         return 0;
     }
     console.err << "vindara: " << r.message << "\n";
+    if (r.error.kind == SyncError::Choose)
+        console.err << "Give the one to sync with as --addressbook NAME-OR-URL.\n";
     if (r.error.kind == SyncError::Untrusted)
         console.err << "To trust this certificate, run " << acceptHint << " --accept-certificate "
                     << r.error.certificate << "\n";
@@ -72,6 +74,7 @@ int RunSyncSetup(const CommandLine& line, Console& console) {
     setup.user = line.operands[2];
     setup.passwordCommand = Setting(line, "--password-command");
     setup.certificate = Setting(line, "--accept-certificate");
+    setup.addressBook = Setting(line, "--addressbook");
     setup.timeoutSeconds = TimeoutOf(line);
     if (BadTimeout(setup.timeoutSeconds, console)) return 2;
     if (setup.passwordCommand.empty()) setup.password = ReadPassword(console, setup.user);

@@ -110,7 +110,8 @@ std::vector<SyncContact> WithChange(const std::vector<SyncContact>& synced,
 
 bool SameAccount(const SyncAccount& a, const SyncSetup& s) {
     return a.server == s.server && a.user == s.user && a.passwordCommand == s.passwordCommand &&
-           a.intervalMinutes == s.intervalMinutes;
+           a.intervalMinutes == s.intervalMinutes &&
+           (s.addressBook.empty() || s.addressBook == a.addressBook);
 }
 
 } // namespace
@@ -210,7 +211,7 @@ void SyncController::OpenWindow(const SyncAccount* account) {
         (*window)->Show(); // already open: brought to the front
         return;
     }
-    BRect frame = target->ChildFrame(BRect(0, 0, 420, 305), 15, 75);
+    BRect frame = target->ChildFrame(BRect(0, 0, 420, 395), 15, 75);
     (new SyncWindow(frame, target, window, database->path, account))->Show();
 }
 
@@ -232,8 +233,9 @@ void SyncController::SyncNow() {
 // The Sync window's Sync Now: the account is set up anew when its fields changed.
 void SyncController::Start(BMessage* fields) {
     if (!HasFile()) return;
-    const char *server = "", *user = "", *password = "", *command = "";
+    const char *server = "", *user = "", *password = "", *command = "", *addressBook = "";
     int32 interval = 0;
+    fields->FindString("addressbook", &addressBook);
     fields->FindString("server", &server);
     fields->FindString("user", &user);
     fields->FindString("password", &password);
@@ -242,6 +244,7 @@ void SyncController::Start(BMessage* fields) {
     auto next = std::make_shared<SyncJob>();
     next->setup = {
         database->path, server, user, command, password, "", interval < 0 ? 0 : interval};
+    next->setup.addressBook = addressBook;
     BookSync start;
     bool known = Load(start, false);
     // A certificate accepted for the server stays accepted for it, and for no other.
@@ -286,8 +289,16 @@ void SyncController::Done() {
     std::shared_ptr<SyncJob> finished = std::move(job);
     job.reset();
     lastFailedAttempt = time(nullptr); // cleared below when the sync is stored
+    if (finished->setUp && *window && !finished->setupResult.books.empty())
+        (*window)->ShowAddressBooks(finished->setupResult.books, finished->setupResult.chosen,
+                                    finished->setup.server);
     if (finished->setUp && !finished->setupResult.ok) {
         const SyncError& e = finished->setupResult.error;
+        if (e.kind == SyncError::Choose && *window) {
+            // The window lists the books; the person picks one and syncs again.
+            Tell("The server offers several address books: choose one, then Sync Now.", false);
+            return;
+        }
         if (e.kind == SyncError::Untrusted) {
             std::string question = BTranslateFormat(
                 "%why%\n\nAccept this certificate for this account?", {{"why", e.message}});

@@ -1,6 +1,6 @@
 // The "Sync" window of a phone book: its CardDAV account (server, user name, password or
-// password command, how often to sync), a Sync Now button, and the progress and outcome of
-// the sync that runs. The sync itself is the main window's (SyncController); this window
+// password command, how often to sync, which of the server's address books), a Sync Now
+// button, and the progress and outcome of the sync that runs. The sync itself is the main window's (SyncController); this window
 // only gathers the account and shows what happens.
 #pragma once
 
@@ -8,7 +8,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+struct OfferedBook;
 struct SyncAccount;
 class BStatusBar;
 class BTextControl;
@@ -27,9 +29,16 @@ public:
     void ShowProgress(const char* what, int32 done, int32 total);
     void ShowOutcome(const char* text, bool done);
     const char* StatusText() const;
+    // The address books the server offers, one to choose (chosen: the one taken; -1: none
+    // yet, the person chooses). At most kShownBooks are listed. The choice goes with Sync Now
+    // while the server field still holds server.
+    void ShowAddressBooks(const std::vector<OfferedBook>& books, int chosen,
+                          const std::string& server);
+    static constexpr int kShownBooks = 8;
 
 private:
     void Start();
+    void AddAddressBook(const std::string& name, const std::string& url, bool on);
 
     BLooper* owner;
     std::shared_ptr<SyncWindow*> link;
@@ -38,5 +47,8 @@ private:
     BTextControl* password;
     BTextControl* command;
     BTextControl* interval;
+    BView* books;                  // the address books, a radio button each
+    std::vector<std::string> urls; // of each radio button, in order
+    std::string booksServer;       // the server they were found on
     BStatusBar* status;
 };

@@ -22,7 +22,8 @@ struct SyncError {
         Refused,
         Server,
         Nonsense,
-        Local
+        Local,
+        Choose // the server offers several address books and none is chosen
     };
     Kind kind = None;
     std::string message;
@@ -45,9 +46,17 @@ public:
     DavSession(HttpClient& http, Credentials credentials);
     DavSession(HttpClient& http, std::string user, std::string password);
 
-    // Finds the address book from what the user gave: an address book, a principal, a home
-    // set, or a server root (through /.well-known/carddav and current-user-principal). When
-    // the home set holds no address book, one named "Contacts" is made there.
+    struct AddressBook {
+        Url url;
+        std::string name;       // its display name, else the last part of its path
+        bool isDefault = false; // the server names it its default (default-addressbook-URL)
+    };
+    // Finds the address books from what the user gave: an address book (then that one), a
+    // principal, a home set, or a server root (through /.well-known/carddav and
+    // current-user-principal). When the home set holds no address book, one named "Contacts"
+    // is made there.
+    bool Discover(const std::string& given, std::vector<AddressBook>& books, SyncError& error);
+    // The same, for one address book: the one ChooseAddressBook takes without being told.
     bool Discover(const std::string& given, Url& addressBook, SyncError& error);
 
     struct Member {

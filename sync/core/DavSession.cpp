@@ -1,5 +1,6 @@
 #include "Dav.h"
 
+#include "AddressBookChoice.h"
 #include "DavXml.h"
 
 #include <random>
@@ -8,6 +9,16 @@
 namespace {
 
 constexpr int kMaxRedirects = 5;
+
+// What the person sees an address book as: its display name, unless that is only its path
+// (Radicale gives "alice/book" to a book without one), else the last part of its path.
+std::string NameOf(const DavResponse& r, const Url& at) {
+    std::string path = DecodePath(at.path);
+    size_t from = path.find_first_not_of('/'), to = path.find_last_not_of('/');
+    std::string bare = from == std::string::npos ? "" : path.substr(from, to - from + 1);
+    if (r.displayName.empty() || r.displayName == bare) return LastPartOf(at.path);
+    return r.displayName;
+}
 
 std::string HostOf(const std::string& url) {
     auto u = Url::Parse(url);
@@ -229,7 +240,9 @@ bool DavSession::Propfind(Url& url, int depth, const std::string& body, Multista
     return true;
 }
 
-bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError& error) {
+bool DavSession::Discover(const std::string& given, std::vector<AddressBook>& books,
+                          SyncError& error) {
+    books.clear();
     auto start = Url::Parse(given);
     if (!start) {
         error = {SyncError::Local, "\"" + given + "\" is not an http:// or https:// address."};
@@ -254,6 +267,7 @@ bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError&
             return false;
         }
     }
+    std::string defaultBook; // as the principal or the home set names it
     // Up to three steps: the context or principal, the home set, the address book.
     for (int step = 0; step < 4; step++) {
         Multistatus ms;
@@ -263,9 +277,10 @@ bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError&
             return false;
         }
         const DavResponse& self = ms.responses.front();
+        if (!self.defaultBook.empty()) defaultBook = self.defaultBook;
         if (self.addressBook) {
             at.path = WithTrailingSlash(at.path);
-            addressBook = at;
+            books.push_back({at, NameOf(self, at), true});
             return true;
         }
         if (!self.homeSet.empty()) {
@@ -276,16 +291,20 @@ bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError&
             homeUrl.path = WithTrailingSlash(homeUrl.path);
             if (!Propfind(homeUrl, 1, DavBody::PropfindDiscovery(), list, error, false))
                 return false;
+            std::string defaultPath;
+            for (const DavResponse& r : list.responses)
+                if (!r.defaultBook.empty()) defaultBook = r.defaultBook;
+            if (auto d = homeUrl.Resolve(defaultBook)) defaultPath = WithTrailingSlash(d->path);
             for (const DavResponse& r : list.responses) {
                 auto u = homeUrl.Resolve(r.href);
                 // Only an address book of the home set's own origin is kept.
-                if (r.addressBook && u && u->path != homeUrl.path &&
-                    u->Origin() == homeUrl.Origin()) {
-                    u->path = WithTrailingSlash(u->path);
-                    addressBook = *u;
-                    return true;
-                }
+                if (!r.addressBook || !u || u->path == homeUrl.path ||
+                    u->Origin() != homeUrl.Origin())
+                    continue;
+                u->path = WithTrailingSlash(u->path);
+                books.push_back({*u, NameOf(r, *u), !defaultBook.empty() && u->path == defaultPath});
             }
+            if (!books.empty()) return true;
             // An empty home set (a fresh account on many servers): make the address book.
             Url made = homeUrl;
             made.path += "contacts/";
@@ -295,7 +314,7 @@ bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError&
                 error = ErrorFor(r, mk);
                 return false;
             }
-            addressBook = made;
+            books.push_back({made, "Contacts", true});
             return true;
         }
         if (!self.principal.empty()) {
@@ -309,6 +328,15 @@ bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError&
     error = {SyncError::Nonsense, "No CardDAV address book was found at " + given +
                                       ". Give the address of the address book itself."};
     return false;
+}
+
+bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError& error) {
+    std::vector<AddressBook> books;
+    if (!Discover(given, books, error)) return false;
+    int chosen = ChooseAddressBook(books, "", "", error);
+    if (chosen < 0) return false;
+    addressBook = books[chosen].url;
+    return true;
 }
 
 DavSession::Report DavSession::SyncCollection(const Url& book, const std::string& token,

@@ -24,6 +24,7 @@ enum class Tag {
     AddressBook,
     Principal,
     HomeSet,
+    DefaultBook,
     DisplayName,
     SyncToken,
 };
@@ -36,6 +37,7 @@ Tag TagOf(const char* name) {
         if (local == "address-data") return Tag::AddressData;
         if (local == "addressbook") return Tag::AddressBook;
         if (local == "addressbook-home-set") return Tag::HomeSet;
+        if (local == "default-addressbook-URL") return Tag::DefaultBook;
         return Tag::Other;
     }
     if (ns != kDav) return Tag::Other;
@@ -60,7 +62,7 @@ Tag TagOf(const char* name) {
 
 // What one propstat found; copied into the response when its status is 2xx.
 struct PropValues {
-    std::string etag, addressData, principal, homeSet, displayName;
+    std::string etag, addressData, principal, homeSet, defaultBook, displayName;
     bool hasAddressData = false, collection = false, addressBook = false;
     int status = 0;
 };
@@ -112,6 +114,8 @@ struct Reader {
                 props.principal = Trim(text);
             else if (parent == Tag::HomeSet && inProp && props.homeSet.empty())
                 props.homeSet = Trim(text);
+            else if (parent == Tag::DefaultBook && inProp)
+                props.defaultBook = Trim(text);
             break;
         case Tag::Status:
             if (parent == Tag::Response)
@@ -154,6 +158,7 @@ struct Reader {
         response.addressBook |= p.addressBook;
         if (!p.principal.empty()) response.principal = std::move(p.principal);
         if (!p.homeSet.empty()) response.homeSet = std::move(p.homeSet);
+        if (!p.defaultBook.empty()) response.defaultBook = std::move(p.defaultBook);
         if (!p.displayName.empty()) response.displayName = std::move(p.displayName);
     }
 
@@ -294,7 +299,7 @@ std::string PropfindDiscovery() {
     return std::string(kHead) +
            "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:prop>"
            "<d:resourcetype/><d:current-user-principal/><c:addressbook-home-set/>"
-           "<d:displayname/></d:prop></d:propfind>";
+           "<c:default-addressbook-URL/><d:displayname/></d:prop></d:propfind>";
 }
 
 std::string PropfindEtags() {

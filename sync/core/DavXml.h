@@ -17,6 +17,7 @@ struct DavResponse {
     bool collection = false, addressBook = false;
     std::string principal; // current-user-principal href
     std::string homeSet;   // addressbook-home-set href (the first)
+    std::string defaultBook; // default-addressbook-URL href: the server's default address book
     std::string displayName;
 };
 
@@ -36,7 +37,7 @@ int ParseStatusLine(std::string_view line);
 std::string XmlEscape(std::string_view text);
 
 namespace DavBody {
-std::string PropfindDiscovery(); // resourcetype, current-user-principal, home set, name
+std::string PropfindDiscovery(); // resourcetype, principal, home set, default book, name
 std::string PropfindEtags();     // getetag and resourcetype of each member
 std::string SyncCollection(std::string_view token);
 std::string Multiget(const std::vector<std::string>& paths); // encoded absolute paths

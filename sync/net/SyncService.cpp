@@ -2,6 +2,7 @@
 
 #include "phonebook_file.h"
 
+#include "AddressBookChoice.h"
 #include "BookContacts.h"
 #include "HttpClients.h"
 #include "Keyring.h"
@@ -77,14 +78,24 @@ SyncResult SetUpSync(const SyncSetup& setup) {
     std::string certificateHost = given ? given->host : std::string();
     auto http = MakeHttpClient(setup.certificate, certificateHost, setup.timeoutSeconds);
     DavSession dav(*http, Credentials(setup.user, password));
-    Url book;
+    std::vector<DavSession::AddressBook> offered;
     SyncError e;
-    if (!dav.Discover(setup.server, book, e)) return Failed(e, true);
+    if (!dav.Discover(setup.server, offered, e)) return Failed(e, true);
+    SyncAccount before;
+    bool known = SyncAccounts::Find(setup.book, before);
+    int chosen = ChooseAddressBook(offered, setup.addressBook, known ? before.addressBook : "", e);
+    std::vector<OfferedBook> books;
+    for (const auto& b : offered)
+        books.push_back({b.name, b.url.ToString()});
+    if (chosen < 0) {
+        SyncResult r = Failed(e, true);
+        r.books = std::move(books);
+        return r;
+    }
+    Url book = offered[chosen].url;
 
     std::string statePath = SyncState::PathFor(setup.book);
     SyncState state;
-    SyncAccount before;
-    bool known = SyncAccounts::Find(setup.book, before);
     if (PathExists(statePath) && !state.Load(statePath, &error)) state = SyncState{};
     if (state.addressBook != book.ToString() || (known && before.user != setup.user)) {
         state.cards.clear(); // another address book: the first sync matches contacts anew
@@ -112,6 +123,8 @@ SyncResult SetUpSync(const SyncSetup& setup) {
     SyncResult r;
     r.ok = true;
     r.message = "Sync is set up with the address book " + book.ToString() + ".";
+    r.books = std::move(books);
+    r.chosen = chosen;
     return r;
 }
 

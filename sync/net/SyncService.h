@@ -22,6 +22,14 @@ struct SyncSetup {
     std::string certificate;     // a certificate fingerprint the user accepted, or empty
     int intervalMinutes = 0;
     int timeoutSeconds = kSyncSilenceSeconds; // how long the server may stay silent
+    // The address book to sync with, when the server offers several: its display name, URL
+    // or path. Empty: the one set up before, the only one, the server's default or "Contacts".
+    std::string addressBook;
+};
+
+// An address book the server offers, as the Sync window lists it.
+struct OfferedBook {
+    std::string name, url;
 };
 
 struct SyncResult {
@@ -30,9 +38,14 @@ struct SyncResult {
     std::string notice;  // said before it: the state beside the book was set aside
     SyncError error;
     SyncSummary summary;
+    // Set-up: the address books the server offers, and which was taken (-1: none; then
+    // error.kind is SyncError::Choose and the person chooses).
+    std::vector<OfferedBook> books;
+    int chosen = -1;
 };
 
-// Finds the address book (a first request that also checks the password) and keeps the
+// Finds the address books (a first request that also checks the password), takes the one the
+// setup names (see SyncSetup::addressBook; several and none chosen fail with the list), and keeps the
 // account in the user's files. Nothing is written when any step fails. A different address
 // book than before starts the sync over; the same one keeps the state of the last sync.
 SyncResult SetUpSync(const SyncSetup& setup);

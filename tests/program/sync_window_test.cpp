@@ -10,9 +10,12 @@
 
 #include <Message.h>
 #include <StatusBar.h>
+#include <RadioButton.h>
 #include <TextControl.h>
 
 #include <QProgressBar>
+#include <QTest>
+#include <QWidget>
 
 #include "EventLoop.h"
 #include "commands.h"
@@ -436,4 +439,50 @@ TEST_F(SyncInTheWindow, APlantedStateFileRunsNothingOnTheTickAndIsKeptOnlyWhenAg
     EXPECT_TRUE(std::filesystem::exists(pwned)) << "the person agreed to run it";
     EXPECT_TRUE(SyncAccounts::Find(book, none));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Bo Ek", "Cecilia Dahl"}));
+}
+
+TEST_F(SyncInTheWindow, TheServersAddressBooksAreListedAndTheOneChosenIsSynced) {
+    server.MakeBook("b2");
+    ASSERT_EQ(server.PutCard("ann", Card("ann", {"FN:Ann Ny", "TEL:1"}), "b2"), 201);
+    Send(MSG_SYNC_WINDOW);
+    ASSERT_NE(Window(), nullptr);
+    Type("Server", server.Root());
+    Type("User", RadicaleServer::kUser);
+    Type("PasswordCommand", "echo 'correct horse'");
+    EXPECT_EQ(SyncFromWindow(),
+              "The server offers several address books: choose one, then Sync Now.");
+    EXPECT_TRUE(alerts.empty()) << alerts.front().text;
+    EXPECT_FALSE(std::filesystem::exists(book + ".sync"));
+    BView* list = Window()->FindView("AddressBooks");
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> labels;
+    BRadioButton* b2 = nullptr;
+    for (int32 i = 0; i < list->CountChildren(); i++) {
+        auto* radio = dynamic_cast<BRadioButton*>(list->ChildAt(i));
+        ASSERT_NE(radio, nullptr);
+        EXPECT_EQ(radio->Value(), B_CONTROL_OFF) << radio->Label();
+        labels.push_back(radio->Label());
+        if (labels.back() == "b2") b2 = radio;
+    }
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"b2", "book"}));
+    ASSERT_NE(b2, nullptr);
+    // On its round mark, where a person aims.
+    QTest::mouseClick(b2->Widget(), Qt::LeftButton, {}, QPoint(8, b2->Widget()->height() / 2));
+    ProcessEvents();
+    ASSERT_EQ(b2->Value(), B_CONTROL_ON);
+    EXPECT_EQ(SyncFromWindow(),
+              "Sync done: 1 received, 1 sent, 0 deleted here, 0 deleted on the server.");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann Ny", "Cecilia Dahl"}));
+    SyncAccount account;
+    ASSERT_TRUE(SyncAccounts::Find(book, account));
+    EXPECT_EQ(account.addressBook, server.BookUrl("b2"));
+    // Listed anew by the set-up, the one taken switched on.
+    for (int32 i = 0; i < list->CountChildren(); i++) {
+        auto* radio = dynamic_cast<BRadioButton*>(list->ChildAt(i));
+        EXPECT_EQ(radio->Value(), std::string(radio->Label()) == "b2" ? B_CONTROL_ON : B_CONTROL_OFF)
+            << radio->Label();
+    }
+    EXPECT_EQ(server.Cards("b2").size(), 2u);
+    EXPECT_EQ(server.Cards().size(), 1u) << "the other address book is left alone";
 }

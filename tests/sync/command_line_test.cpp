@@ -204,3 +204,21 @@ TEST_F(SyncCommandLine, AnEarlierSetUpOfTheUsersOwnMovesIntoTheUsersFilesOnItsOw
     EXPECT_NE(FileBytes(config + "/vindara/sync-accounts").find("earlier.pbk"), std::string::npos);
     EXPECT_EQ(FileBytes(earlier + ".sync").find("\nserver "), std::string::npos) << "moved once";
 }
+
+TEST_F(SyncCommandLine, SeveralAddressBooksAreListedAndOneIsTakenByName) {
+    server->MakeBook("b2");
+    std::vector<std::string> words = {"--sync-setup", "x.pbk", server->Root(), "alice",
+                                      "--password-command", "echo 'correct horse'"};
+    Outcome refused = Vindara(folder, words);
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    EXPECT_NE(refused.err.find("\"b2\" (" + server->BookUrl("b2") + ")"), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("\"book\" (" + server->BookUrl() + ")"), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("--addressbook NAME-OR-URL"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/x.pbk"));
+    words.insert(words.end(), {"--addressbook", "b2"});
+    Outcome chosen = Vindara(folder, words);
+    EXPECT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_EQ(chosen.out, "Sync is set up with the address book " + server->BookUrl("b2") + ".\n");
+}

@@ -106,3 +106,20 @@ TEST(DavXml, RequestBodiesEscapeWhatTheyCarry) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->syncToken, "http://x/?a=1&b=<2>");
 }
+
+TEST(DavXml, ReadsTheDefaultAddressBookAServerNames) {
+    auto ms = ParseMultistatus(R"(<?xml version="1.0"?>
+<multistatus xmlns="DAV:" xmlns:C="urn:ietf:params:xml:ns:carddav">
+  <response><href>/principals/alice/</href>
+    <propstat><prop><C:addressbook-home-set><href>/alice/</href></C:addressbook-home-set>
+      <C:default-addressbook-URL><href>/alice/work/</href></C:default-addressbook-URL></prop>
+      <status>HTTP/1.1 200 OK</status></propstat>
+    <propstat><prop><current-user-principal/></prop>
+      <status>HTTP/1.1 404 Not Found</status></propstat></response>
+</multistatus>)");
+    ASSERT_TRUE(ms);
+    ASSERT_EQ(ms->responses.size(), 1u);
+    EXPECT_EQ(ms->responses[0].homeSet, "/alice/");
+    EXPECT_EQ(ms->responses[0].defaultBook, "/alice/work/");
+    EXPECT_EQ(ms->responses[0].principal, "");
+}
