@@ -75,6 +75,10 @@ public:
         std::string path, etag, vcard;
         bool missing = false; // the server has no such card (any more)
     };
+    // Every card of the address book, in one addressbook-query without a filter: far quicker
+    // than multiget on servers that look each href up on its own (xandikos), when most cards
+    // are wanted.
+    bool QueryAll(const Url& book, std::vector<Card>& cards, SyncError& error);
     // Cards by their decoded paths, in one request; every path asked for gets an entry.
     bool Multiget(const Url& book, const std::vector<std::string>& paths, std::vector<Card>& cards,
                   SyncError& error);

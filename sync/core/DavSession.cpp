@@ -388,6 +388,32 @@ bool DavSession::ListEtags(const Url& book, std::vector<Member>& members, SyncEr
     return true;
 }
 
+bool DavSession::QueryAll(const Url& book, std::vector<Card>& cards, SyncError& error) {
+    HttpRequest request{"REPORT", book.ToString(), {{"Depth", "1"}}, DavBody::QueryAll()};
+    HttpResponse r = Send(request);
+    if (!r.Ok()) {
+        error = ErrorFor(r, request);
+        return false;
+    }
+    std::string why;
+    auto ms = r.status == 207 ? ParseMultistatus(r.body, &why) : std::nullopt;
+    if (!ms) {
+        error = Nonsense(request,
+                         r.status == 207 ? why : "the report answered " + std::to_string(r.status));
+        return false;
+    }
+    std::string self = DecodePath(book.path);
+    std::unordered_set<std::string> seen;
+    cards.clear();
+    for (DavResponse& d : ms->responses) {
+        Card c{MemberPath(book, d.href), d.etag, std::move(d.addressData), false};
+        if (!d.hasAddressData || d.status == 404 || c.path == self || !seen.insert(c.path).second)
+            continue;
+        cards.push_back(std::move(c));
+    }
+    return true;
+}
+
 bool DavSession::Multiget(const Url& book, const std::vector<std::string>& paths,
                           std::vector<Card>& cards, SyncError& error) {
     std::vector<std::string> encoded;

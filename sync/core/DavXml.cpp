@@ -325,6 +325,12 @@ std::string Multiget(const std::vector<std::string>& paths) {
     return out + "</c:addressbook-multiget>";
 }
 
+std::string QueryAll() {
+    return std::string(kHead) +
+           "<c:addressbook-query xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
+           "<d:prop><d:getetag/><c:address-data/></d:prop><c:filter/></c:addressbook-query>";
+}
+
 std::string MkcolAddressBook(std::string_view displayName) {
     return std::string(kHead) +
            "<d:mkcol xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:set>"

@@ -41,5 +41,6 @@ std::string PropfindDiscovery(); // resourcetype, principal, home set, default b
 std::string PropfindEtags();     // getetag and resourcetype of each member
 std::string SyncCollection(std::string_view token);
 std::string Multiget(const std::vector<std::string>& paths); // encoded absolute paths
+std::string QueryAll(); // addressbook-query of every card (an empty filter)
 std::string MkcolAddressBook(std::string_view displayName);
 } // namespace DavBody

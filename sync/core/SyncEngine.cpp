@@ -232,7 +232,11 @@ private:
     // Cards in batches of addressbook-multiget. A server whose time grows with the batch may
     // stay silent past the limit over a large one: a batch that timed out is asked for again
     // in halves, and one answered slowly makes the next batches half as large.
-    bool FetchPaths(const std::vector<std::string>& paths) {
+    bool FetchPaths(const std::vector<std::string>& wanted, size_t members) {
+        std::vector<std::string> paths = wanted;
+        if (wanted.size() > options.batch && wanted.size() * 2 >= members &&
+            !FetchAll(wanted, paths))
+            return false;
         size_t total = paths.size(), at = 0, batch = std::max<size_t>(options.batch, 1);
         while (at < total) {
             Say("Fetching contacts", int(at), int(total));
@@ -255,12 +259,36 @@ private:
         return true;
     }
 
+    // Most of the address book is wanted (a first sync): one query for every card. A server
+    // that refuses it, or stays silent over it, gives the cards by multiget instead; rest is
+    // what the query did not bring.
+    bool FetchAll(const std::vector<std::string>& wanted, std::vector<std::string>& rest) {
+        Say("Fetching contacts", 0, int(wanted.size()));
+        std::vector<DavSession::Card> cards;
+        SyncError e;
+        if (!dav.QueryAll(url, cards, e)) {
+            bool tryOther = e.kind == SyncError::Timeout || e.kind == SyncError::Refused ||
+                            e.kind == SyncError::Nonsense || e.kind == SyncError::Server;
+            return tryOther || Fail(e);
+        }
+        std::unordered_set<std::string> asked(wanted.begin(), wanted.end());
+        for (auto& c : cards)
+            if (asked.count(c.path)) fetched[c.path] = std::move(c);
+        rest.clear();
+        for (const std::string& p : wanted)
+            if (!fetched.count(p)) rest.push_back(p);
+        return true;
+    }
+
     bool FetchChanged() {
         std::vector<std::string> paths;
         for (const Entry& e : entries)
             if (e.server == Server::Changed) paths.push_back(e.card.href);
         paths.insert(paths.end(), serverNew.begin(), serverNew.end());
-        return FetchPaths(paths);
+        size_t members = serverNew.size();
+        for (const Entry& e : entries)
+            if (e.server != Server::Removed) members++;
+        return FetchPaths(paths, members);
     }
 
     // A card fetched from the server as the state keeps it.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <stdlib.h>
+#include <vector>
 
 Vdirsyncer::Vdirsyncer(const std::string& bookUrl, const std::string& user,
                        const std::string& password) {
@@ -36,16 +37,22 @@ bool Vdirsyncer::Run(const std::string& command) {
     std::string home = folder + "/home";
     std::filesystem::create_directories(home);
     std::string out = folder + "/output";
-    int rc = RunProgram({"env", "HOME=" + home, "XDG_CONFIG_HOME=" + home,
-                         "XDG_DATA_HOME=" + home, "vdirsyncer", "-c", config, command},
-                        out);
+    std::vector<std::string> args = {"env", "HOME=" + home, "XDG_CONFIG_HOME=" + home,
+                                      "XDG_DATA_HOME=" + home, "vdirsyncer", "-c", config, command};
+    if (limit > 0) args.insert(args.begin(), {"timeout", std::to_string(limit)});
+    int rc = RunProgram(args, out);
     output = ReadWhole(out);
+    timedOut = limit > 0 && rc == 124;
     return rc == 0;
 }
 
+bool Vdirsyncer::Discover() {
+    discovered = Run("discover");
+    return discovered;
+}
+
 bool Vdirsyncer::Sync() {
-    if (!discovered && !Run("discover")) return false;
-    discovered = true;
+    if (!discovered && !Discover()) return false;
     return Run("sync");
 }
 

@@ -14,10 +14,14 @@ public:
     Vdirsyncer(const Vdirsyncer&) = delete;
     Vdirsyncer& operator=(const Vdirsyncer&) = delete;
 
-    // One `vdirsyncer sync` (the first time after `discover`); false with its output in
-    // Output() when it failed.
+    // `vdirsyncer discover`, which Sync runs first when it was not run.
+    bool Discover();
+    // One `vdirsyncer sync`; false with its output in Output() when it failed.
     bool Sync();
     const std::string& Output() const { return output; }
+    // Each run is stopped after seconds (0: never); TimedOut says whether the last one was.
+    void SetTimeLimit(int seconds) { limit = seconds; }
+    bool TimedOut() const { return timedOut; }
 
     // The cards in the folder, by file name.
     std::map<std::string, std::string> Files() const;
@@ -32,4 +36,6 @@ private:
 
     std::string folder, vdir, config, output;
     bool discovered = false;
+    int limit = 0;
+    bool timedOut = false;
 };

@@ -1,5 +1,5 @@
-// Ten thousand contacts: the first sync brings them all, a change on each side later costs a
-// few requests, and a sync without changes still makes one.
+// Ten thousand contacts, on each server: the first sync brings them all, a change on each side
+// later costs a few requests, and a sync without changes still makes one.
 #include "SyncFixture.h"
 
 #include <cstdio>
@@ -18,9 +18,11 @@ std::string ManyCards(int n) {
     return all;
 }
 
+class LargeBook : public EveryServer {};
+
 } // namespace
 
-TEST_F(SyncFixture, TenThousandContacts) {
+TEST_P(LargeBook, TenThousandContacts) {
     server->UploadBook(ManyCards(10000));
     WriteBook({{"Zed Local", "42", 'h', ""}});
     SyncResult first = Sync();
@@ -35,8 +37,7 @@ TEST_F(SyncFixture, TenThousandContacts) {
     EXPECT_EQ(all[1234].note, "Email: p1234@example.org");
 
     ChangeHere("Person 00007", [](SyncContact& c) { c.tel = "+1 555 7777777"; });
-    ASSERT_EQ(server->PutCard("p9000", Card("p9000", {"FN:Person 09000", "TEL:+1 555 9999999"})),
-              201);
+    PutThere("p9000", Card("p9000", {"FN:Person 09000", "TEL:+1 555 9999999"}));
     SyncResult r = Sync();
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.summary.sent, 1);
@@ -48,3 +49,6 @@ TEST_F(SyncFixture, TenThousandContacts) {
     EXPECT_EQ(PropertyOf(CardOf("p7"), "EMAIL"), "p7@example.org");
     ExpectInStep();
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, LargeBook, testing::Values("radicale", "xandikos"),
+                         ServerTestName);
