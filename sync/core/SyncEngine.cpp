@@ -234,10 +234,13 @@ private:
     // in halves, and one answered slowly makes the next batches half as large.
     bool FetchPaths(const std::vector<std::string>& wanted, size_t members) {
         std::vector<std::string> paths = wanted;
-        if (wanted.size() > options.batch && wanted.size() * 2 >= members &&
-            !FetchAll(wanted, paths))
-            return false;
         size_t total = paths.size(), at = 0, batch = std::max<size_t>(options.batch, 1);
+        // Most of the address book wanted (a first sync): a few cards first, to see how the
+        // server takes multiget. One that looks every href up through the whole collection
+        // (xandikos) would take an hour over 10,000; it gives the rest in one query instead,
+        // which servers that find hrefs quickly (Radicale) answer far more slowly.
+        bool most = total > batch && total * 2 >= members;
+        if (most) batch = std::min(batch, kProbe);
         while (at < total) {
             Say("Fetching contacts", int(at), int(total));
             size_t n = std::min(batch, total - at);
@@ -251,15 +254,30 @@ private:
                 continue;
             }
             std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            if (took.count() > options.slowSeconds) batch = std::max<size_t>(n / 2, 1);
             for (auto& c : cards)
                 fetched[c.path] = std::move(c);
             at += n;
+            if (most) {
+                most = false;
+                batch = std::max<size_t>(options.batch, 1);
+                if (took.count() > kSlowPerCard * double(n) && at < total) {
+                    std::vector<std::string> rest(paths.begin() + at, paths.end());
+                    if (!FetchAll(rest, paths)) return false;
+                    total = paths.size();
+                    at = 0;
+                    continue;
+                }
+            }
+            if (took.count() > options.slowSeconds) batch = std::max<size_t>(n / 2, 1);
         }
         return true;
     }
 
-    // Most of the address book is wanted (a first sync): one query for every card. A server
+    // The cards of the probe, and the time per card that makes a server slow at multiget.
+    static constexpr size_t kProbe = 16;
+    static constexpr double kSlowPerCard = 0.02;
+
+    // Most of the address book is wanted, and multiget is slow: one query for every card. A server
     // that refuses it, or stays silent over it, gives the cards by multiget instead; rest is
     // what the query did not bring.
     bool FetchAll(const std::vector<std::string>& wanted, std::vector<std::string>& rest) {
