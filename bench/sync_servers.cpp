@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kContacts = 10000;
 // vdirsyncer fetches every card of a first sync in one addressbook-multiget, which xandikos
-// answers card by card, each lookup going through the whole collection: that takes it more than
-// an hour at 10,000 cards. A run stopped at the limit is reported as such, its time a bound.
+// answers card by card, each lookup going through the whole collection: at 10,000 cards that
+// takes longer than vdirsyncer waits for an answer (300 s), and it gives up. A sync that gave
+// up or was stopped at the limit is reported as such (finished 0), its time a lower bound.
 constexpr int kVdirsyncerLimit = 900;
 
 double Seconds(const std::function<void()>& work) {
@@ -81,10 +82,11 @@ struct World {
         if (!r.ok) Die(r.message);
         return r;
     }
-    // False when vdirsyncer ran out of the time it is given (kVdirsyncerLimit).
+    // False when vdirsyncer gave up or ran out of the time it is given (kVdirsyncerLimit).
     bool OtherSync() {
         if (other->Sync()) return true;
-        if (!other->TimedOut()) Die(other->Output());
+        fprintf(stderr, "vdirsyncer %s:\n%s\n", other->TimedOut() ? "ran out of time" : "failed",
+                other->Output().c_str());
         return false;
     }
 
@@ -161,7 +163,7 @@ void Vdir(benchmark::State& state, World& w, const char* scenario,
     }
     w.otherStuck = !finished;
     state.counters["x_vindara"] = seconds / n / w.vindara[scenario];
-    state.counters["finished"] = finished; // 0: stopped at the limit, x_vindara a lower bound
+    state.counters["finished"] = finished; // 0: gave up or stopped, x_vindara a lower bound
 }
 
 void BM_FirstSync10k(benchmark::State& state, const char* server) {
