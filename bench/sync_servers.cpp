@@ -113,7 +113,8 @@ struct World {
         auto it = std::next(files.begin(), changes % files.size());
         std::string card = it->second;
         size_t tel = card.find("TEL");
-        size_t end = card.find("\r\n", tel);
+        size_t end = card.find_first_of("\r\n", tel);
+        if (tel == std::string::npos || end == std::string::npos) Die("no TEL in " + it->first);
         card.replace(tel, end - tel, "TEL:+1 555 " + std::to_string(7000000 + changes));
         other->Write(it->first, card);
     }
