@@ -390,6 +390,7 @@ bool DavSession::ListEtags(const Url& book, std::vector<Member>& members, SyncEr
 
 bool DavSession::QueryAll(const Url& book, std::vector<Card>& cards, SyncError& error) {
     HttpRequest request{"REPORT", book.ToString(), {{"Depth", "1"}}, DavBody::QueryAll()};
+    request.limit = kCardsLimit; // more (photos) fails, and multiget takes the cards in batches
     HttpResponse r = Send(request);
     if (!r.Ok()) {
         error = ErrorFor(r, request);
