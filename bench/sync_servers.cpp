@@ -21,7 +21,7 @@ constexpr int kContacts = 10000;
 // vdirsyncer fetches every card of a first sync in one addressbook-multiget, which xandikos
 // answers card by card, each lookup going through the whole collection: at 10,000 cards that
 // takes longer than vdirsyncer waits for an answer (300 s), and it gives up. A sync that gave
-// up or was stopped at the limit is reported as such (finished 0), its time a lower bound.
+// up or was stopped at the limit is reported as such, its time a lower bound.
 constexpr int kVdirsyncerLimit = 900;
 
 double Seconds(const std::function<void()>& work) {
@@ -149,8 +149,8 @@ void Vdir(benchmark::State& state, World& w, const char* scenario,
           const std::function<void()>& before) {
     double seconds = 0;
     int n = 0;
-    bool finished = true;
     for (auto _ : state) {
+        bool finished = true;
         if (!w.other || w.otherStuck) {
             state.SkipWithError("vdirsyncer's first sync did not finish");
             return;
@@ -160,11 +160,17 @@ void Vdir(benchmark::State& state, World& w, const char* scenario,
         state.ResumeTiming();
         seconds += Seconds([&] { finished = w.OtherSync(); });
         n++;
-        if (!finished) break;
+        if (!finished) {
+            // Its time is then a lower bound of what the work takes it.
+            w.otherStuck = true;
+            char why[160];
+            snprintf(why, sizeof why, "vdirsyncer gave up after %.0f s: x_vindara above %.1f",
+                     seconds, seconds / w.vindara[scenario]);
+            state.SkipWithError(why);
+            return;
+        }
     }
-    w.otherStuck = !finished;
     state.counters["x_vindara"] = seconds / n / w.vindara[scenario];
-    state.counters["finished"] = finished; // 0: gave up or stopped, x_vindara a lower bound
 }
 
 void BM_FirstSync10k(benchmark::State& state, const char* server) {
