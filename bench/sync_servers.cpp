@@ -60,14 +60,15 @@ struct World {
     void FreshBook() {
         std::filesystem::remove(book);
         std::filesystem::remove(book + ".sync");
-        SyncSetup setup{book, server->BookUrl(), DavServer::kUser, "echo 'correct horse'", "", "", 0};
+        SyncSetup setup{book, server->BookUrl(), DavServer::kUser, "echo 'correct horse'", "", "",
+                        0};
         SyncResult r = SetUpSync(setup);
         if (!r.ok) Die(r.message);
     }
     // vdirsyncer with an empty folder, its discovery done: its next sync is a first one.
     void FreshOther() {
-        other = std::make_unique<Vdirsyncer>(server->BookUrl(), DavServer::kUser,
-                                             DavServer::kPassword);
+        other =
+            std::make_unique<Vdirsyncer>(server->BookUrl(), DavServer::kUser, DavServer::kPassword);
         other->SetTimeLimit(kVdirsyncerLimit);
         if (!other->Discover()) Die(other->Output());
     }
@@ -94,8 +95,9 @@ struct World {
     void ChangeThere() {
         int i = (++changes * 7919) % kContacts;
         std::string uid = "p" + std::to_string(i);
-        int status = server->PutCard(uid, Card(uid, {"FN:Person changed " + std::to_string(i),
-                                                     "TEL:+1 555 " + std::to_string(8000000 + changes)}));
+        int status =
+            server->PutCard(uid, Card(uid, {"FN:Person changed " + std::to_string(i),
+                                            "TEL:+1 555 " + std::to_string(8000000 + changes)}));
         if (status < 200 || status > 299) Die("PUT answered " + std::to_string(status));
     }
     // One contact changed in the book's file.
@@ -209,25 +211,27 @@ void BM_VdirsyncerNoChangeSync10k(benchmark::State& state, const char* server) {
 
 } // namespace
 
+// Vindara's rows first: a server still busy with a request vdirsyncer gave up on (xandikos goes
+// on answering it for an hour) would slow every row after it.
 #define SYNC_ROWS(server)                                                                          \
     BENCHMARK_CAPTURE(BM_FirstSync10k, server, #server)                                            \
         ->Iterations(3)                                                                            \
-        ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseRealTime();                                                                           \
-    BENCHMARK_CAPTURE(BM_VdirsyncerFirstSync10k, server, #server)                                  \
-        ->Iterations(1)                                                                            \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->UseRealTime();                                                                           \
     BENCHMARK_CAPTURE(BM_OneChangeEachSide10k, server, #server)                                    \
         ->Iterations(3)                                                                            \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->UseRealTime();                                                                           \
-    BENCHMARK_CAPTURE(BM_VdirsyncerOneChangeEachSide10k, server, #server)                          \
-        ->Iterations(3)                                                                            \
-        ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseRealTime();                                                                           \
     BENCHMARK_CAPTURE(BM_NoChangeSync10k, server, #server)                                         \
         ->Iterations(5)                                                                            \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime();                                                                           \
+    BENCHMARK_CAPTURE(BM_VdirsyncerFirstSync10k, server, #server)                                  \
+        ->Iterations(1)                                                                            \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime();                                                                           \
+    BENCHMARK_CAPTURE(BM_VdirsyncerOneChangeEachSide10k, server, #server)                          \
+        ->Iterations(3)                                                                            \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->UseRealTime();                                                                           \
     BENCHMARK_CAPTURE(BM_VdirsyncerNoChangeSync10k, server, #server)                               \

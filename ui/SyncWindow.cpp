@@ -128,7 +128,8 @@ void SyncWindow::Start() {
     start.AddInt32("interval", std::atoi(interval->Text()));
     for (int32 i = 0; booksServer == server->Text() && i < books->CountChildren(); i++) {
         auto* radio = dynamic_cast<BRadioButton*>(books->ChildAt(i));
-        if (radio && radio->Value() == B_CONTROL_ON) start.AddString("addressbook", urls[i].c_str());
+        if (radio && radio->Value() == B_CONTROL_ON)
+            start.AddString("addressbook", urls[i].c_str());
     }
     owner->PostMessage(&start);
 }

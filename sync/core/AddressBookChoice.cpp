@@ -20,7 +20,8 @@ bool Names(const DavSession::AddressBook& book, const std::string& wanted) {
            slashed == book.url.path;
 }
 
-int Only(const std::vector<DavSession::AddressBook>& books, bool (*test)(const DavSession::AddressBook&)) {
+int Only(const std::vector<DavSession::AddressBook>& books,
+         bool (*test)(const DavSession::AddressBook&)) {
     int found = -1;
     for (size_t i = 0; i < books.size(); i++) {
         if (!test(books[i])) continue;
@@ -65,11 +66,12 @@ int ChooseAddressBook(const std::vector<DavSession::AddressBook>& books, const s
     if (books.size() == 1) return 0;
     int chosen = Only(books, [](const DavSession::AddressBook& b) { return b.isDefault; });
     if (chosen < 0)
-        chosen = Only(books, [](const DavSession::AddressBook& b) { return SameText(b.name, "Contacts"); });
+        chosen = Only(
+            books, [](const DavSession::AddressBook& b) { return SameText(b.name, "Contacts"); });
     if (chosen >= 0) return chosen;
     why = {SyncError::Choose,
-           "The server offers " + std::to_string(books.size()) + " address books: " +
-               AddressBookList(books) + ". Choose the one to sync with.",
+           "The server offers " + std::to_string(books.size()) +
+               " address books: " + AddressBookList(books) + ". Choose the one to sync with.",
            {},
            {}};
     return -1;

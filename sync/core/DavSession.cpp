@@ -302,7 +302,8 @@ bool DavSession::Discover(const std::string& given, std::vector<AddressBook>& bo
                     u->Origin() != homeUrl.Origin())
                     continue;
                 u->path = WithTrailingSlash(u->path);
-                books.push_back({*u, NameOf(r, *u), !defaultBook.empty() && u->path == defaultPath});
+                books.push_back(
+                    {*u, NameOf(r, *u), !defaultBook.empty() && u->path == defaultPath});
             }
             if (!books.empty()) return true;
             // An empty home set (a fresh account on many servers): make the address book.

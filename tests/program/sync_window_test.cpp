@@ -9,8 +9,8 @@
 #include "VCardCodec.h"
 
 #include <Message.h>
-#include <StatusBar.h>
 #include <RadioButton.h>
+#include <StatusBar.h>
 #include <TextControl.h>
 
 #include <QProgressBar>
@@ -480,7 +480,8 @@ TEST_F(SyncInTheWindow, TheServersAddressBooksAreListedAndTheOneChosenIsSynced) 
     // Listed anew by the set-up, the one taken switched on.
     for (int32 i = 0; i < list->CountChildren(); i++) {
         auto* radio = dynamic_cast<BRadioButton*>(list->ChildAt(i));
-        EXPECT_EQ(radio->Value(), std::string(radio->Label()) == "b2" ? B_CONTROL_ON : B_CONTROL_OFF)
+        EXPECT_EQ(radio->Value(),
+                  std::string(radio->Label()) == "b2" ? B_CONTROL_ON : B_CONTROL_OFF)
             << radio->Label();
     }
     EXPECT_EQ(server.Cards("b2").size(), 2u);

@@ -58,11 +58,16 @@ std::string XmlUnescaped(const std::string& s) {
             continue;
         }
         std::string name = s.substr(i + 1, end - i - 1);
-        if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "amp") out += '&';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
+        if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "amp")
+            out += '&';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
         else if (!name.empty() && name[0] == '#') {
             long code = name[1] == 'x' ? strtol(name.c_str() + 2, nullptr, 16)
                                        : strtol(name.c_str() + 1, nullptr, 10);
@@ -205,8 +210,7 @@ DavServer::Answer DavServer::Request(const std::string& method, const std::strin
 }
 
 void DavServer::MakeBook(const std::string& name, const std::string& displayName) {
-    std::string named =
-        displayName.empty() ? "" : "<displayname>" + displayName + "</displayname>";
+    std::string named = displayName.empty() ? "" : "<displayname>" + displayName + "</displayname>";
     Answer a = Request("MKCOL", BookPath(name),
                        "<?xml version=\"1.0\"?><mkcol xmlns=\"DAV:\" "
                        "xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><set><prop><resourcetype>"

@@ -37,8 +37,14 @@ bool Vdirsyncer::Run(const std::string& command) {
     std::string home = folder + "/home";
     std::filesystem::create_directories(home);
     std::string out = folder + "/output";
-    std::vector<std::string> args = {"env", "HOME=" + home, "XDG_CONFIG_HOME=" + home,
-                                      "XDG_DATA_HOME=" + home, "vdirsyncer", "-c", config, command};
+    std::vector<std::string> args = {"env",
+                                     "HOME=" + home,
+                                     "XDG_CONFIG_HOME=" + home,
+                                     "XDG_DATA_HOME=" + home,
+                                     "vdirsyncer",
+                                     "-c",
+                                     config,
+                                     command};
     if (limit > 0) args.insert(args.begin(), {"timeout", std::to_string(limit)});
     int rc = RunProgram(args, out);
     output = ReadWhole(out);

@@ -5,9 +5,9 @@
 
 #include "BookContacts.h"
 #include "RadicaleServer.h"
-#include "XandikosServer.h"
 #include "SyncService.h"
 #include "VCardCodec.h"
+#include "XandikosServer.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -13,8 +13,13 @@ DavSession::AddressBook Book(const std::string& path, const std::string& name,
 class AddressBooks : public EveryServer {
 protected:
     SyncSetup Setup(const std::string& file, const std::string& wanted = "") {
-        SyncSetup s{folder + "/" + file, server->Root(), DavServer::kUser, "echo 'correct horse'",
-                    "",                  "",             0};
+        SyncSetup s{folder + "/" + file,
+                    server->Root(),
+                    DavServer::kUser,
+                    "echo 'correct horse'",
+                    "",
+                    "",
+                    0};
         s.addressBook = wanted;
         return s;
     }

@@ -22,8 +22,8 @@ protected:
     }
     std::string Second() {
         std::string second = folder + "/second.pbk";
-        SyncSetup setup{second, server->BookUrl(), DavServer::kUser, "echo 'correct horse'",
-                        "",     "",                0};
+        SyncSetup setup{second, server->BookUrl(), DavServer::kUser, "echo 'correct horse'", "", "",
+                        0};
         SyncResult r = SetUpSync(setup);
         EXPECT_TRUE(r.ok) << r.message;
         return second;
@@ -40,7 +40,11 @@ TEST_P(ChangeTracking, ACardWrittenHereAndRemovedElsewhereBeforeTheNextSyncGoesH
         std::function<void()> writeHere;
         const char* name;
     } cases[] = {
-        {"made here", [this] { AddHere({"Cecilia Dahl", "070 111", 'h', ""}); }, "Cecilia Dahl"},
+        {"made here",
+         [this] {
+             AddHere({"Cecilia Dahl", "070 111", 'h', ""});
+         },
+         "Cecilia Dahl"},
         {"changed here", [this] { ChangeHere("Bo Ek", [](SyncContact& c) { c.tel = "1"; }); },
          "Bo Ek"},
     };

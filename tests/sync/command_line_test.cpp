@@ -207,7 +207,8 @@ TEST_F(SyncCommandLine, AnEarlierSetUpOfTheUsersOwnMovesIntoTheUsersFilesOnItsOw
 
 TEST_F(SyncCommandLine, SeveralAddressBooksAreListedAndOneIsTakenByName) {
     server->MakeBook("b2");
-    std::vector<std::string> words = {"--sync-setup", "x.pbk", server->Root(), "alice",
+    std::vector<std::string> words = {"--sync-setup",       "x.pbk",
+                                      server->Root(),       "alice",
                                       "--password-command", "echo 'correct horse'"};
     Outcome refused = Vindara(folder, words);
     EXPECT_EQ(refused.status, 1) << refused.err;
