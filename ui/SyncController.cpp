@@ -296,7 +296,8 @@ void SyncController::Done() {
         const SyncError& e = finished->setupResult.error;
         if (e.kind == SyncError::Choose && *window) {
             // The window lists the books; the person picks one and syncs again.
-            Tell("The server offers several address books: choose one, then Sync Now.", false);
+            Tell(B_TRANSLATE("The server offers several address books: choose one, then Sync Now."),
+                 false);
             return;
         }
         if (e.kind == SyncError::Untrusted) {

@@ -48,10 +48,12 @@ SyncWindow::SyncWindow(BRect frame, BLooper* owner, std::shared_ptr<SyncWindow*>
     user = AddField(form, 70, "User", B_TRANSLATE("User name :"), a.user);
     password = AddField(form, 100, "Password", B_TRANSLATE("Password :"), "");
     password->HideTyping(true);
-    command = AddField(form, 130, "PasswordCommand", B_TRANSLATE("or password command :"), a.passwordCommand);
-    interval = AddField(form, 160, "Interval",
-                        B_TRANSLATE("Sync every (minutes) :"), std::to_string(a.intervalMinutes));
-    form->AddChild(new BStringView(BRect(10, 190, 160, 200), "BooksLabel", B_TRANSLATE("Address book :")));
+    command = AddField(form, 130, "PasswordCommand", B_TRANSLATE("or password command :"),
+                       a.passwordCommand);
+    interval = AddField(form, 160, "Interval", B_TRANSLATE("Sync every (minutes) :"),
+                        std::to_string(a.intervalMinutes));
+    form->AddChild(
+        new BStringView(BRect(10, 190, 160, 200), "BooksLabel", B_TRANSLATE("Address book :")));
     books = new BView(BRect(160, 188, 410, 188 + 20 * kShownBooks / 2), "AddressBooks",
                       kFollowTopLeft, B_WILL_DRAW);
     books->SetViewColor(color);
@@ -70,8 +72,9 @@ SyncWindow::SyncWindow(BRect frame, BLooper* owner, std::shared_ptr<SyncWindow*>
     form->AddChild(status);
     form->AddChild(new BButton(BRect(10, top + 75, 110, top + 105), "Close", B_TRANSLATE("Close"),
                                new BMessage(MSG_CANCEL), kFollowTopLeft, kControlFlags));
-    form->AddChild(new BButton(BRect(310, top + 75, 410, top + 105), "SyncNow", B_TRANSLATE("Sync Now"),
-                               new BMessage(MSG_SYNC_START), kFollowTopLeft, kControlFlags));
+    form->AddChild(new BButton(BRect(310, top + 75, 410, top + 105), "SyncNow",
+                               B_TRANSLATE("Sync Now"), new BMessage(MSG_SYNC_START),
+                               kFollowTopLeft, kControlFlags));
 }
 
 // Two columns of radio buttons, filled top to bottom.

@@ -1079,14 +1079,14 @@ Vindara zeigt seine Knöpfe ohne Bilder.</translation>
         <translation>Suche das Adressbuch</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="159"/>
+        <location filename="../../ui/SyncController.cpp" line="160"/>
         <source>Save the phone book to a file first:
 its sync account is kept for that file.</source>
         <translation>Speichern Sie das Telefonbuch zuerst in einer Datei:
 Sein Abgleichkonto gehört zu dieser Datei.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="169"/>
+        <location filename="../../ui/SyncController.cpp" line="170"/>
         <source>The sync state beside %file% names an account that an earlier version kept there:
 
 Server: %server%
@@ -1099,21 +1099,21 @@ Adressbuch: %book%
 Benutzer: %user%</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="176"/>
+        <location filename="../../ui/SyncController.cpp" line="177"/>
         <source>
 Password command: %command%</source>
         <translation>
 Passwortbefehl: %command%</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="179"/>
+        <location filename="../../ui/SyncController.cpp" line="180"/>
         <source>
 Accepted certificate: %certificate%</source>
         <translation>
 Angenommenes Zertifikat: %certificate%</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="182"/>
+        <location filename="../../ui/SyncController.cpp" line="183"/>
         <source>
 
 Keep syncing with this account? Keep it only if you set it up yourself.</source>
@@ -1122,27 +1122,32 @@ Keep syncing with this account? Keep it only if you set it up yourself.</source>
 Mit diesem Konto weiter abgleichen? Behalten Sie es nur, wenn Sie es selbst eingerichtet haben.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="183"/>
+        <location filename="../../ui/SyncController.cpp" line="184"/>
         <source>Keep</source>
         <translation>Behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="190"/>
+        <location filename="../../ui/SyncController.cpp" line="191"/>
         <source>The account could not be kept: %why%.</source>
         <translation>Das Konto konnte nicht behalten werden: %why%.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="261"/>
+        <location filename="../../ui/SyncController.cpp" line="264"/>
         <source>A sync is already running.</source>
         <translation>Ein Abgleich läuft bereits.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="269"/>
+        <location filename="../../ui/SyncController.cpp" line="272"/>
         <source>Starting</source>
         <translation>Beginne</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="293"/>
+        <location filename="../../ui/SyncController.cpp" line="299"/>
+        <source>The server offers several address books: choose one, then Sync Now.</source>
+        <translation>Der Server bietet mehrere Adressbücher an: Wählen Sie eines, dann „Jetzt abgleichen“.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SyncController.cpp" line="304"/>
         <source>%why%
 
 Accept this certificate for this account?</source>
@@ -1151,67 +1156,72 @@ Accept this certificate for this account?</source>
 Dieses Zertifikat für dieses Konto annehmen?</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="295"/>
+        <location filename="../../ui/SyncController.cpp" line="306"/>
         <source>Accept</source>
         <translation>Annehmen</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="329"/>
+        <location filename="../../ui/SyncController.cpp" line="340"/>
         <source>The phone book changed while it was synced; sync again to bring the change over.</source>
         <translation>Das Telefonbuch wurde während des Abgleichs geändert; gleichen Sie erneut ab, um die Änderung zu übertragen.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="353"/>
+        <location filename="../../ui/SyncController.cpp" line="364"/>
         <source>Sync: the phone book could not be saved, so the sync is not kept.</source>
         <translation>Abgleich: Das Telefonbuch konnte nicht gespeichert werden, daher wird der Abgleich nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="361"/>
+        <location filename="../../ui/SyncController.cpp" line="372"/>
         <source>Sync: %why%.</source>
         <translation>Abgleich: %why%.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="33"/>
+        <location filename="../../ui/SyncWindow.cpp" line="35"/>
         <source>Sync</source>
         <translation>Abgleich</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="41"/>
+        <location filename="../../ui/SyncWindow.cpp" line="43"/>
         <source>CardDAV address book of %book%</source>
         <translation>CardDAV-Adressbuch von %book%</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="45"/>
+        <location filename="../../ui/SyncWindow.cpp" line="47"/>
         <source>Server address :</source>
         <translation>Serveradresse :</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="46"/>
+        <location filename="../../ui/SyncWindow.cpp" line="48"/>
         <source>User name :</source>
         <translation>Benutzername :</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="47"/>
+        <location filename="../../ui/SyncWindow.cpp" line="49"/>
         <source>Password :</source>
         <translation>Passwort :</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="49"/>
+        <location filename="../../ui/SyncWindow.cpp" line="51"/>
         <source>or password command :</source>
         <translation>oder Passwortbefehl :</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="51"/>
+        <location filename="../../ui/SyncWindow.cpp" line="53"/>
         <source>Sync every (minutes) :</source>
         <translation>Abgleich alle (Minuten) :</translation>
     </message>
     <message>
         <location filename="../../ui/SyncWindow.cpp" line="54"/>
+        <source>Address book :</source>
+        <translation>Adressbuch :</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SyncWindow.cpp" line="68"/>
         <source>Ready.</source>
         <translation>Bereit.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="55"/>
+        <location filename="../../ui/SyncWindow.cpp" line="69"/>
         <source>Give the server and your user name.</source>
         <translation>Geben Sie den Server und Ihren Benutzernamen an.</translation>
     </message>

@@ -1079,14 +1079,14 @@ Vindara montre ses boutons sans images.</translation>
         <translation>Recherche du carnet d&apos;adresses</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="159"/>
+        <location filename="../../ui/SyncController.cpp" line="160"/>
         <source>Save the phone book to a file first:
 its sync account is kept for that file.</source>
         <translation>Enregistrez d&apos;abord le carnet dans un fichier :
 son compte de synchronisation est lié à ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="169"/>
+        <location filename="../../ui/SyncController.cpp" line="170"/>
         <source>The sync state beside %file% names an account that an earlier version kept there:
 
 Server: %server%
@@ -1099,21 +1099,21 @@ Carnet d&apos;adresses : %book%
 Utilisateur : %user%</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="176"/>
+        <location filename="../../ui/SyncController.cpp" line="177"/>
         <source>
 Password command: %command%</source>
         <translation>
 Commande du mot de passe : %command%</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="179"/>
+        <location filename="../../ui/SyncController.cpp" line="180"/>
         <source>
 Accepted certificate: %certificate%</source>
         <translation>
 Certificat accepté : %certificate%</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="182"/>
+        <location filename="../../ui/SyncController.cpp" line="183"/>
         <source>
 
 Keep syncing with this account? Keep it only if you set it up yourself.</source>
@@ -1122,27 +1122,32 @@ Keep syncing with this account? Keep it only if you set it up yourself.</source>
 Continuer à synchroniser avec ce compte ? Gardez-le seulement si vous l&apos;avez configuré vous-même.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="183"/>
+        <location filename="../../ui/SyncController.cpp" line="184"/>
         <source>Keep</source>
         <translation>Garder</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="190"/>
+        <location filename="../../ui/SyncController.cpp" line="191"/>
         <source>The account could not be kept: %why%.</source>
         <translation>Le compte n&apos;a pas pu être gardé : %why%.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="261"/>
+        <location filename="../../ui/SyncController.cpp" line="264"/>
         <source>A sync is already running.</source>
         <translation>Une synchronisation est déjà en cours.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="269"/>
+        <location filename="../../ui/SyncController.cpp" line="272"/>
         <source>Starting</source>
         <translation>Démarrage</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="293"/>
+        <location filename="../../ui/SyncController.cpp" line="299"/>
+        <source>The server offers several address books: choose one, then Sync Now.</source>
+        <translation>Le serveur propose plusieurs carnets d’adresses : choisissez-en un, puis « Synchroniser ».</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SyncController.cpp" line="304"/>
         <source>%why%
 
 Accept this certificate for this account?</source>
@@ -1151,67 +1156,72 @@ Accept this certificate for this account?</source>
 Accepter ce certificat pour ce compte ?</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="295"/>
+        <location filename="../../ui/SyncController.cpp" line="306"/>
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="329"/>
+        <location filename="../../ui/SyncController.cpp" line="340"/>
         <source>The phone book changed while it was synced; sync again to bring the change over.</source>
         <translation>Le carnet a changé pendant la synchronisation ; synchronisez encore pour transmettre la modification.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="353"/>
+        <location filename="../../ui/SyncController.cpp" line="364"/>
         <source>Sync: the phone book could not be saved, so the sync is not kept.</source>
         <translation>Synchronisation : le carnet n&apos;a pas pu être enregistré, la synchronisation n&apos;est donc pas gardée.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncController.cpp" line="361"/>
+        <location filename="../../ui/SyncController.cpp" line="372"/>
         <source>Sync: %why%.</source>
         <translation>Synchronisation : %why%.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="33"/>
+        <location filename="../../ui/SyncWindow.cpp" line="35"/>
         <source>Sync</source>
         <translation>Synchronisation</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="41"/>
+        <location filename="../../ui/SyncWindow.cpp" line="43"/>
         <source>CardDAV address book of %book%</source>
         <translation>Carnet d&apos;adresses CardDAV de %book%</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="45"/>
+        <location filename="../../ui/SyncWindow.cpp" line="47"/>
         <source>Server address :</source>
         <translation>Adresse du serveur :</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="46"/>
+        <location filename="../../ui/SyncWindow.cpp" line="48"/>
         <source>User name :</source>
         <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="47"/>
+        <location filename="../../ui/SyncWindow.cpp" line="49"/>
         <source>Password :</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="49"/>
+        <location filename="../../ui/SyncWindow.cpp" line="51"/>
         <source>or password command :</source>
         <translation>ou commande du mot de passe :</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="51"/>
+        <location filename="../../ui/SyncWindow.cpp" line="53"/>
         <source>Sync every (minutes) :</source>
         <translation>Synchroniser toutes les (minutes) :</translation>
     </message>
     <message>
         <location filename="../../ui/SyncWindow.cpp" line="54"/>
+        <source>Address book :</source>
+        <translation>Carnet d’adresses :</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SyncWindow.cpp" line="68"/>
         <source>Ready.</source>
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncWindow.cpp" line="55"/>
+        <location filename="../../ui/SyncWindow.cpp" line="69"/>
         <source>Give the server and your user name.</source>
         <translation>Indiquez le serveur et votre nom d&apos;utilisateur.</translation>
     </message>

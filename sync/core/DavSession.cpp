@@ -178,9 +178,9 @@ HttpResponse DavSession::Send(HttpRequest request) {
 
 HttpResponse DavSession::SendAuthorized(HttpRequest request, const Url& url) {
     request.headers.emplace_back(
-        "Authorization", digest ? credentials.Digest(*digest, request.method, url.path, cnonce,
-                                                     ++nonceCount)
-                                : credentials.Basic());
+        "Authorization",
+        digest ? credentials.Digest(*digest, request.method, url.path, cnonce, ++nonceCount)
+               : credentials.Basic());
     requests++;
     return http.Send(request);
 }
