@@ -264,8 +264,8 @@ bool ContactSearch::Holds(size_t contact, std::string_view word, std::string_vie
 
 namespace {
 
-// The words of a folded text, longest first: the longest is likely the rarest.
-std::vector<std::string_view> WordsOf(const std::string& query) {
+// The words of a folded text, longest first (the longest is likely the rarest), or as typed.
+std::vector<std::string_view> WordsOf(const std::string& query, bool longestFirst = true) {
     std::vector<std::string_view> words;
     for (size_t at = query.find_first_not_of(' '); at != std::string::npos;
          at = query.find_first_not_of(' ', at)) {
@@ -273,16 +273,24 @@ std::vector<std::string_view> WordsOf(const std::string& query) {
         words.push_back(std::string_view(query).substr(at, end - at));
         at = end;
     }
-    std::stable_sort(words.begin(), words.end(),
-                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    if (longestFirst)
+        std::stable_sort(words.begin(), words.end(), [](std::string_view a, std::string_view b) {
+            return a.size() > b.size();
+        });
     return words;
 }
 
 } // namespace
 
-void ContactSearch::Narrow(std::string_view text, std::vector<int32_t>& matches) const {
+void ContactSearch::Narrow(std::string_view text, std::string_view before,
+                           std::vector<int32_t>& matches) const {
     std::string query = FoldForSearch(text);
-    std::vector<std::string_view> words = WordsOf(query);
+    std::vector<std::string_view> words = WordsOf(query, false);
+    // Every word of before but the last, which may have grown, is a word of text already held.
+    std::string earlier = FoldForSearch(before);
+    size_t held = WordsOf(earlier, false).size();
+    if (held > 0 && (earlier.empty() || earlier.back() != ' ')) held--;
+    words.erase(words.begin(), words.begin() + std::ptrdiff_t(std::min(held, words.size())));
     std::vector<std::string> digits;
     for (std::string_view word : words)
         digits.push_back(IsPhoneLike(word) ? DigitsOf(word) : "");

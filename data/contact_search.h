@@ -32,9 +32,10 @@ public:
     // contact for a text without words.
     void Find(std::string_view text, std::vector<int32_t>& matches) const;
     // Keeps of matches (store indexes of indexed contacts, ascending) those that hold every
-    // word of text: what Find gives when matches are its answer for a text that text begins
-    // with, as when the person types one more key.
-    void Narrow(std::string_view text, std::vector<int32_t>& matches) const;
+    // word of text, when matches are Find's answer for before and text begins with before (the
+    // person typed more at the end): the words before had whole are not looked for again.
+    void Narrow(std::string_view text, std::string_view before,
+                std::vector<int32_t>& matches) const;
 
 private:
     void FindFolded(std::string_view folded, bool digitsOnly, std::vector<int32_t>& out) const;

@@ -276,7 +276,7 @@ void MainView::FindChanged() {
     if (!indexed) search.Index(*database);
     // A key typed at the end only narrows what is shown.
     if (indexed && !narrowedBy.empty() && text.compare(0, narrowedBy.size(), narrowedBy) == 0)
-        search.Narrow(text, matches);
+        search.Narrow(text, narrowedBy, matches);
     else
         search.Find(text, matches);
     narrowedBy = text;
