@@ -228,10 +228,12 @@ TEST_F(Forms, AddFormHasEveryControlAndOpensOnTheNameWithHome) {
     EXPECT_EQ(TextOf(add, "Telephone"), "");
     EXPECT_STREQ(Find<BTextView>(add, "Note")->Text(), "");
     EXPECT_TRUE(Find<BTextControl>(add, "Name")->IsFocus());
-    // No default button: Enter in a field confirms nothing.
+    // Enter in a field confirms, as Add does: without a number the form says so and stays.
     QTest::keyClicks(LineOf(Find<BTextControl>(add, "Name")), "x");
     QTest::keyClick(LineOf(Find<BTextControl>(add, "Name")), Qt::Key_Return);
     ProcessEvents();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, kAddMissing);
     EXPECT_TRUE(IsOpen(add));
     EXPECT_EQ(database->count, 0);
 }
