@@ -15,10 +15,10 @@ std::string Cards(int n) {
     return all;
 }
 
-class SlowServer : public SyncFixture {
+class SlowServer : public EveryServer {
 protected:
     // The server's own first look at freshly uploaded cards takes it a while (Radicale builds
-    // its caches): done once directly, so that the slowness the test sees is the proxy's.
+    // its caches, xandikos its index): done once directly, so that the slowness the test sees is the proxy's.
     void Warm() {
         auto a = server->Request("REPORT", server->BookPath(),
                                  "<sync-collection xmlns=\"DAV:\"><sync-token/><sync-level>1"
@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(SlowServer, ABatchTheServerIsSilentOverIsAskedForInSmallerOnes) {
+TEST_P(SlowServer, ABatchTheServerIsSilentOverIsAskedForInSmallerOnes) {
     server->UploadBook(Cards(1000));
     SlowProxy proxy(server->Port(), 100, 5, 0); // more than 100 cards: 5 s without a word
     Through(proxy);
@@ -51,7 +51,7 @@ TEST_F(SlowServer, ABatchTheServerIsSilentOverIsAskedForInSmallerOnes) {
     EXPECT_EQ(Book().size(), 1000u);
 }
 
-TEST_F(SlowServer, AnAnswerThatKeepsComingIsWaitedForHoweverLongItTakes) {
+TEST_P(SlowServer, AnAnswerThatKeepsComingIsWaitedForHoweverLongItTakes) {
     server->UploadBook(Cards(300));
     SlowProxy proxy(server->Port(), 1000000, 0, 6); // every answer over 6 s, in pieces
     Through(proxy);
@@ -60,7 +60,7 @@ TEST_F(SlowServer, AnAnswerThatKeepsComingIsWaitedForHoweverLongItTakes) {
     EXPECT_EQ(r.summary.received, 300);
 }
 
-TEST_F(SlowServer, AServerSilentOverASingleCardFailsSayingSo) {
+TEST_P(SlowServer, AServerSilentOverASingleCardFailsSayingSo) {
     server->UploadBook(Cards(3));
     SlowProxy proxy(server->Port(), 0, 5, 0); // every batch: 5 s without a word
     Through(proxy);
@@ -73,3 +73,6 @@ TEST_F(SlowServer, AServerSilentOverASingleCardFailsSayingSo) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_EQ(FileBytes(book), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, SlowServer, testing::Values("radicale", "xandikos"),
+                         ServerTestName);
