@@ -29,7 +29,7 @@
 #include "dial.h"
 #include "documents.h"
 #include "dos_beos.h"
-#include "file_io.h"
+#include "user_folders.h"
 #include "history.h"
 #include "identity.h"
 #include "phonebook_file.h"

@@ -16,7 +16,7 @@
 #include "commands.h"
 #include "data.h"
 #include "documents.h"
-#include "file_io.h"
+#include "user_folders.h"
 #include "history.h"
 #include "phonebook_file.h"
 #include "recovery_copy.h"

@@ -10,7 +10,11 @@
 #include <FindDirectory.h>
 #include <Node.h>
 
-#include "file_io.h"
+#include "file_names.h"
+#include "file_sink.h"
+#include "outside_file.h"
+#include "path_text.h"
+#include "user_folders.h"
 
 BPath VindaraPath;
 BString SkinPath;

@@ -6,7 +6,7 @@
 #include "csv_book.h"
 #include "data.h"
 #include "documents.h"
-#include "file_io.h"
+#include "path_text.h"
 #include "history.h"
 
 int ImportCsvDocument(const std::string& path) {

@@ -12,7 +12,7 @@
 
 #include "alerts.h"
 #include "data.h"
-#include "file_io.h"
+#include "outside_file.h"
 #include "history.h"
 #include "identity.h"
 #include "phonebook_file.h"

@@ -1,6 +1,6 @@
 #include "unarchive.h"
 
-#include "file_io.h"
+#include "outside_file.h"
 
 #include <string>
 

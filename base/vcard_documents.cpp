@@ -11,7 +11,9 @@
 #include "ascii.h"
 #include "data.h"
 #include "documents.h"
-#include "file_io.h"
+#include "path_text.h"
+#include "safe_replace.h"
+#include "user_folders.h"
 #include "history.h"
 #include "vcard_book.h"
 

@@ -11,7 +11,7 @@
 #include "book_merge.h"
 #include "data.h"
 #include "data_corpus.h"
-#include "file_io.h"
+#include "outside_file.h"
 #include "hash.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // (abook --convert, vCard to its own format and back), each as a process, with its peak
 // resident memory. Both write their output into the same folder under /tmp.
 #include "data.h"
-#include "file_io.h"
+#include "outside_file.h"
 #include "vcard_book.h"
 
 #include <benchmark/benchmark.h>

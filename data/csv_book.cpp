@@ -4,7 +4,9 @@
 #include "charset.h"
 #include "contact_batch.h"
 #include "csv.h"
-#include "file_io.h"
+#include "cut_rewrite_repair.h"
+#include "outside_file.h"
+#include "safe_replace.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,8 @@
 #include "dos_beos.h"
 
-#include "file_io.h"
+#include "cut_rewrite_repair.h"
+#include "outside_file.h"
+#include "safe_replace.h"
 
 #include <cstring>
 #include <string>

@@ -1,6 +1,6 @@
 #include "file_state.h"
 
-#include "file_io.h"
+#include "outside_file.h"
 #include "hash.h"
 
 #include <cinttypes>

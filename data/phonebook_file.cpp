@@ -1,7 +1,9 @@
 #include "phonebook_file.h"
 
 #include "data.h"
-#include "file_io.h"
+#include "cut_rewrite_repair.h"
+#include "outside_file.h"
+#include "safe_replace.h"
 #include "hash.h"
 #include "name_sort.h"
 #include "record.h"

@@ -23,7 +23,7 @@ struct SaveReport {
 
 class PhoneBookFile {
 public:
-    // Writes every contact of the store to file, replacing it safely (file_io.h), whatever is
+    // Writes every contact of the store to file, replacing it safely (safe_replace.h), whatever is
     // there; then the store's path is file and its file state and base are what was written.
     // False when it was not written whole, the store's path and state then as they were, and
     // why (when given) says why in words for a person. A book that would be larger than

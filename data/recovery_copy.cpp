@@ -1,7 +1,9 @@
 #include "recovery_copy.h"
 
 #include "data.h"
-#include "file_io.h"
+#include "outside_file.h"
+#include "safe_replace.h"
+#include "user_folders.h"
 #include "phonebook_file.h"
 
 #include <algorithm>

@@ -2,7 +2,9 @@
 
 #include "charset.h"
 #include "contact_batch.h"
-#include "file_io.h"
+#include "cut_rewrite_repair.h"
+#include "outside_file.h"
+#include "safe_replace.h"
 #include "record.h"
 
 #include <algorithm>

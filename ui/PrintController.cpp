@@ -25,7 +25,8 @@
 #include "commands.h"
 #include "data.h"
 #include "documents.h"
-#include "file_io.h"
+#include "path_text.h"
+#include "safe_replace.h"
 
 // One print on its own thread. The thread reads the inputs and writes done, why and then
 // finished; the main window's thread reads them on its own timer, so that nothing is handed

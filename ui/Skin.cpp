@@ -17,7 +17,7 @@
 
 #include "commands.h"
 #include "confloadsave.h"
-#include "file_io.h"
+#include "outside_file.h"
 #include "unarchive.h"
 
 rgb_color color = {0, 0, 0, 0};

@@ -15,7 +15,7 @@
 
 #include "Accessibility.h"
 #include "OtherCopies.h"
-#include "PathBytes.h"
+#include <path_text.h>
 
 #include <QLocalServer>
 
@@ -149,7 +149,7 @@ thread_id BApplication::Run() {
     const std::vector<std::string>& words = commandLine();
     BMessage refs(B_REFS_RECEIVED);
     for (size_t i = 1; i < words.size(); i++) {
-        entry_ref ref(pathbytes::Absolute(words[i]).c_str());
+        entry_ref ref(AbsolutePath(words[i]).c_str());
         refs.AddRef("refs", &ref);
     }
     if (!refs.IsEmpty()) PostMessage(&refs);

@@ -39,7 +39,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "PathBytes.h"
+#include <path_text.h>
 #include "PortalChooser.h"
 
 namespace {
@@ -302,7 +302,7 @@ QString PanelDialog::OfferedFilter() const {
 }
 
 std::string PanelDialog::Completed(const std::string& path) const {
-    std::string name = pathbytes::NameOf(path);
+    std::string name = NameOf(path);
     if (extension.empty() || name.find('.') != std::string::npos) return path;
     return path + extension;
 }
@@ -355,8 +355,8 @@ bool PanelDialog::Enter(const std::string& path) {
 
 // Up one folder, with the folder left as the current row.
 void PanelDialog::goUp() {
-    QByteArray from = QByteArray::fromStdString(pathbytes::NameOf(folder));
-    if (!Enter(pathbytes::FolderOf(folder))) return;
+    QByteArray from = QByteArray::fromStdString(NameOf(folder));
+    if (!Enter(FolderOf(folder))) return;
     for (int i = 0; i < list->topLevelItemCount(); i++)
         if (list->topLevelItem(i)->data(0, NameRole).toByteArray() == from)
             list->setCurrentItem(list->topLevelItem(i), 0, QItemSelectionModel::NoUpdate);
@@ -432,7 +432,7 @@ void PanelDialog::selectionChanged() {
 
 void PanelDialog::openItem(QTreeWidgetItem* item) {
     if (item->data(0, FolderRole).toBool()) {
-        Enter(pathbytes::Join(folder, item->data(0, NameRole).toByteArray().toStdString()));
+        Enter(JoinPath(folder, item->data(0, NameRole).toByteArray().toStdString()));
         return;
     }
     if (!item->isSelected()) list->setCurrentItem(item);
@@ -443,7 +443,7 @@ std::string PanelDialog::resolve(const QString& typed) const {
     std::string path = typedBytes(typed);
     if (path == "~" || path.rfind("~/", 0) == 0)
         path = typedBytes(QDir::homePath()) + path.substr(1);
-    return normalized(path[0] == '/' ? path : pathbytes::Join(folder, path));
+    return normalized(path[0] == '/' ? path : JoinPath(folder, path));
 }
 
 // What the name field names: the selection's bytes while it shows them, else the typed text.
@@ -452,7 +452,7 @@ std::vector<std::string> PanelDialog::namedPaths() const {
     QString text = nameField->text();
     if (!shownSelection.isEmpty() && text == shownSelection) {
         for (const std::string& name : selectedNames)
-            paths.push_back(pathbytes::Join(folder, name));
+            paths.push_back(JoinPath(folder, name));
     } else if (!text.trimmed().isEmpty()) {
         paths.push_back(resolve(text));
     }
@@ -513,14 +513,14 @@ void PanelDialog::accept() {
 bool PanelDialog::checkChoice(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (kind == SaveFile) {
-            if (!isFolder(pathbytes::FolderOf(path))) {
+            if (!isFolder(FolderOf(path))) {
                 setNotice(withValue(B_TRANSLATE("There is no folder %value%."),
-                                    inQuotes(pathbytes::FolderOf(path))));
+                                    inQuotes(FolderOf(path))));
                 return false;
             }
             if (isFolder(path)) {
                 setNotice(withValue(B_TRANSLATE("%value% is a folder."),
-                                    inQuotes(pathbytes::NameOf(path))));
+                                    inQuotes(NameOf(path))));
                 return false;
             }
         } else if (!exists(path)) {
@@ -536,7 +536,7 @@ void PanelDialog::askToReplace(const std::string& path) {
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
                                 withValue(B_TRANSLATE("%value% already exists. Do you want to "
                                                       "replace it?"),
-                                          inQuotes(pathbytes::NameOf(path))),
+                                          inQuotes(NameOf(path))),
                                 QMessageBox::NoButton, this);
     box->setObjectName("replaceQuestion");
     QPushButton* replace = box->addButton(B_TRANSLATE("Replace"), QMessageBox::AcceptRole);
@@ -594,7 +594,7 @@ void addBookmarks(std::vector<PanelDialog::Place>& places) {
             portal::PathOfFileUri(line.left(space < 0 ? line.size() : space).toStdString());
         if (path.empty()) continue;
         QString label =
-            space < 0 ? shown(pathbytes::NameOf(path)) : QString::fromUtf8(line.mid(space + 1));
+            space < 0 ? shown(NameOf(path)) : QString::fromUtf8(line.mid(space + 1));
         places.push_back({label, path});
     }
 }
@@ -629,7 +629,7 @@ std::vector<PanelDialog::Place> PanelDialog::Places() {
         places.push_back({name, typedBytes(root)});
     }
     for (const std::string& path : recentFiles())
-        places.push_back({"Recent: " + shown(pathbytes::NameOf(path)), path});
+        places.push_back({"Recent: " + shown(NameOf(path)), path});
     return places;
 }
 
@@ -669,9 +669,9 @@ void PanelDialog::openPlace(int row) {
     const std::string& path = placePaths[size_t(row)].path;
     struct stat info;
     if (stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
-        if (!Enter(pathbytes::FolderOf(path))) return;
-        nameField->setText(shown(pathbytes::NameOf(path)));
-        selectedNames = {pathbytes::NameOf(path)};
+        if (!Enter(FolderOf(path))) return;
+        nameField->setText(shown(NameOf(path)));
+        selectedNames = {NameOf(path)};
         shownSelection = nameField->text();
         return;
     }

@@ -7,7 +7,7 @@
 #include <HomeFolder.h>
 #include <Path.h>
 
-#include "PathBytes.h"
+#include <path_text.h>
 
 namespace {
 
@@ -36,7 +36,7 @@ status_t BEntry::SetTo(const char* newPath, bool traverse) {
     if (local.empty()) return status = B_BAD_VALUE;
     if (traverse) local = followLinks(local);
     struct stat info;
-    if (local != "/" && stat(pathbytes::FolderOf(local).c_str(), &info) != 0)
+    if (local != "/" && stat(FolderOf(local).c_str(), &info) != 0)
         return status = statusFromErrno(errno);
     if (local != "/" && !S_ISDIR(info.st_mode)) return status = B_ENTRY_NOT_FOUND;
     path = local;

@@ -11,7 +11,7 @@
 #include <Message.h>
 
 #include "PanelDialog.h"
-#include "PathBytes.h"
+#include <path_text.h>
 #include "PortalChooser.h"
 
 namespace {
@@ -130,11 +130,11 @@ void BFilePanel::confirm(const std::vector<std::string>& paths) {
     } else if (!paths.empty()) {
         // Split as bytes: the folder and the name keep exactly the bytes of the chosen path.
         const std::string& path = paths.front();
-        entry_ref folder(pathbytes::FolderOf(path).c_str());
+        entry_ref folder(FolderOf(path).c_str());
         reply.AddRef("directory", &folder);
-        reply.AddString("name", pathbytes::NameOf(path).c_str());
+        reply.AddString("name", NameOf(path).c_str());
     }
-    if (!paths.empty()) lastFolder() = pathbytes::FolderOf(paths[0]);
+    if (!paths.empty()) lastFolder() = FolderOf(paths[0]);
     for (const std::string& path : paths)
         PanelDialog::AddRecent(path);
     BHandler* handler = target ? target : be_app;
@@ -161,7 +161,7 @@ bool BFilePanel::ConfirmNewestForTesting(const std::vector<std::string>& paths) 
     if (panel->mode == B_SAVE_PANEL && (paths[0].empty() || paths[0].back() == '/')) return false;
     std::vector<std::string> absolutePaths;
     for (const std::string& p : paths)
-        absolutePaths.push_back(pathbytes::Absolute(p));
+        absolutePaths.push_back(AbsolutePath(p));
     // The window adds the extension to the name a person confirms; here it is added alike.
     if (panel->mode == B_SAVE_PANEL) absolutePaths[0] = panel->dialog->Completed(absolutePaths[0]);
     panel->confirm(absolutePaths);

@@ -2,7 +2,11 @@
 
 #include "KeyValueText.h"
 #include "SyncState.h"
-#include "file_io.h"
+#include "file_names.h"
+#include "outside_file.h"
+#include "path_text.h"
+#include "safe_replace.h"
+#include "user_folders.h"
 
 #include <charconv>
 #include <climits>

@@ -1,7 +1,8 @@
 #include "SyncState.h"
 
 #include "KeyValueText.h"
-#include "file_io.h"
+#include "outside_file.h"
+#include "safe_replace.h"
 
 #include <charconv>
 #include <string_view>

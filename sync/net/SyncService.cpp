@@ -8,7 +8,7 @@
 #include "Keyring.h"
 #include "PasswordCommand.h"
 #include "VCardCodec.h"
-#include "file_io.h"
+#include "file_names.h"
 
 #include <sys/stat.h>
 #include <sys/xattr.h>

@@ -4,7 +4,7 @@
 #include "store_helpers.h"
 
 #include <phonebook_file.h>
-#include <file_io.h>
+#include <user_folders.h>
 #include <recovery_copy.h>
 
 #include <cstdlib>

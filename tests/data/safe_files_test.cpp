@@ -6,7 +6,7 @@
 #include "store_helpers.h"
 
 #include <dos_beos.h>
-#include <file_io.h>
+#include <outside_file.h>
 #include <phonebook_file.h>
 #include <vcard_book.h>
 

@@ -4,7 +4,8 @@
 // enforces it or not. The planting is done by a second local user, made for the test.
 #include "TempFolder.h"
 
-#include <file_io.h>
+#include <file_names.h>
+#include <safe_replace.h>
 
 #include <cstdlib>
 #include <functional>

@@ -1,7 +1,7 @@
 # Fails when a program source (the CardDAV logic included) includes a header of its own by a
 # path ("../ui/X.h", "ui/X.h") or a Qt header by any name: either would step around the layers'
 # include paths.
-set(folders app ui dial base data sync/core)
+set(folders app ui dial base data paths sync/core)
 set(faults "")
 foreach(folder ${folders})
   file(GLOB sources ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)

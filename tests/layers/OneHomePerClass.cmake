@@ -1,12 +1,12 @@
 # Fails when a member of a class is defined outside the file named after the class: every
-# member of MainWindow is in MainWindow.cpp, every member of BWindow in Window.cpp. data/ names
+# member of MainWindow is in MainWindow.cpp, every member of BWindow in Window.cpp. data/ (and paths/) names
 # its files in lower case with words joined by underscores, so there the file's name without its
 # underscores is the class's name in lower case (PhoneBookFile in phonebook_file.cpp, Data in
 # data.cpp), and a type of the vcard namespace carries the prefix vcard_ (vcard::Property in
 # vcard_property.cpp). The program's application object keeps the module name it has always had
 # (app/vindara.cpp).
 cmake_minimum_required(VERSION 3.25)
-set(folders data sync/core sync/net ui base dial app platform/app platform/interface platform/storage platform/support
+set(folders paths data sync/core sync/net ui base dial app platform/app platform/interface platform/storage platform/support
             platform/device platform/kernel platform/translation platform/columnlist
             platform/locale
             platform/private)
@@ -25,7 +25,7 @@ foreach(folder ${folders})
       if(class STREQUAL stem OR class STREQUAL "B${stem}")
         continue()
       endif()
-      if(folder STREQUAL "data")
+      if(folder STREQUAL "data" OR folder STREQUAL "paths")
         string(REPLACE "_" "" words ${stem})
         string(TOLOWER ${class} lower)
         if(words STREQUAL lower OR words STREQUAL "vcard${lower}")

@@ -18,7 +18,9 @@
 #include "StoppedRewrite.h"
 #include "commands.h"
 #include "data.h"
-#include "file_io.h"
+#include "file_names.h"
+#include "outside_file.h"
+#include "user_folders.h"
 #include "history.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the new bytes, the rest of the old ones still after them.
 #pragma once
 
-#include "file_io.h"
+#include "safe_replace.h"
 
 #include <csignal>
 #include <string>

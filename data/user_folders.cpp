@@ -1,0 +1,47 @@
+#include "user_folders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+bool MakeFolders(const std::string& folder) {
+    for (size_t at = 1; at != std::string::npos; at = folder.find('/', at + 1))
+        mkdir(folder.substr(0, at).c_str(), 0700);
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+std::string MakePrivateTemporaryFolder(const std::string& prefix) {
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/" + prefix + "XXXXXX";
+    return mkdtemp(pattern.data()) ? pattern : "";
+}
+
+std::string UserHome() {
+    const char* home = getenv("HOME");
+    if (home && home[0] == '/') return home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir || found->pw_dir[0] != '/')
+        return "/tmp";
+    return found->pw_dir;
+}
+
+std::string UserDataFolder(bool create) {
+    const char* data = getenv("XDG_DATA_HOME");
+    std::string base;
+    if (data && data[0] == '/') {
+        base = data;
+    } else {
+        base = UserHome() + "/.local/share";
+    }
+    std::string folder = base + "/vindara";
+    if (create) MakeFolders(folder);
+    return folder;
+}
