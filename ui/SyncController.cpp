@@ -8,17 +8,17 @@
 #include <Message.h>
 #include <MessageRunner.h>
 #include <OS.h>
+#include <Window.h>
 
 #include "BookContacts.h"
-#include "MainWindow.h"
 #include "SyncService.h"
+#include "StoreOutcome.h"
 #include "SyncWindow.h"
 #include "alerts.h"
 #include "commands.h"
 #include "data.h"
 #include "history.h"
 
-#include <map>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -80,34 +80,6 @@ int32 RunJob(void* data) {
     return 0;
 }
 
-// What the sync made, with the change made to the book meanwhile (from `before` to `now`) put
-// on top: the contacts taken out are taken out of it, the contacts put in are added.
-std::vector<SyncContact> WithChange(const std::vector<SyncContact>& synced,
-                                    const std::vector<SyncContact>& before,
-                                    const std::vector<SyncContact>& now) {
-    std::map<std::string, int> change; // above 0: taken out; below 0: put in
-    for (const SyncContact& c : before)
-        change[c.Key()]++;
-    for (const SyncContact& c : now)
-        change[c.Key()]--;
-    std::vector<SyncContact> merged;
-    for (const SyncContact& c : synced) {
-        auto it = change.find(c.Key());
-        if (it != change.end() && it->second > 0)
-            it->second--;
-        else
-            merged.push_back(c);
-    }
-    for (const SyncContact& c : now) {
-        auto it = change.find(c.Key());
-        if (it->second < 0) {
-            it->second++;
-            merged.push_back(c);
-        }
-    }
-    return merged;
-}
-
 bool SameAccount(const SyncAccount& a, const SyncSetup& s) {
     return a.server == s.server && a.user == s.user && a.passwordCommand == s.passwordCommand &&
            a.intervalMinutes == s.intervalMinutes &&
@@ -116,7 +88,7 @@ bool SameAccount(const SyncAccount& a, const SyncSetup& s) {
 
 } // namespace
 
-SyncController::SyncController(MainWindow* window)
+SyncController::SyncController(BWindow* window)
     : target(window), window(std::make_shared<SyncWindow*>(nullptr)) {
     BMessage tick(MSG_SYNC_TICK);
     ticks = std::make_unique<BMessageRunner>(target, &tick, kTick);
@@ -211,7 +183,8 @@ void SyncController::OpenWindow(const SyncAccount* account) {
         (*window)->Show(); // already open: brought to the front
         return;
     }
-    BRect frame = target->ChildFrame(BRect(0, 0, 420, 395), 15, 75);
+    BRect frame(0, 0, 420, 395);
+    frame.OffsetBy(target->Frame().left + 15, target->Frame().top + 75);
     (new SyncWindow(frame, target, window, database->path, account))->Show();
 }
 
@@ -339,48 +312,34 @@ bool SyncController::Apply(SyncJob& finished) {
     SyncOutcome& out = finished.outcome;
     const char* changedMeanwhile = B_TRANSLATE(
         "The phone book changed while it was synced; sync again to bring the change over.");
-    if (database->path != finished.book) {
+    // Another program that saved the book meanwhile keeps its change (merged in).
+    StoredOutcome stored = StoreOutcome(*database, finished.book, out, finished.contacts,
+                                        !finished.wasSaved || !Saved, finished.account);
+    if (stored.replaced) history.Clear(); // the steps name contacts that the sync replaced
+    if (stored.merged) history.NoteOutsideChange();
+    if (stored.saved) Saved = true;
+    switch (stored.result) {
+    case StoredOutcome::Stored:
+        break;
+    case StoredOutcome::OtherBook:
         Tell(changedMeanwhile, !finished.timed);
         return false;
+    case StoredOutcome::BookNotSaved:
+        Tell(B_TRANSLATE("Sync: the phone book could not be saved, so the sync is not kept."),
+             true);
+        break;
+    case StoredOutcome::StateNotSaved:
+        Tell(BTranslateFormat("Sync: %why%.", {{"why", stored.why}}), true);
+        break;
     }
-    std::vector<SyncContact> now = ContactsOf(*database);
-    bool changed = now != finished.contacts;
-    if (changed) {
-        out.book =
-            WithChange(out.bookChanged ? out.book : finished.contacts, finished.contacts, now);
-        out.bookChanged = true;
-    }
-    if (out.bookChanged) {
-        ReplaceContacts(*database, out.book);
-        history.Clear(); // the steps name contacts that the sync replaced
-    }
-    if (out.bookChanged || !finished.wasSaved || !Saved) {
-        // Another program that saved the book meanwhile keeps its change (merged in).
-        SaveReport saved = PhoneBookFile::SaveMerging(*database);
-        if (saved.merged) {
-            history.NoteOutsideChange();
-            out.bookChanged = true; // the rows follow the store
-        }
-        if (saved.outcome != SaveReport::Written) {
-            Tell(B_TRANSLATE("Sync: the phone book could not be saved, so the sync is not kept."),
-                 true);
-            return false;
-        }
-        Saved = true;
-    }
-    std::string error;
-    if (!out.state.Save(SyncState::PathFor(finished.book), &error)) {
-        Tell(BTranslateFormat("Sync: %why%.", {{"why", error}}), true);
-        return false;
-    }
-    SyncAccounts::Keep(finished.book, finished.account, nullptr); // the book's file is new
-    accountBook = finished.book;
-    intervalMinutes = finished.account.intervalMinutes;
-    if (out.bookChanged) {
+    if (stored.replaced || stored.merged) { // the rows follow the store
         BMessage refresh(MSG_REFRESH);
         target->PostMessage(&refresh);
     }
-    if (changed) {
+    if (stored.result != StoredOutcome::Stored) return false;
+    accountBook = finished.book;
+    intervalMinutes = finished.account.intervalMinutes;
+    if (stored.changedMeanwhile) {
         Tell(changedMeanwhile, !finished.timed, true);
         return true;
     }

@@ -1,8 +1,8 @@
 // CardDAV sync of the phone book in the main window: the Sync window, Sync Now, the sync every
 // N minutes, and the thread each sync runs on. The sync works on a copy of the contacts; its
-// outcome comes back to the main window's thread, which stores it in the phone book, saves the
-// book and then the state beside it. A phone book changed while its sync ran keeps its change
-// and is synced again later; nothing is lost either way.
+// outcome comes back to the main window's thread, which stores it as the command line does
+// (StoreOutcome: the contacts, the book's file, then the state beside it). A phone book changed
+// while its sync ran keeps its change and is synced again later; nothing is lost either way.
 #pragma once
 
 #include <SupportDefs.h>
@@ -13,7 +13,7 @@
 
 class BMessage;
 class BMessageRunner;
-class MainWindow;
+class BWindow;
 class SyncWindow;
 struct BookSync;
 struct SyncAccount;
@@ -21,7 +21,9 @@ struct SyncJob;
 
 class SyncController {
 public:
-    explicit SyncController(MainWindow* window);
+    // window: the book's window, which gets the sync's messages (and hands them to
+    // MessageReceived) and beside which the Sync window opens.
+    explicit SyncController(BWindow* window);
     ~SyncController();
     SyncController(const SyncController&) = delete;
     SyncController& operator=(const SyncController&) = delete;
@@ -47,7 +49,7 @@ private:
     bool HasFile();
     bool Load(BookSync& start, bool ask);
 
-    MainWindow* target;
+    BWindow* target;
     std::shared_ptr<SyncWindow*> window;
     std::shared_ptr<SyncJob> job;
     std::unique_ptr<BMessageRunner> ticks;

@@ -7,6 +7,7 @@
 #include "HttpClients.h"
 #include "Keyring.h"
 #include "PasswordCommand.h"
+#include "StoreOutcome.h"
 #include "VCardCodec.h"
 #include "file_names.h"
 
@@ -223,21 +224,16 @@ SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress, H
     Data data;
     if (!data.Load(book.c_str()))
         return Failed(SyncError::Local, book + " could not be read as a phone book.");
+    std::vector<SyncContact> contacts = ContactsOf(data);
     SyncOutcome out =
-        SyncContacts(start.account, start.state, ContactsOf(data), progress, http, timeoutSeconds);
+        SyncContacts(start.account, start.state, contacts, progress, http, timeoutSeconds);
     if (!out.ok) return Failed(out.error, false, out.summary);
-    if (out.bookChanged) {
-        ReplaceContacts(data, out.book);
-        // A program that saved the book meanwhile keeps its change: the next sync sends it.
-        SaveReport saved = PhoneBookFile::SaveMerging(data);
-        if (saved.outcome != SaveReport::Written)
-            return Failed(SyncError::Local, book + " could not be written" +
-                                                (saved.why.empty() ? "" : ": " + saved.why) + ".");
-    }
-    std::string error;
-    if (!out.state.Save(SyncState::PathFor(book), &error))
-        return Failed(SyncError::Local, error + ".");
-    SyncAccounts::Keep(book, start.account, nullptr); // the book's file is a new one now
+    // A program that saved the book meanwhile keeps its change: the next sync sends it.
+    StoredOutcome stored = StoreOutcome(data, book, out, contacts, false, start.account);
+    if (stored.result == StoredOutcome::BookNotSaved)
+        return Failed(SyncError::Local, book + " could not be written" +
+                                            (stored.why.empty() ? "" : ": " + stored.why) + ".");
+    if (stored.result != StoredOutcome::Stored) return Failed(SyncError::Local, stored.why + ".");
     SyncResult r;
     r.ok = true;
     r.summary = out.summary;
