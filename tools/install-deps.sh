@@ -15,6 +15,8 @@ packages=(
   # tests and screenshots: a virtual display, extended attributes, the desktop's tools
   xvfb xauth x11-utils imagemagick xdotool attr acl shared-mime-info xdg-utils desktop-file-utils
   libglib2.0-bin strace
+  # the layer test: nm and c++filt read what each layer's library needs
+  binutils
   # accessibility: the desktop's accessibility bus and the reader's Python bindings for its test
   at-spi2-core python3-pyatspi
   # fuzzing and sanitizers: clang with its runtimes (libFuzzer, the sanitizers), and llvm's

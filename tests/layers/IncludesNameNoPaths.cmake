@@ -1,21 +1,43 @@
-# Fails when a program source (the CardDAV logic included) includes a header of its own by a
-# path ("../ui/X.h", "ui/X.h") or a Qt header by any name: either would step around the layers'
-# include paths.
-set(folders app ui dial base data paths sync/core)
+# Fails when a source of the program or the platform includes a header of its own by a path
+# ("../ui/X.h", "ui/X.h"), or a program source outside sync/net (the one program folder that
+# speaks Qt, for Qt Network) includes a Qt header by any name: either would step around the
+# layers' include paths. Every folder of the source tree is scanned, but those of the tests,
+# benchmarks, fuzz targets and build-time tools, and build folders.
+cmake_minimum_required(VERSION 3.25)
+set(not_program tests bench fuzz tools)
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 set(faults "")
-foreach(folder ${folders})
-  file(GLOB sources ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
-  foreach(source ${sources})
-    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
-    foreach(line ${lines})
-      if(line MATCHES "\"[^\"]*/[^\"]*\"" OR line MATCHES "<Q[A-Za-z]*[>/]" OR line MATCHES "<qt")
-        file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
-        list(APPEND faults "${name}: ${line}")
-      endif()
-    endforeach()
+set(scanned "")
+foreach(source ${sources})
+  file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+  string(REGEX MATCH "^[^/]+" top "${name}")
+  if(top IN_LIST not_program OR top MATCHES "^\\." OR EXISTS ${SOURCE_DIR}/${top}/CMakeCache.txt)
+    continue()
+  endif()
+  get_filename_component(folder ${name} DIRECTORY)
+  list(APPEND scanned ${folder})
+  set(speaks_qt OFF)
+  if(name MATCHES "^(platform|sync/net)/")
+    set(speaks_qt ON)
+  endif()
+  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${lines})
+    if(line MATCHES "\"[^\"]*/[^\"]*\"" OR
+       (NOT speaks_qt AND (line MATCHES "<Q[A-Za-z]*[>/]" OR line MATCHES "<qt")))
+      list(APPEND faults "${name}: ${line}")
+    endif()
   endforeach()
+endforeach()
+# A scan that found none of the program's folders would pass for the wrong reason.
+foreach(folder app ui dial base data paths sync/core sync/net platform/app platform/private)
+  if(NOT folder IN_LIST scanned)
+    list(APPEND faults "${folder}: not scanned")
+  endif()
 endforeach()
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "Includes that step around the layers:\n  ${text}")
 endif()
+list(REMOVE_DUPLICATES scanned)
+list(JOIN scanned " " text)
+message(STATUS "Scanned: ${text}")
