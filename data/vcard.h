@@ -74,6 +74,9 @@ struct ReadResult {
     int cards = 0;            // cards handed over
     int skippedLines = 0;     // lines inside cards that were no property; their cards were kept
     std::string firstSkipped; // "line N: what" for the first of them
+    int firstSkippedLine = 0; // its N; 0 when no line was skipped
+    int lines = 0;            // lines of the buffer
+    int unfinished = 0;       // cards still open at the end of the buffer (their END missing)
 };
 
 // Hands every card of bytes to each, in order of their ends; the card is reused between calls.
@@ -82,6 +85,15 @@ struct ReadResult {
 // card inside a card is a card of its own, and the one around it keeps what follows it.
 // Base64 values (photos, keys) are kept as written and never decoded.
 ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& each);
+// Where bytes can be cut so that reading each run on its own gives the cards, in order, that
+// reading the whole gives: at most parts - 1 offsets, ascending, each at a BEGIN:VCARD line
+// that follows an END:VCARD line, near the equal shares of the buffer. None in a file that is
+// not UTF-8. The runs read alike as long as every run but the last ends with no card open
+// (ReadResult::unfinished is 0): a cut inside a card that holds cards needs the whole read.
+// The line numbers of a run's cards count from the run's start.
+std::vector<size_t> CardCuts(std::string_view bytes, size_t parts);
+// Adds the result of reading the run that follows a's (its line numbers counted after a's).
+void AddUp(ReadResult& a, const ReadResult& next);
 std::vector<Card> ReadAll(std::string_view bytes, ReadResult* result = nullptr);
 
 // A text value escaped for a 3.0 or 4.0 card: \ ; , and line ends; a blank at either end is

@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <future>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 using namespace std::literals;
@@ -64,14 +68,19 @@ struct NewContacts {
     std::vector<Added> added;
 };
 
-// Reads the contacts of bytes that book does not hold yet.
-VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& out) {
-    VCardImport import;
-    std::unordered_set<std::string> held;
-    held.reserve(size_t(book.count) * 2);
-    for (int32_t i = 0; i < book.count; i++)
-        held.insert(ContactKey(book.people[i]->name, book.people[i]->tel));
-    out.texts.reserve(bytes.size() / 2);
+// The contacts of one run of a file's cards, read on a thread of its own.
+struct Run {
+    std::string_view bytes;
+    vcard::ReadResult read;
+    VCardImport import; // what read says is filled in when the runs are added up
+    NewContacts contacts;
+};
+
+// Reads the contacts of run.bytes that held (the name and number keys of the book) lacks.
+void ReadRun(const std::unordered_set<std::string>& held, Run& run) {
+    VCardImport& import = run.import;
+    NewContacts& out = run.contacts;
+    out.texts.reserve(run.bytes.size() / 2);
     auto keep = [&](const std::string& text, bool note) {
         uint32_t at = uint32_t(out.texts.size());
         if (note)
@@ -81,7 +90,7 @@ VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& 
         out.texts += '\0';
         return at;
     };
-    vcard::ReadResult read = vcard::Read(bytes, [&](const vcard::Card& card) {
+    run.read = vcard::Read(run.bytes, [&](const vcard::Card& card) {
         NoteWhatIsLost(card, import);
         std::optional<VCardContact> c = ContactOfCard(card);
         if (!c) {
@@ -98,6 +107,73 @@ VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& 
         out.added.push_back(
             {keep(c->name, false), keep(c->tel, false), keep(c->note, true), c->location});
     });
+}
+
+// Reads the runs, all but the first on threads of their own (on this one when no thread
+// starts); false when a run but the last ended inside a card, where the runs do not read as
+// the whole.
+bool ReadRuns(const std::unordered_set<std::string>& held, std::vector<Run>& runs) {
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < runs.size(); i++) {
+        try {
+            threads.emplace_back(ReadRun, std::cref(held), std::ref(runs[i]));
+        } catch (const std::system_error&) {
+            ReadRun(held, runs[i]);
+        }
+    }
+    ReadRun(held, runs[0]);
+    for (std::thread& t : threads)
+        t.join();
+    for (size_t i = 0; i + 1 < runs.size(); i++)
+        if (runs[i].read.unfinished > 0) return false;
+    return true;
+}
+
+// How many runs a file of this size is read in: one for each 2 MiB, up to four and the
+// processors of the machine.
+size_t RunsFor(std::string_view bytes) {
+    size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<size_t>(bytes.size() >> 21, 1, std::min<size_t>(4, processors));
+}
+
+// Reads the contacts of bytes that book does not hold yet, in up to parts runs read at once.
+VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& out,
+                         size_t parts) {
+    std::unordered_set<std::string> held;
+    held.reserve(size_t(book.count) * 2);
+    for (int32_t i = 0; i < book.count; i++)
+        held.insert(ContactKey(book.people[i]->name, book.people[i]->tel));
+    std::vector<size_t> cuts = vcard::CardCuts(bytes, parts);
+    std::vector<Run> runs(cuts.size() + 1);
+    for (size_t i = 0; i < runs.size(); i++) {
+        size_t from = i == 0 ? 0 : cuts[i - 1], to = i < cuts.size() ? cuts[i] : bytes.size();
+        runs[i].bytes = bytes.substr(from, to - from);
+    }
+    if (!ReadRuns(held, runs)) {
+        runs.assign(1, Run{bytes});
+        ReadRun(held, runs[0]);
+    }
+    // The runs added up in order, as one reading of the whole.
+    VCardImport import;
+    vcard::ReadResult read;
+    size_t texts = 0;
+    for (Run& run : runs) {
+        AddUp(import, run.import);
+        vcard::AddUp(read, run.read);
+        texts += run.contacts.texts.size();
+    }
+    out = std::move(runs[0].contacts);
+    if (runs.size() > 1) {
+        out.texts.reserve(texts);
+        for (size_t i = 1; i < runs.size(); i++) {
+            NewContacts& c = runs[i].contacts;
+            uint32_t base = uint32_t(out.texts.size());
+            out.texts += c.texts;
+            std::string().swap(c.texts);
+            for (NewContacts::Added a : c.added)
+                out.added.push_back({a.name + base, a.tel + base, a.note + base, a.location});
+        }
+    }
     import.isVCard = read.isVCard || IsBlank(bytes);
     import.cards = read.cards;
     import.skippedLines = read.skippedLines;
@@ -133,9 +209,9 @@ void AddContacts(Data& book, NewContacts& contacts, VCardImport& import) {
 
 } // namespace
 
-VCardImport ImportVCards(Data& book, std::string_view bytes) {
+VCardImport ImportVCards(Data& book, std::string_view bytes, size_t parts) {
     NewContacts contacts;
-    VCardImport import = ReadContacts(book, bytes, contacts);
+    VCardImport import = ReadContacts(book, bytes, contacts, parts ? parts : RunsFor(bytes));
     AddContacts(book, contacts, import);
     return import;
 }
@@ -148,7 +224,7 @@ bool ImportVCardFile(Data& book, const char* path, VCardImport& import, std::str
     std::string bytes;
     if (!ReadOutsideFile(path, kVCardFileLimit, bytes, &why)) return false;
     NewContacts contacts;
-    import = ReadContacts(book, bytes, contacts);
+    import = ReadContacts(book, bytes, contacts, RunsFor(bytes));
     std::string().swap(bytes);
     AddContacts(book, contacts, import);
     return true;
@@ -228,26 +304,52 @@ std::vector<uint32_t> Occurrences(const Data& book) {
     return occurrence;
 }
 
-// Hands each chosen contact of book as vCard text to each, one card at a time.
+// Hands the chosen contacts of book as vCard text to each, in order, a block of cards at a
+// time. A large book's blocks are made on threads of their own, a few blocks ahead of the one
+// handed over, so that no more than those few are held as text.
 template <typename Each>
 void EachCard(const Data& book, const std::vector<int32_t>& indexes, vcard::Version v, Each each) {
     // Occurrences are counted over the whole book, so that a contact's UID does not depend on
     // which rows were chosen.
     std::vector<uint32_t> occurrence = Occurrences(book);
-    std::string card;
-    auto add = [&](int32_t i) {
-        const Person& p = *book.people[i];
-        VCardContact c{p.name, p.tel, p.location == 'h' ? 'h' : 'w', p.note};
-        card.clear();
-        AppendCardOfContact(card, c, StableUid(p.name, p.tel, occurrence[size_t(i)]), v);
-        each(card);
+    size_t chosen = indexes.empty() ? size_t(book.count) : indexes.size();
+    auto make = [&](size_t from, size_t to) {
+        std::string cards;
+        for (size_t k = from; k < to; k++) {
+            int32_t i = indexes.empty() ? int32_t(k) : indexes[k];
+            if (i < 0 || i >= book.count) continue;
+            const Person& p = *book.people[i];
+            VCardContact c{p.name, p.tel, p.location == 'h' ? 'h' : 'w', p.note};
+            AppendCardOfContact(cards, c, StableUid(p.name, p.tel, occurrence[size_t(i)]), v);
+        }
+        return cards;
     };
-    if (indexes.empty()) {
-        for (int32_t i = 0; i < book.count; i++)
-            add(i);
-    } else {
-        for (int32_t i : indexes)
-            if (i >= 0 && i < book.count) add(i);
+    constexpr size_t kBlock = 2048;
+    size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    size_t ahead = std::min<size_t>(2 * std::min<size_t>(4, processors), chosen / kBlock);
+    if (ahead < 2) {
+        for (size_t from = 0; from < chosen; from += kBlock)
+            each(make(from, std::min(chosen, from + kBlock)));
+        return;
+    }
+    std::deque<std::future<std::string>> blocks;
+    size_t next = 0;
+    auto start = [&] {
+        size_t from = next, to = std::min(chosen, next + kBlock);
+        next = to;
+        try {
+            blocks.push_back(std::async(std::launch::async, make, from, to));
+        } catch (const std::system_error&) { // no thread to be had: made when it is its turn
+            blocks.push_back(std::async(std::launch::deferred, make, from, to));
+        }
+    };
+    while (next < chosen && blocks.size() < ahead)
+        start();
+    while (!blocks.empty()) {
+        std::string cards = blocks.front().get();
+        blocks.pop_front();
+        if (next < chosen) start();
+        each(cards);
     }
 }
 
@@ -255,7 +357,7 @@ void EachCard(const Data& book, const std::vector<int32_t>& indexes, vcard::Vers
 
 std::string BookAsVCards(const Data& book, const std::vector<int32_t>& indexes, vcard::Version v) {
     std::string out;
-    EachCard(book, indexes, v, [&](const std::string& card) { out += card; });
+    EachCard(book, indexes, v, [&](const std::string& cards) { out += cards; });
     return out;
 }
 
@@ -264,6 +366,6 @@ bool ExportVCards(const Data& book, const std::vector<int32_t>& indexes, const c
                   vcard::Version v) {
     return ReplacePrivateFile(path, [&](FileSink& out) {
                EachCard(book, indexes, v,
-                        [&](const std::string& card) { out.Append(card.data(), card.size()); });
+                        [&](const std::string& cards) { out.Append(cards.data(), cards.size()); });
            }) == ReplaceResult::Written;
 }

@@ -27,8 +27,10 @@ struct VCardImport {
 // Adds one contact per readable card of bytes to book, in one pass. A contact whose name and
 // number the book held before the import is skipped, so that importing a file twice adds
 // nothing; equal contacts within the bytes are all added, so that a book with repeated
-// contacts comes back whole from its own export.
-VCardImport ImportVCards(Data& book, std::string_view bytes);
+// contacts comes back whole from its own export. A large file is read in up to parts runs of
+// its cards at once, on threads of their own (0: as its size and the machine's processors
+// make worth it); the outcome is the same for any number.
+VCardImport ImportVCards(Data& book, std::string_view bytes, size_t parts = 0);
 
 // A vCard file may carry photos: 256 MiB is thousands of contacts with pictures.
 constexpr size_t kVCardFileLimit = 256u << 20;

@@ -5,6 +5,7 @@
 // cannot be a property is skipped and counted, and its card is kept.
 #include "vcard.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "ascii.h"
@@ -282,8 +283,10 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
     };
     auto skip = [&](int line, const char* why) {
         result.skippedLines++;
-        if (result.firstSkipped.empty())
+        if (result.firstSkipped.empty()) {
             result.firstSkipped = "line " + std::to_string(line) + ": " + why;
+            result.firstSkippedLine = line;
+        }
     };
 
     std::string_view line, next;
@@ -362,9 +365,56 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
             level.used++;
         }
     }
+    result.lines = lines.number;
+    result.unfinished = int(depth);
     while (depth > 0)
         finish(); // cards whose END is missing: the file was cut short
     return result;
+}
+
+std::vector<size_t> CardCuts(std::string_view bytes, size_t parts) {
+    std::vector<size_t> cuts;
+    size_t mark = 0;
+    if (parts < 2 || EncodingOfFile(bytes, &mark) != FileEncoding::Utf8) return cuts;
+    // A cut goes right after "\nEND:VCARD\n" (or CR LF) where "BEGIN:VCARD" and a line end
+    // follow: no soft break, fold or continuation joins either line to another.
+    auto cutAt = [&](size_t begin) {
+        auto endsLine = [&](size_t i) {
+            return i < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n');
+        };
+        if (!endsLine(begin + 11)) return false;
+        std::string_view before = bytes.substr(0, begin);
+        if (before.ends_with("\r\n")) before.remove_suffix(2);
+        else if (before.ends_with("\n")) before.remove_suffix(1);
+        else return false;
+        return before.ends_with("\nEND:VCARD");
+    };
+    size_t share = bytes.size() / parts;
+    for (size_t k = 1; k < parts; k++) {
+        size_t from = std::max(k * share, cuts.empty() ? mark : cuts.back() + 1);
+        size_t limit = std::min(bytes.size(), (k + 1) * share);
+        for (size_t at = bytes.find("\nBEGIN:VCARD", from); at != std::string_view::npos && at < limit;
+             at = bytes.find("\nBEGIN:VCARD", at + 1)) {
+            if (cutAt(at + 1)) {
+                cuts.push_back(at + 1);
+                break;
+            }
+        }
+    }
+    return cuts;
+}
+
+void AddUp(ReadResult& a, const ReadResult& next) {
+    a.isVCard = a.isVCard || next.isVCard;
+    a.cards += next.cards;
+    a.skippedLines += next.skippedLines;
+    if (a.firstSkippedLine == 0 && next.firstSkippedLine > 0) {
+        a.firstSkippedLine = a.lines + next.firstSkippedLine;
+        a.firstSkipped = "line " + std::to_string(a.firstSkippedLine) +
+                         next.firstSkipped.substr(next.firstSkipped.find(':'));
+    }
+    a.lines += next.lines;
+    a.unfinished = next.unfinished;
 }
 
 std::vector<Card> ReadAll(std::string_view bytes, ReadResult* result) {
