@@ -91,8 +91,9 @@ std::string programFile() {
 // Runs words as a process and waits for it; false when it could not start or failed. peakKb is
 // its peak resident memory as the kernel reports it, which is never below the peak of this
 // process when it started the program (exec keeps it): the program rows run first, before this
-// process holds any cards, and floor_MB says what that floor was.
-bool RunProcess(std::vector<std::string> words, long& peakKb) {
+// process holds any cards, and floor_MB says what that floor was. cpuMs is the processor time
+// it took on all its threads (user and system).
+bool RunProcess(std::vector<std::string> words, long& peakKb, double* cpuMs = nullptr) {
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(w.data());
@@ -108,6 +109,9 @@ bool RunProcess(std::vector<std::string> words, long& peakKb) {
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     peakKb = usage.ru_maxrss;
+    if (cpuMs)
+        *cpuMs = 1e3 * double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 1e-3 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -134,21 +138,25 @@ const std::string& abookFile() {
     return path;
 }
 
-// One program's run, timed as a whole; output is removed between runs, outside the time.
+// One program's run, timed as a whole (cpu_ms: its processor time, on all its threads);
+// output is removed between runs, outside the time.
 void RunBeside(benchmark::State& state, const std::vector<std::string>& words,
                const std::string& output) {
     long peakKb = 0;
+    double cpuMs = 0, totalCpuMs = 0;
     for (auto _ : state) {
-        if (!RunProcess(words, peakKb)) {
+        if (!RunProcess(words, peakKb, &cpuMs)) {
             state.SkipWithError(("cannot run " + words[0] + " (tools/install-deps.sh installs "
                                  "abook)").c_str());
             break;
         }
+        totalCpuMs += cpuMs;
         state.PauseTiming();
         unlink(output.c_str());
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = double(peakKb) / 1024;
+    state.counters["cpu_ms"] = state.iterations() ? totalCpuMs / double(state.iterations()) : 0;
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
     state.counters["floor_MB"] = double(self.ru_maxrss) / 1024;
