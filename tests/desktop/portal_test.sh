@@ -18,7 +18,8 @@ fi
 root=$(mktemp -d)
 xvfb_pid="" app=""
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    # The program writes its settings as it quits: wait for it before its folder goes.
+    if [ -n "$app" ]; then kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true; fi
     [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     # The document portal mounts its folder in the cache; it goes before the folder does.

@@ -11,7 +11,8 @@ case_name=$3
 root=$(mktemp -d)
 xvfb_pid="" app=""
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    # The program writes its settings as it quits: wait for it before its folder goes.
+    if [ -n "$app" ]; then kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true; fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$root"
 }
