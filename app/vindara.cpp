@@ -19,6 +19,7 @@
 #include <Roster.h>
 #include <Screen.h>
 
+#include "BookChange.h"
 #include "MainWindow.h"
 #include "Recovery.h"
 #include "alerts.h"
@@ -30,7 +31,6 @@
 #include "documents.h"
 #include "dos_beos.h"
 #include "user_folders.h"
-#include "history.h"
 #include "identity.h"
 #include "phonebook_file.h"
 #include "unarchive.h"
@@ -82,7 +82,6 @@ BRect MainWindowFrame(BRect s) {
 }
 
 VindaraApp::VindaraApp() : BApplication(kAppSignature) {
-    history.Clear(); // nothing to undo in a program just started
     BRect frame = MainWindowFrame(BScreen(B_MAIN_SCREEN_ID).Frame());
     LoadSettings();
     mainWindow = new MainWindow(frame);
@@ -121,7 +120,7 @@ void VindaraApp::MessageReceived(BMessage* message) {
         Recovery::Keep();
         break;
     case MSG_RECOVERY_OFFER:
-        Recovery::OfferLeftWork(mainWindow);
+        Recovery::OfferLeftWork();
         break;
     case MSG_VCARD_IMPORT:
         ImportVCards(message);
@@ -132,17 +131,13 @@ void VindaraApp::MessageReceived(BMessage* message) {
         break;
     case MSG_CSV_IMPORT: {
         entry_ref ref;
-        if (message->FindRef("refs", &ref) == B_OK && ImportCsvDocument(PathOf(ref)) > 0)
-            mainWindow->PostMessage(MSG_REFRESH);
+        if (message->FindRef("refs", &ref) == B_OK) ImportCsvDocument(PathOf(ref));
         break;
     }
     case MSG_DIAL_NUMBER: // a tel: link given to a later copy
         mainWindow->PostMessage(message);
         break;
-    case MSG_REFRESH:
-        mainWindow->PostMessage(MSG_REFRESH);
-        break;
-    case MSG_INDEX:
+    case MSG_INDEX: // the list's key search
         mainWindow->PostMessage(message);
         break;
     default:
@@ -174,7 +169,7 @@ void VindaraApp::RefsReceived(BMessage* message) {
                     .c_str());
         }
     }
-    if (!vcards.empty() && ImportVCardFiles(vcards) > 0) mainWindow->PostMessage(MSG_REFRESH);
+    if (!vcards.empty()) ImportVCardFiles(vcards);
 }
 
 void VindaraApp::ImportVCards(BMessage* message) {
@@ -182,7 +177,7 @@ void VindaraApp::ImportVCards(BMessage* message) {
     std::vector<std::string> paths;
     for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++)
         paths.push_back(PathOf(ref));
-    if (!paths.empty() && ImportVCardFiles(paths) > 0) mainWindow->PostMessage(MSG_REFRESH);
+    if (!paths.empty()) ImportVCardFiles(paths);
 }
 
 void VindaraApp::ExportContacts(BMessage* message) {
@@ -207,8 +202,6 @@ void VindaraApp::LoadDocument(const entry_ref& ref) {
     }
     if (!mainWindow->MayReplaceUnsaved()) return;
     LoadPhoneBook(path.c_str());
-    // Also after a failure: an invalid file empties the store, and the rows must follow it.
-    mainWindow->PostMessage(MSG_REFRESH);
 }
 
 void VindaraApp::SaveAs(BMessage* message) {
@@ -219,7 +212,7 @@ void VindaraApp::SaveAs(BMessage* message) {
         ShowInfoAlert(CouldNotSave(path, why).c_str()); // the book keeps its own file
         return;
     }
-    Saved = true;
+    BookChange::Written();
     BNode node(path.c_str());
     BNodeInfo info(&node);
     info.SetType(kDocumentType);
@@ -263,12 +256,12 @@ void VindaraApp::Import(BMessage* message) {
     }
     if (!mainWindow->MayReplaceUnsaved()) return;
     bool loaded = database->Load(scratch.path.c_str());
-    history.Clear();
     // The imported phone book has no file of its own yet: a plain Save asks where.
     database->ForgetFile();
-    if (loaded)
-        Saved = false;
-    else
+    if (loaded) {
+        BookChange::Replaced(false);
+    } else {
+        BookChange::Replaced();
         ShowInfoAlert(B_TRANSLATE_NOCOLLECT(kNotAnImport));
-    mainWindow->PostMessage(MSG_REFRESH);
+    }
 }

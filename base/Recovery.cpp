@@ -12,6 +12,7 @@
 #include <Message.h>
 #include <MessageRunner.h>
 
+#include "BookChange.h"
 #include "alerts.h"
 #include "commands.h"
 #include "data.h"
@@ -140,7 +141,7 @@ const char* Recovery::ContactsFile() {
     return s.copy ? s.copy->ContactsFile().c_str() : "";
 }
 
-void Recovery::OfferLeftWork(BLooper* rebuild) {
+void Recovery::OfferLeftWork() {
     State& s = state();
     if (!s.copy) return;
     std::vector<RecoveryCopy::Orphan> left = RecoveryCopy::FindOrphans(UserDataFolder(false));
@@ -167,13 +168,11 @@ void Recovery::OfferLeftWork(BLooper* rebuild) {
         break;
     case 2: {
         if (!RecoveryCopy::Restore(newest, *database)) break;
-        history.Clear();
-        Saved = false;
         // The kept changes go onto the book as it is now, never in its place.
         SaveReport merged = PhoneBookFile::MergeFile(*database);
+        BookChange::Replaced(false); // the window rebuilds its rows
         KeepNow(); // this run's copy holds the work before the old one goes
         if (s.copy->Exists() && s.copy->Error() == 0) RecoveryCopy::Discard(newest);
-        rebuild->PostMessage(MSG_REFRESH);
         if (merged.merged) ShowInfoAlert(MergeNotice(merged.counts).c_str());
         break;
     }

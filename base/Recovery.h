@@ -22,8 +22,9 @@ public:
     // The person chose not to save: the copy goes.
     static void Forget();
     // Asks about the newest copy an earlier run left, if any, and restores it, discards it or
-    // leaves it for later, as the person answers; `rebuild` is told to show restored contacts.
-    static void OfferLeftWork(BLooper* rebuild);
+    // leaves it for later, as the person answers; restored contacts reach the
+    // window as every change does (BookChange.h).
+    static void OfferLeftWork();
     // Waits until what Keep asked to write is on disk.
     static void Flush();
     // Where the copy of this run is (empty before Start).

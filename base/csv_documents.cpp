@@ -2,12 +2,12 @@
 
 #include <Catalog.h>
 
+#include "BookChange.h"
 #include "alerts.h"
 #include "csv_book.h"
 #include "data.h"
 #include "documents.h"
 #include "path_text.h"
-#include "history.h"
 
 int ImportCsvDocument(const std::string& path) {
     CsvImport import;
@@ -20,10 +20,9 @@ int ImportCsvDocument(const std::string& path) {
             "%file% is not a list of contacts: its first row names no column such as Name or Phone.",
             {{"file", NameOf(path)}});
     } else {
-        for (uint32_t id : import.ids)
-            history.NoteAdded(id);
-        history.Commit();
-        if (import.added > 0) Saved = false;
+        BookChange change;
+        change.Added(import.ids);
+        change.Done();
         text = BTranslateFormat("CSV import of %file%:", {{"file", NameOf(path)}}) + "\n" +
                CsvImportSummary(import);
     }

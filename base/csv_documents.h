@@ -7,9 +7,8 @@
 
 #include <SupportDefs.h>
 
-// Adds the contacts of the CSV file at path to the store, as one step of the history, and
-// says in a notice what came of it; Saved turns false once a contact was added. The caller
-// rebuilds the rows. Returns how many were added.
+// Adds the contacts of the CSV file at path to the store, as one change (BookChange.h), and
+// says in a notice what came of it. Returns how many were added.
 int ImportCsvDocument(const std::string& path);
 
 // Writes the contacts at indexes (every contact when empty) to path as CSV; a notice says why

@@ -10,10 +10,10 @@
 #include <Path.h>
 #include <StorageDefs.h>
 
+#include "BookChange.h"
 #include "alerts.h"
 #include "data.h"
 #include "outside_file.h"
-#include "history.h"
 #include "identity.h"
 #include "phonebook_file.h"
 
@@ -61,10 +61,11 @@ bool LoadPhoneBook(const char* path) {
     std::string why, notice;
     bool loaded = database->Load(path, &why, &notice);
     if (!notice.empty()) ShowInfoAlert(notice.c_str());
-    if (why.empty()) history.Clear(); // the store now holds another book, or none
     if (loaded)
-        Saved = true;
-    else
+        BookChange::Replaced(true);
+    else if (why.empty())
+        BookChange::Replaced(); // the store was emptied: the rows follow it
+    if (!loaded)
         ShowInfoAlert(why.empty() ? B_TRANSLATE_NOCOLLECT(kNotAPhoneBook)
                                   : CouldNotRead(path, why).c_str());
     return loaded;
@@ -120,12 +121,12 @@ SaveAnswer SaveToOwnFile(bool* merged) {
     std::string path = database->path;
     SaveReport report = PhoneBookFile::SaveMerging(*database);
     if (report.merged) {
-        history.NoteOutsideChange();
+        BookChange::MergedOutside();
         if (merged) *merged = true;
     }
     switch (report.outcome) {
     case SaveReport::Written:
-        Saved = true;
+        BookChange::Written();
         if (report.merged) ShowInfoAlert(MergeNotice(report.counts).c_str());
         return SaveAnswer::Saved;
     case SaveReport::NotABook: {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "BookChange.h"
 #include "alerts.h"
 #include "ascii.h"
 #include "data.h"
@@ -14,7 +15,6 @@
 #include "path_text.h"
 #include "safe_replace.h"
 #include "user_folders.h"
-#include "history.h"
 #include "vcard_book.h"
 
 bool IsVCardFile(const char* path) {
@@ -26,11 +26,6 @@ bool IsVCardFile(const char* path) {
 }
 
 int ImportVCardFiles(const std::vector<std::string>& paths) {
-    // New contacts get numbers above every number in the store: that is how the history
-    // learns which ones the import added, so that one Undo takes the whole import back.
-    uint32_t newest = 0;
-    for (int32 i = 0; i < database->count; i++)
-        newest = std::max(newest, database->people[i]->id);
     VCardImport total;
     std::vector<std::string> problems;
     int vcards = 0;
@@ -51,10 +46,9 @@ int ImportVCardFiles(const std::vector<std::string>& paths) {
             AddUp(total, one);
         }
     }
-    for (int32 i = 0; i < database->count && total.added > 0; i++)
-        if (database->people[i]->id > newest) history.NoteAdded(database->people[i]->id);
-    history.Commit();
-    if (total.added > 0) Saved = false;
+    BookChange change; // the whole import is one step: one Undo takes it back
+    change.Added(total.ids);
+    change.Done();
     std::string text;
     if (vcards > 0) {
         text = paths.size() == 1

@@ -12,9 +12,8 @@
 // name (.vcf, .vcard).
 bool IsVCardFile(const char* path);
 
-// Adds the contacts of every file to the store and says in one notice what came of it; Saved
-// turns false once a contact was added. The caller rebuilds the rows. Returns how many were
-// added.
+// Adds the contacts of every file to the store, as one change (BookChange.h), and says in one
+// notice what came of it. Returns how many were added.
 int ImportVCardFiles(const std::vector<std::string>& paths);
 
 // Writes the contacts at indexes (every contact when empty) to path as vCard 3.0; a notice

@@ -1,6 +1,7 @@
 // The main window's list rebuilt from the store (Refresh) at 10,000 and 100,000 contacts, the
 // memory each row takes, how often each mark file is opened per rebuild, and the time from
 // creating the application to the first paint of its main window.
+#include "BookChange.h"
 #include "ProgramFolder.h"
 #include "confloadsave.h"
 #include "data.h"

@@ -1,6 +1,7 @@
 // File > Import People Files on 100 and 1,000 People files in ~/people: the whole import as the
 // program runs it, from 'impe' to the rebuilt and selected list. Each file has a name, a number
 // and an address, as real user.* extended attributes.
+#include "BookChange.h"
 #include "ProgramFolder.h"
 #include "confloadsave.h"
 #include "data.h"

@@ -16,7 +16,6 @@
 #include <unordered_map>
 
 Data* database = new Data;
-bool Saved = true;
 
 namespace {
 

@@ -113,5 +113,4 @@ private:
     void Adopt(std::shared_ptr<LoadedBook> book, const std::vector<uint8_t>& equal);
 };
 
-extern Data* database; // the one phone book of the program
-extern bool Saved;     // true while nothing changed since the last load, save or New
+extern Data* database; // the one phone book of the program (whether it is saved: BookChange.h)

@@ -193,6 +193,9 @@ void AddContacts(Data& book, NewContacts& contacts, VCardImport& import) {
         }
         std::vector<NewContacts::Added>().swap(contacts.added);
         book.AdoptRecords(contacts.texts, records); // false only when there are none
+        import.ids.reserve(size_t(book.count));
+        for (int32_t i = 0; i < book.count; i++) // the empty book's every contact is new
+            import.ids.push_back(book.people[i]->id);
         return;
     }
     std::vector<Person> people(contacts.added.size());
@@ -204,7 +207,9 @@ void AddContacts(Data& book, NewContacts& contacts, VCardImport& import) {
         people[i].note = const_cast<char*>(texts + a.note);
         people[i].location = a.location;
     }
-    book.CreateAll(people);
+    import.ids.reserve(people.size());
+    for (const Person* added : book.CreateAll(people))
+        import.ids.push_back(added->id);
 }
 
 } // namespace
@@ -242,6 +247,7 @@ void AddUp(VCardImport& a, const VCardImport& b) {
     if (a.firstUnknownCharset.empty()) a.firstUnknownCharset = b.firstUnknownCharset;
     a.unknownCharset += b.unknownCharset;
     a.photos += b.photos;
+    a.ids.insert(a.ids.end(), b.ids.begin(), b.ids.end());
 }
 
 std::string ImportSummary(const VCardImport& r) {

@@ -22,6 +22,7 @@ struct VCardImport {
     int unknownCharset = 0;   // cards naming a character set no converter knows
     std::string firstUnknownCharset;
     int photos = 0; // photos, which the phone book does not keep
+    std::vector<uint32_t> ids; // the serial numbers of the contacts added
 };
 
 // Adds one contact per readable card of bytes to book, in one pass. A contact whose name and

@@ -4,9 +4,10 @@
 #include <Message.h>
 
 #include "AddView.h"
+#include "BookChange.h"
 #include "commands.h"
 #include "data.h"
-#include "history.h"
+#include "BookChange.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void AddWindow::MessageReceived(BMessage* message) {
     switch (message->what) {
     case MSG_ADD:
         if (!view->IsComplete(B_TRANSLATE_NOCOLLECT(kMissing))) return;
-        view->Store([](Person& p) { return history.Create(*database, p); });
+        view->Store([](BookChange& change, Person& p) { return change.Add(p); });
         Quit();
         return;
     case MSG_CANCEL:

@@ -1,12 +1,9 @@
 #include "ContactDrop.h"
 
+#include "BookChange.h"
 #include "data.h"
-#include "history.h"
 
-#include <Application.h>
 #include <Message.h>
-
-#include "commands.h"
 
 namespace {
 
@@ -42,21 +39,16 @@ int32 CountNames(const BMessage& message) {
 
 void ContactDrop::AddContacts(const BMessage& message) {
     if (!message.IsSourceRemote()) return;
-    int32 first = -1;
+    BookChange change; // the whole drop is one step, which selects its first contact
     int32 names = CountNames(message);
+    bool first = true;
     for (int32 k = 0; k < names; k++) {
         Person contact;
         if (!ReadContact(message, k, &contact)) continue;
-        if (!database->HoldsContact(contact.name, contact.tel)) {
-            int32 index = history.Create(*database, contact);
-            if (first == -1) first = index;
-        }
-        Saved = false;
+        if (database->HoldsContact(contact.name, contact.tel)) continue;
+        int32 index = change.Add(contact);
+        if (first) change.Select(index);
+        first = false;
     }
-    history.Commit(); // the whole drop is one step
-    if (first == -1) return;
-    be_app->PostMessage(MSG_REFRESH);
-    BMessage select(MSG_INDEX);
-    select.AddInt32("index", first);
-    be_app->PostMessage(&select);
+    change.Done();
 }

@@ -6,8 +6,8 @@ class BMessage;
 
 class ContactDrop {
 public:
-    // Adds each complete contact the store does not hold yet and asks the main window, through
-    // the application, to show the first one added. Drops from this copy's own list are
+    // Adds each complete contact the store does not hold yet, as one change (BookChange.h)
+    // that selects the first one added. Drops from this copy's own list are
     // ignored: the contacts are already here.
     static void AddContacts(const BMessage& message);
 };

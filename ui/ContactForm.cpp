@@ -11,12 +11,12 @@
 #include <TextControl.h>
 #include <TextView.h>
 
+#include "BookChange.h"
 #include "FormFields.h"
 #include "Skin.h"
 #include "alerts.h"
 #include "commands.h"
 #include "data.h"
-#include "history.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ bool ContactForm::IsComplete(const char* missingText) const {
     return false;
 }
 
-int32 ContactForm::Store(const std::function<int32(Person&)>& put) const {
+int32 ContactForm::Store(const std::function<int32(BookChange&, Person&)>& put) const {
     BString capitalised(name->Text());
     // A name the person left as the contact had it is kept as it is (a "McDonald" stays).
     if (openedName != name->Text()) capitalised.CapitalizeEachWord();
@@ -88,13 +88,9 @@ int32 ContactForm::Store(const std::function<int32(Person&)>& put) const {
     person.tel = const_cast<char*>(number.String());
     person.note = const_cast<char*>(text.String());
     person.location = home->Value() == B_CONTROL_ON ? 'h' : 'w';
-    int32 index = put(person);
-    history.Commit();
-
-    Saved = false;
-    be_app->PostMessage(MSG_REFRESH);
-    BMessage select(MSG_INDEX);
-    select.AddInt32("index", index);
-    be_app->PostMessage(&select);
+    BookChange change;
+    int32 index = put(change, person);
+    change.Select(index);
+    change.Done();
     return index;
 }

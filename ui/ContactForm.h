@@ -10,6 +10,7 @@
 
 #include "FormView.h"
 
+class BookChange;
 struct Person;
 class BRadioButton;
 class BTextControl;
@@ -23,10 +24,9 @@ public:
     // True when a name and a phone number were typed; otherwise shows the alert with that
     // text and leaves everything as typed.
     bool IsComplete(const char* missingText) const;
-    // Hands the typed contact, its name capitalised word by word, to put (which stores a copy
-    // and returns its index), marks the phone book unsaved and asks the main window to
-    // rebuild its rows and select that index. Returns the index.
-    int32 Store(const std::function<int32(Person&)>& put) const;
+    // Hands the typed contact, its name capitalised word by word, to put, which stores a copy
+    // through the change and returns its index; the change then selects it. Returns the index.
+    int32 Store(const std::function<int32(BookChange&, Person&)>& put) const;
 
 protected:
     // The confirm button's view name, label and message code.

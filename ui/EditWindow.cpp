@@ -3,11 +3,11 @@
 #include <Catalog.h>
 #include <Message.h>
 
+#include "BookChange.h"
 #include "EditView.h"
 #include "alerts.h"
 #include "commands.h"
 #include "data.h"
-#include "history.h"
 
 namespace {
 
@@ -53,6 +53,6 @@ void EditWindow::Confirm() {
         Quit();
         return;
     }
-    view->Store([now](Person& p) { return history.Modif(*database, &p, now); });
+    view->Store([now](BookChange& change, Person& p) { return change.Replace(p, now); });
     Quit();
 }

@@ -39,8 +39,6 @@ public:
     void FindChanged();
     void EndFind();
     bool Finding() const { return finding; }
-    // The store changed under the rows (a delete): the next narrowing reads it anew.
-    void ContactsChanged() { search.Clear(); }
     BTextControl* FindField() const { return findField; }
     BView* NoMatchNotice() const { return noMatch; }
 

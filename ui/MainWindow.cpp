@@ -19,6 +19,7 @@
 
 #include "AboutWindow.h"
 #include "AddWindow.h"
+#include "BookChange.h"
 #include "ContactDrop.h"
 #include "DialChoiceWindow.h"
 #include "DialNumberWindow.h"
@@ -38,7 +39,6 @@
 #include "dial_with.h"
 #include "documents.h"
 #include "file_io.h"
-#include "history.h"
 #include "identity.h"
 #include "note_numbers.h"
 #include "phone_uri.h"
@@ -92,12 +92,15 @@ MainWindow::MainWindow(BRect frame)
     AddShortcut('O', B_COMMAND_KEY, new BMessage(MSG_LOAD));
     AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_AS));
     AddShortcut(B_F1_KEY, 0, new BMessage(MSG_HELP));
+    BookChange::TellTo(this);
     sync = std::make_unique<SyncController>(this);
     print = std::make_unique<PrintController>(this);
     UpdateTitle();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    BookChange::TellTo(nullptr);
+}
 
 // "NAME — Vindara", NAME the book's file name ("Untitled" without one), with the desktop's
 // mark for unsaved changes. A "[*]" in the file name is shown as it is.
@@ -127,7 +130,7 @@ void MainWindow::FileChangedOnDisk() {
         if (index >= 0 && index < database->count) selected.push_back(database->people[index]->id);
     SaveReport report = PhoneBookFile::MergeFile(*database);
     if (!report.merged) return; // the same bytes, our own save, or no book any more (Save asks)
-    history.NoteOutsideChange();
+    BookChange::MergedOutside();
     mainView->Refresh();
     MyColumnListView* list = mainView->List();
     bool first = true;
@@ -231,7 +234,7 @@ void MainWindow::MessageReceived(BMessage* message) {
         break;
     case MSG_UNDO:
     case MSG_REDO:
-        UndoOrRedo(message->what == MSG_UNDO);
+        BookChange::Undo(message->what == MSG_UNDO);
         break;
     case MSG_DRAG_ADD:
         ContactDrop::AddContacts(*message);
@@ -379,41 +382,25 @@ void MainWindow::DialNumber(BMessage* message) {
     Dial(number, contactOfDigits(DigitsOf(number)), true);
 }
 
+// Every selected row's contact goes, as one step. The row that then takes the first one's
+// place is selected, else the last row before it.
 void MainWindow::DeleteSelected() {
     MyColumnListView* list = mainView->List();
-    if (list->CountItems() == 0) return;
     int32 first = list->CurrentSelection(0);
-    // The next row moves up into a deleted row's place, so i stays where it is then.
-    for (int32 i = first < 0 ? 0 : first; i < list->CountItems();) {
-        int32 index = list->StoreIndex(i);
-        if (list->IsItemSelected(i) && index >= 0) {
-            history.Delete(*database, index);
-            Saved = false;
-            delete list->RemoveContactRow(i);
-        } else {
-            i++;
-        }
-    }
-    history.Commit(); // every row of one Delete is one step
-    mainView->ContactsChanged();
-    if (first < 0 || list->CountItems() == 0) return;
-    list->Select(first == list->CountItems() ? first - 1 : first, false);
-}
-
-// Takes a step back (or forward again) and shows the contact it brought back, or the place of
-// one it took away. Always a change of the book.
-void MainWindow::UndoOrRedo(bool undo) {
-    int32 select = -1;
-    if (!(undo ? history.Undo(*database, &select) : history.Redo(*database, &select))) return;
-    Saved = false;
-    mainView->Refresh();
-    if (select >= 0) SelectContact(select);
-}
-
-void MainWindow::EmptyPhoneBook() {
-    database->New();
-    history.Clear();
-    mainView->DeleteRows();
+    if (first < 0) return;
+    int32 next = first;
+    while (next < list->CountItems() && list->IsItemSelected(next))
+        next++;
+    if (next == list->CountItems()) next = first - 1;
+    int32 nextIndex = list->StoreIndex(next);
+    uint32 nextId = nextIndex >= 0 ? database->people[nextIndex]->id : 0;
+    std::vector<int32> indexes = list->SelectedIndexes();
+    std::sort(indexes.begin(), indexes.end());
+    BookChange change;
+    for (size_t k = 0; k < indexes.size(); k++)
+        change.Delete(indexes[k] - int32(k)); // each one deleted moves the later ones up
+    if (nextId != 0) change.Select(database->IndexOfId(nextId));
+    change.Done();
 }
 
 bool MainWindow::MayReplaceUnsaved() {
@@ -431,8 +418,8 @@ bool MainWindow::MayReplaceUnsaved() {
 
 void MainWindow::NewPhoneBook() {
     if (!MayReplaceUnsaved()) return;
-    EmptyPhoneBook();
-    Saved = true;
+    database->New();
+    BookChange::Replaced(true);
 }
 
 bool MainWindow::SavePhoneBook() {
@@ -577,6 +564,7 @@ void MainWindow::OpenHelp() {
 void MainWindow::DropFiles(BMessage* message) {
     entry_ref ref;
     std::vector<std::string> vcards; // imported together, with one notice, after the rest
+    BookChange people;               // the People files' contacts: one step
     for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++) {
         std::string path = PathOf(ref);
         if (IsVCardFile(path.c_str())) {
@@ -585,21 +573,15 @@ void MainWindow::DropFiles(BMessage* message) {
         }
         std::string type = FileTypeOf(path.c_str());
         if (type != kPeopleType && !IsReadable(path)) continue;
-        if (type == kPeopleType)
-            PeopleImport::AddPerson(BNode(path.c_str()));
-        else if (!IsPhoneBook(path.c_str()))
+        if (type == kPeopleType) {
+            PeopleImport::AddPerson(BNode(path.c_str()), people);
+        } else if (!IsPhoneBook(path.c_str())) {
             ShowInfoAlert(B_TRANSLATE_NOCOLLECT(kNotAPhoneBook));
-        else if (MayReplaceUnsaved())
-            LoadDroppedPhoneBook(path.c_str());
+        } else {
+            people.Done(); // the contacts added so far are unsaved work, asked about first
+            if (MayReplaceUnsaved()) LoadPhoneBook(path.c_str());
+        }
     }
-    history.Commit();
-    if (vcards.empty()) return;
-    if (ImportVCardFiles(vcards) > 0) PostMessage(MSG_REFRESH);
-}
-
-bool MainWindow::LoadDroppedPhoneBook(const char* path) {
-    bool loaded = LoadPhoneBook(path);
-    // Also after a failure: the failed load has emptied the store, and the rows must follow.
-    PostMessage(MSG_REFRESH);
-    return loaded;
+    people.Done();
+    if (!vcards.empty()) ImportVCardFiles(vcards);
 }

@@ -53,9 +53,7 @@ private:
     void DialNumber(BMessage* message);
     void Dial(const std::string& number, const std::string& contact, bool outside);
     void DeleteSelected();
-    void UndoOrRedo(bool undo);
     void NewPhoneBook();
-    void EmptyPhoneBook();
     // Saves to the phone book's file; without one, or when that fails, asks where (Save As).
     bool SavePhoneBook();
     void ShowPanel(uint32 what);
@@ -69,7 +67,6 @@ private:
     void RefreshRows();
     // People files and phone books dropped on the window.
     void DropFiles(BMessage* message);
-    bool LoadDroppedPhoneBook(const char* path);
     // Another program may have changed the book's file: the store takes its changes in (a
     // merge, as Save makes it), keeping the selection; with unsaved changes of the window's
     // own, a notice says what was kept.

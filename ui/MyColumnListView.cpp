@@ -82,16 +82,6 @@ int32 MyColumnListView::RowOf(int32 index) const {
     return row < CountItems() ? row : -1;
 }
 
-BListItem* MyColumnListView::RemoveContactRow(int32 row) {
-    if (!everyContact && size_t(row) < rowIndexes.size()) {
-        int32 deleted = rowIndexes[size_t(row)];
-        rowIndexes.erase(rowIndexes.begin() + row);
-        for (size_t r = size_t(row); r < rowIndexes.size(); r++)
-            if (rowIndexes[r] > deleted) rowIndexes[r]--;
-    }
-    return RemoveItem(row);
-}
-
 // ---- Dragging contacts ----
 
 bool MyColumnListView::InitiateDrag(BPoint point, int32, bool) {

@@ -34,9 +34,6 @@ public:
     int32 StoreIndex(int32 row) const;
     // The row of the contact at index; -1 when it has none.
     int32 RowOf(int32 index) const;
-    // Takes out row, whose contact was just deleted from the store (the rows of the contacts
-    // after it now show the store index one lower), and returns its item.
-    BListItem* RemoveContactRow(int32 row);
     // Whether the person has dragged a column's edge.
     void ColumnResized(int32 index) override;
     bool ColumnsResized() const { return columnsResized; }

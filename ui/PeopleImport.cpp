@@ -1,22 +1,18 @@
 #include "PeopleImport.h"
 
+#include "BookChange.h"
 #include "data.h"
-#include "history.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include <AppDefs.h>
-#include <Application.h>
 #include <Catalog.h>
 #include <Directory.h>
 #include <Entry.h>
-#include <Message.h>
 #include <Node.h>
 #include <Path.h>
 
-#include "commands.h"
 #include "documents.h"
 #include "identity.h"
 
@@ -55,7 +51,7 @@ bool ReadText(const BNode& node, const char* name, std::string* value) {
 
 } // namespace
 
-void PeopleImport::AddPerson(const BNode& node) {
+void PeopleImport::AddPerson(const BNode& node, BookChange& change) {
     std::string name = B_TRANSLATE("Problem with the Name");
     std::string tel = B_TRANSLATE("No phone number");
     char location = 'h';
@@ -72,27 +68,21 @@ void PeopleImport::AddPerson(const BNode& node) {
         if (ReadText(node, line.attribute, &value))
             note += std::string(B_TRANSLATE_NOCOLLECT(line.label)) + value + "\n";
 
-    int32 index = -1;
-    if (!database->HoldsContact(name.c_str(), tel.c_str())) {
-        Person person{
-            .name = name.data(), .tel = tel.data(), .location = location, .note = note.data()};
-        index = history.Create(*database, person);
-    }
-    Saved = false;
-    if (index >= 0) be_app->PostMessage(MSG_REFRESH);
-    BMessage select(MSG_INDEX);
-    select.AddInt32("index", index);
-    be_app->PostMessage(&select);
+    if (database->HoldsContact(name.c_str(), tel.c_str())) return;
+    Person person{
+        .name = name.data(), .tel = tel.data(), .location = location, .note = note.data()};
+    change.Select(change.Add(person));
 }
 
 // A folder that is missing or cannot be read ends the walk at once, as an empty one does.
 void PeopleImport::ImportFolder() {
     BDirectory folder(kPeopleFolder);
     BEntry entry;
+    BookChange change; // the whole import is one step
     while (folder.GetNextEntry(&entry, false) == B_OK) {
         BPath path;
         if (entry.GetPath(&path) != B_OK || !path.Path()) continue;
-        if (FileTypeOf(path.Path()) == kPeopleType) AddPerson(BNode(path.Path()));
+        if (FileTypeOf(path.Path()) == kPeopleType) AddPerson(BNode(path.Path()), change);
     }
-    history.Commit(); // the whole import is one step
+    change.Done();
 }

@@ -4,13 +4,14 @@
 #pragma once
 
 class BNode;
+class BookChange;
 
 class PeopleImport {
 public:
-    // Makes a contact of the node and adds it unless the store holds one with the same name
-    // and number; asks the main window, through the application, to show it. The caller ends
-    // the step of the history (history.h) once its files are in.
-    static void AddPerson(const BNode& node);
+    // Makes a contact of the node and adds it through the change unless the store holds one
+    // with the same name and number; the change then selects it. The caller ends the change
+    // once its files are in.
+    static void AddPerson(const BNode& node, BookChange& change);
     // Every People file directly in the People folder; other entries are passed over.
     static void ImportFolder();
 };

@@ -10,6 +10,7 @@
 #include <OS.h>
 #include <Window.h>
 
+#include "BookChange.h"
 #include "BookContacts.h"
 #include "SyncService.h"
 #include "StoreOutcome.h"
@@ -17,7 +18,6 @@
 #include "alerts.h"
 #include "commands.h"
 #include "data.h"
-#include "history.h"
 
 #include <mutex>
 #include <sys/stat.h>
@@ -35,7 +35,7 @@ struct SyncJob {
     std::string notice; // the state beside the book was set aside
     std::string book;
     std::vector<SyncContact> contacts;
-    bool wasSaved = true;
+    bool savedBefore = true;
     SyncResult setupResult;
     SyncOutcome outcome;
 
@@ -240,7 +240,7 @@ void SyncController::Launch(std::shared_ptr<SyncJob> next) {
     next->target = target;
     next->book = database->path;
     next->contacts = ContactsOf(*database);
-    next->wasSaved = Saved;
+    next->savedBefore = Saved;
     job = next;
     if (*window) (*window)->ShowProgress(B_TRANSLATE("Starting"), 0, 0);
     thread_id id =
@@ -314,10 +314,10 @@ bool SyncController::Apply(SyncJob& finished) {
         "The phone book changed while it was synced; sync again to bring the change over.");
     // Another program that saved the book meanwhile keeps its change (merged in).
     StoredOutcome stored = StoreOutcome(*database, finished.book, out, finished.contacts,
-                                        !finished.wasSaved || !Saved, finished.account);
-    if (stored.replaced) history.Clear(); // the steps name contacts that the sync replaced
-    if (stored.merged) history.NoteOutsideChange();
-    if (stored.saved) Saved = true;
+                                        !finished.savedBefore || !Saved, finished.account);
+    if (stored.replaced) BookChange::Replaced(); // the rows follow the store
+    if (stored.merged) BookChange::MergedOutside();
+    if (stored.saved) BookChange::Written();
     switch (stored.result) {
     case StoredOutcome::Stored:
         break;
@@ -332,10 +332,7 @@ bool SyncController::Apply(SyncJob& finished) {
         Tell(BTranslateFormat("Sync: %why%.", {{"why", stored.why}}), true);
         break;
     }
-    if (stored.replaced || stored.merged) { // the rows follow the store
-        BMessage refresh(MSG_REFRESH);
-        target->PostMessage(&refresh);
-    }
+    if (stored.merged && !stored.replaced) BookChange::Tell();
     if (stored.result != StoredOutcome::Stored) return false;
     accountBook = finished.book;
     intervalMinutes = finished.account.intervalMinutes;

@@ -15,6 +15,7 @@
 #include <Roster.h>
 #include <SerialPort.h>
 
+#include "BookChange.h"
 #include "MainView.h"
 #include "MainWindow.h"
 #include "MyColumnListView.h"

@@ -24,7 +24,6 @@ TEST(StoreStart, GlobalStoreIsEmptyWithTenSlotsAndNoFile) {
     EXPECT_EQ(database->count, 0);
     EXPECT_EQ(database->capacity, 10);
     EXPECT_TRUE(database->path.empty());
-    EXPECT_TRUE(Saved);
 }
 
 TEST(StoreCreate, IntoEmptyStoreGivesIndexZero) {

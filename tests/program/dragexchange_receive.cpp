@@ -91,14 +91,15 @@ TEST_F(DropIn, FromThisCopyNothingChangesNotEvenSaved) {
     EXPECT_TRUE(Saved);
 }
 
-TEST_F(DropIn, DuplicatesAddNothingPostNothingButCountAsAChange) {
+TEST_F(DropIn, DuplicatesAddNothingPostNothingAndLeaveTheBookSaved) {
     FillStore({{"Abe", "1", 'h', ""}, {"Moe", "2", 'h', ""}, {"Zed", "26", 'w', ""}});
     List()->Select(2, false);
     // Same names and numbers; other locations and notes do not make them new.
     DropMessage(ContactsMessage({{"Moe", "other", "2", "w"}, {"Abe", "", "1", "h"}}), true);
     EXPECT_EQ(StoreNames(), (std::vector<std::string>{"Abe", "Moe", "Zed"}));
     EXPECT_EQ(SelectedRows(), std::vector<int32>{2}); // no 'refr', no 'indx'
-    EXPECT_FALSE(Saved);
+    EXPECT_TRUE(Saved) << "nothing was added, so nothing is unsaved";
+    EXPECT_FALSE(Main()->IsModified());
 }
 
 // The store keeps a line break in a name or number as a space and an empty one as a space, so a

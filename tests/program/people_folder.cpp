@@ -104,7 +104,7 @@ TEST_F(PeopleFolder, ImportsEveryPeopleFileAndPassesOverTheRest) {
     EXPECT_EQ(SelectedRows(), std::vector<int32>{lastIndex});
 }
 
-TEST_F(PeopleFolder, ImportingTwiceAddsNothingTheSecondTime) {
+TEST_F(PeopleFolder, ImportingTwiceAddsNothingTheSecondTimeAndLeavesTheBookSaved) {
     MakeFolder();
     MakePeopleFile(Folder() + "/Ann", {Text("META:name", "Ann")});
     MakePeopleFile(Folder() + "/Bob", {Text("META:name", "Bob")});
@@ -115,7 +115,7 @@ TEST_F(PeopleFolder, ImportingTwiceAddsNothingTheSecondTime) {
     Send(MSG_IMPORT_PEOPLE);
     EXPECT_EQ(StoreNames(), (std::vector<std::string>{"Ann", "Bob"}));
     EXPECT_EQ(SelectedRows(), std::vector<int32>{1});
-    EXPECT_FALSE(Saved);
+    EXPECT_TRUE(Saved) << "nothing was added, so nothing is unsaved";
 }
 
 // Many files at once: the rows end exactly as one rebuild per added contact would leave them.

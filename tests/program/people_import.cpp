@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Duplicates ----
 
-TEST_F(PeopleDrop, SameFileTwiceMakesOneContactAndLeavesTheSelection) {
+TEST_F(PeopleDrop, SameFileTwiceMakesOneContactAndLeavesTheSelectionAndTheBookSaved) {
     FillStore({{"Abe", "1", 'h', ""}, {"Moe", "2", 'h', ""}});
     std::string file = Person("zed", {Text("META:name", "Zed"), Text("META:hphone", "9")});
     DropFiles({file});
@@ -124,8 +124,8 @@ TEST_F(PeopleDrop, SameFileTwiceMakesOneContactAndLeavesTheSelection) {
     DropFiles({file});
     EXPECT_EQ(StoreNames(), (std::vector<std::string>{"Abe", "Moe", "Zed"}));
     ExpectRowsShowStore(List());
-    EXPECT_EQ(SelectedRows(), std::vector<int32>{1}); // 'indx' -1 leaves it
-    EXPECT_FALSE(Saved);                              // a duplicate counts as a change
+    EXPECT_EQ(SelectedRows(), std::vector<int32>{1}); // nothing is told: the selection stays
+    EXPECT_TRUE(Saved) << "a duplicate adds nothing, so nothing is unsaved";
 }
 
 TEST_F(PeopleDrop, DuplicateMeansSameNameAndNumberExactly) {

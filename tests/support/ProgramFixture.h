@@ -16,6 +16,8 @@
 #include <Alert.h>
 #include <SupportDefs.h>
 
+#include "BookChange.h"
+
 class BWindow;
 class MainView;
 class MainWindow;
