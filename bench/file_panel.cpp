@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <TestingHooks.h>
 
 namespace {
 
@@ -40,7 +41,7 @@ void OpenPanels(benchmark::State& state, bool typed) {
         if (typed) panel->SetFileType("Phone books", ".pbk");
         panel->Show();
         QCoreApplication::processEvents();
-        BFilePanel::CancelNewestForTesting();
+        CancelNewestFilePanelForTesting();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the window goes
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

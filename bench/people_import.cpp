@@ -26,6 +26,7 @@
 #include "vindara.h"
 
 #include <QCoreApplication>
+#include <TestingHooks.h>
 
 namespace fs = std::filesystem;
 

@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <TestingHooks.h>
 
 namespace fs = std::filesystem;
 
@@ -77,8 +78,8 @@ private:
 // The program, as main runs it, with the given program file and book; reports on fd
 // "painted_ns resident_at_paint resident_settled peak_resident rows".
 int RunChild(const char* programFile, const char* book, int fd) {
-    BApplication::SetProgramFileForTesting(programFile);
-    BApplication::SetCommandLineForTesting({"vindara", book});
+    SetProgramFileForTesting(programFile);
+    SetCommandLineForTesting({"vindara", book});
     BAlert::SetResponder([](const AlertRecord&) { return int32(0); });
     VindaraApp* app = new VindaraApp();
     FirstRowsWatcher watcher(app);

@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <TestingHooks.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::Program();
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     BApplication::SetDocuments(line.documents);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     be_app->Run();
-    BApplication::SetCommandLineForTesting({});
+    SetCommandLineForTesting({});
     fuzzing::Settle();
     if (chdir(fuzzerFolder.c_str()) != 0) abort();
     fuzzing::CheckProgram();

@@ -36,8 +36,10 @@ void AddEntry(BMessage* message, const char* field, uint8_t kind, const std::str
         message->AddInt32(field, value);
         break;
     }
-    default:
-        message->AddFloat(field, float(bytes.size()));
+    default: {
+        float value = float(bytes.size());
+        message->AddData(field, B_FLOAT_TYPE, &value, sizeof value);
+    }
     }
 }
 

@@ -11,8 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text;
     for (int32 i = 0; message.FindString("Name", i, &text) == B_OK; i++)
         (void)*text;
+    // A message inside a message is its flattened bytes, read the same way.
+    const void* bytes;
+    ssize_t length;
     BMessage inner;
-    message.FindMessage("inner", &inner);
+    if (message.FindData("inner", B_MESSAGE_TYPE, 0, &bytes, &length) == B_OK)
+        inner.Unflatten(static_cast<const char*>(bytes), size_t(length));
     if (message.Flatten().size() != size) __builtin_trap();
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <Alert.h>
 #include <Application.h>
+#include <TestingHooks.h>
 
 inline void MakeProgramFolder(const std::string& folder) {
     namespace fs = std::filesystem;
@@ -14,6 +15,6 @@ inline void MakeProgramFolder(const std::string& folder) {
     fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "Vindara";
     if (fs::exists(built / "Skins"))
         fs::copy(built / "Skins", folder + "/Skins", fs::copy_options::recursive);
-    BApplication::SetProgramFileForTesting((folder + "/vindara").c_str());
+    SetProgramFileForTesting((folder + "/vindara").c_str());
     BAlert::SetResponder([](const AlertRecord&) { return int32(0); });
 }

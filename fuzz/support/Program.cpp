@@ -24,6 +24,7 @@
 #include "vindara.h"
 
 #include <QApplication>
+#include <TestingHooks.h>
 
 namespace fs = std::filesystem;
 
@@ -70,11 +71,11 @@ VindaraApp* Start() {
     if (fs::exists(built / "Skins"))
         fs::copy(built / "Skins", root + "/Vindara/Skins", fs::copy_options::recursive);
 
-    BApplication::SetProgramFileForTesting((root + "/Vindara/vindara").c_str());
+    SetProgramFileForTesting((root + "/Vindara/vindara").c_str());
     SetHomeFolderForTesting((root + "/home").c_str());
     BAlert::SetResponder([](const AlertRecord&) { return int32(0); });
-    BRoster::SetOpenerForTesting([](const std::string&) { return true; });
-    BSerialPort::SetDevicesForTesting(std::vector<std::string>{});
+    SetOpenerForTesting([](const std::string&) { return true; });
+    SetSerialDevicesForTesting(std::vector<std::string>{});
     auto* app = new VindaraApp();
     Settle();
     return app;

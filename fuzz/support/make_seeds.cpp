@@ -84,10 +84,12 @@ void DropSeeds() {
     BMessage nested('outr');
     BMessage inner('innr');
     inner.AddString("Name", "inner");
-    nested.AddMessage("inner", &inner);
+    std::string innerBytes = inner.Flatten();
+    nested.AddData("inner", B_MESSAGE_TYPE, innerBytes.data(), ssize_t(innerBytes.size()));
     nested.AddRect("bounds", BRect(0, 0, 31, 31));
     nested.AddBool("flag", true);
-    nested.AddPoint("where", BPoint(4, 5));
+    BPoint where(4, 5);
+    nested.AddData("where", B_POINT_TYPE, &where, sizeof where);
     Seed("unflatten", "nested", nested.Flatten());
 
     Seed("unflatten_bitmap", "mark-cmap8", Archived(16, B_CMAP8));

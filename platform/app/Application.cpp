@@ -15,6 +15,7 @@
 
 #include "Accessibility.h"
 #include "OtherCopies.h"
+#include "TestingHooks.h"
 #include <path_text.h>
 
 #include <QLocalServer>
@@ -194,10 +195,10 @@ void BApplication::SetDocuments(const std::vector<std::string>& paths) {
     commandLineOverride() = std::move(words);
 }
 
-void BApplication::SetCommandLineForTesting(std::vector<std::string> words) {
+void SetCommandLineForTesting(std::vector<std::string> words) {
     commandLineOverride() = std::move(words);
 }
 
-void BApplication::SetProgramFileForTesting(const char* path) {
+void SetProgramFileForTesting(const char* path) {
     programFileOverride() = path ? path : "";
 }

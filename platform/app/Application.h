@@ -44,12 +44,6 @@ public:
     // program picks its documents out of its own arguments.
     static void SetDocuments(const std::vector<std::string>& paths);
 
-    // Tests run in the test program: this names the file that counts as the program file.
-    static void SetProgramFileForTesting(const char* path);
-    // ... and these stand for the command line the desktop started the program with (the
-    // program's name first); an empty list gives the real one back.
-    static void SetCommandLineForTesting(std::vector<std::string> words);
-
 private:
     class SignalWatch;
     SignalWatch* signalWatch;

@@ -85,14 +85,6 @@ status_t BMessage::AddBool(const char* name, bool value) {
     return AddData(name, B_BOOL_TYPE, &b, 1);
 }
 
-status_t BMessage::AddFloat(const char* name, float value) {
-    return AddData(name, B_FLOAT_TYPE, &value, 4);
-}
-
-status_t BMessage::AddPoint(const char* name, BPoint point) {
-    return AddData(name, B_POINT_TYPE, &point, sizeof point);
-}
-
 status_t BMessage::AddRect(const char* name, BRect rect) {
     return AddData(name, B_RECT_TYPE, &rect, sizeof rect);
 }
@@ -100,12 +92,6 @@ status_t BMessage::AddRect(const char* name, BRect rect) {
 status_t BMessage::AddRef(const char* name, const entry_ref* ref) {
     if (!ref) return B_BAD_VALUE;
     return AddData(name, B_REF_TYPE, ref->path.c_str(), ssize_t(ref->path.size() + 1));
-}
-
-status_t BMessage::AddMessage(const char* name, const BMessage* message) {
-    if (!message) return B_BAD_VALUE;
-    std::string flat = message->Flatten();
-    return AddData(name, B_MESSAGE_TYPE, flat.data(), ssize_t(flat.size()));
 }
 
 const BMessage::Field* BMessage::FindField(const char* name) const {
@@ -183,17 +169,6 @@ status_t BMessage::FindRef(const char* name, int32 index, entry_ref* ref) const 
 
 status_t BMessage::FindRef(const char* name, entry_ref* ref) const {
     return FindRef(name, 0, ref);
-}
-
-status_t BMessage::FindMessage(const char* name, BMessage* message) const {
-    const void* data;
-    ssize_t size;
-    status_t err = FindData(name, B_MESSAGE_TYPE, 0, &data, &size);
-    if (err != B_OK) return err;
-    BMessage found;
-    err = found.Unflatten(static_cast<const char*>(data), size_t(size));
-    if (err == B_OK && message) *message = std::move(found);
-    return err;
 }
 
 status_t BMessage::GetInfo(const char* name, type_code* type, int32* count) const {

@@ -20,11 +20,8 @@ public:
     status_t AddString(const char* name, const char* text);
     status_t AddInt32(const char* name, int32 value);
     status_t AddBool(const char* name, bool value);
-    status_t AddFloat(const char* name, float value);
-    status_t AddPoint(const char* name, BPoint point);
     status_t AddRect(const char* name, BRect rect);
     status_t AddRef(const char* name, const entry_ref* ref);
-    status_t AddMessage(const char* name, const BMessage* message);
 
     // Each Find fails with B_NAME_NOT_FOUND, B_BAD_TYPE or B_BAD_INDEX and leaves *out alone.
     status_t FindData(const char* name, type_code type, int32 index, const void** data,
@@ -37,7 +34,6 @@ public:
     status_t FindRect(const char* name, BRect* rect) const;
     status_t FindRef(const char* name, int32 index, entry_ref* ref) const;
     status_t FindRef(const char* name, entry_ref* ref) const;
-    status_t FindMessage(const char* name, BMessage* message) const;
 
     // Type and number of entries of a field; B_NAME_NOT_FOUND when there is none.
     status_t GetInfo(const char* name, type_code* type, int32* count) const;

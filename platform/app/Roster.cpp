@@ -2,6 +2,8 @@
 
 #include <Catalog.h>
 
+#include "TestingHooks.h"
+
 // GIO before Qt, whose "signals" keyword would clash with GIO's headers.
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -22,8 +24,8 @@
 namespace {
 const BRoster theRoster;
 
-BRoster::Opener& opener() {
-    static BRoster::Opener o;
+Opener& opener() {
+    static Opener o;
     return o;
 }
 // Whether the desktop has a program for the file. Opening hands the file to xdg-open, which
@@ -130,6 +132,6 @@ status_t BRoster::LaunchAnotherCopy(const entry_ref* ref) const {
                : B_ERROR;
 }
 
-void BRoster::SetOpenerForTesting(Opener o) {
+void SetOpenerForTesting(Opener o) {
     opener() = std::move(o);
 }

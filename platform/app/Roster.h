@@ -37,11 +37,6 @@ public:
     // document as its one argument after "--", detached from this one. B_BAD_VALUE without a
     // ref, B_ERROR when the copy cannot be started.
     status_t LaunchAnotherCopy(const entry_ref* ref) const;
-
-    // Tests stand in for the desktop: while set, the opener receives each path instead of the
-    // desktop and returns whether it opened it. An empty function restores the desktop.
-    using Opener = std::function<bool(const std::string& path)>;
-    static void SetOpenerForTesting(Opener opener);
 };
 
 extern const BRoster* be_roster;

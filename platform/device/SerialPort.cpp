@@ -2,6 +2,8 @@
 
 #include <Catalog.h>
 
+#include "TestingHooks.h"
+
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -196,7 +198,7 @@ status_t BSerialPort::GetDeviceName(int32 index, char* name, size_t size) {
     return B_OK;
 }
 
-void BSerialPort::SetDevicesForTesting(std::optional<std::vector<std::string>> devices) {
+void SetSerialDevicesForTesting(std::optional<std::vector<std::string>> devices) {
     std::lock_guard lock(devicesMutex);
     testDevices = std::move(devices);
     foundDevices.clear();

@@ -60,9 +60,6 @@ public:
     static int32 CountDevices();
     static status_t GetDeviceName(int32 index, char* name, size_t size);
 
-    // Tests stand in for the machine's ports; std::nullopt goes back to the machine's.
-    static void SetDevicesForTesting(std::optional<std::vector<std::string>> devices);
-
 private:
     status_t Fail(status_t error);
 

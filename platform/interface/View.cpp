@@ -14,6 +14,7 @@
 #include "BitmapImage.h"
 #include "DragAndDrop.h"
 #include "QtConvert.h"
+#include "TestingHooks.h"
 #include "ViewPainter.h"
 #include "ViewWidget.h"
 #include <Bitmap.h>
@@ -404,13 +405,13 @@ void BView::abandonRecording() {
 // ---- Drag and drop ----
 
 namespace {
-BView::DragRecorder& dragRecorder() {
-    static BView::DragRecorder recorder;
+DragRecorder& dragRecorder() {
+    static DragRecorder recorder;
     return recorder;
 }
 } // namespace
 
-void BView::SetDragRecorderForTesting(DragRecorder recorder) {
+void SetDragRecorderForTesting(DragRecorder recorder) {
     dragRecorder() = std::move(recorder);
 }
 

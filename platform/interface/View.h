@@ -140,18 +140,6 @@ public:
     // The same drag, offering the formats too.
     void DragMessage(BMessage* message, BBitmap* image, BPoint offset,
                      std::vector<DragFormat> formats);
-    // A drag as a test sees it, instead of a person moving the mouse to a drop.
-    struct DragRecord {
-        BMessage message;
-        BPoint offset;
-        std::shared_ptr<const BBitmap> image; // null when the drag had none
-        std::vector<DragFormat> formats;
-    };
-    using DragRecorder = std::function<void(const DragRecord&)>;
-    // While a recorder is set, DragMessage hands it the drag instead of running it; pass an
-    // empty function to run real drags again.
-    static void SetDragRecorderForTesting(DragRecorder recorder);
-
     // Platform use: the widget that shows this view.
     QWidget* Widget() const { return widget; }
     // Platform use: the view's font without a copy (a list measures every row it is given).

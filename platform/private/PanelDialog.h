@@ -35,6 +35,8 @@ public:
     // The filter offered first, e.g. "Phone books (*.pbk)"; "" when no type is set.
     QString OfferedFilter() const;
     const std::string& Folder() const { return folder; }
+    // Whether it chooses a place to save (else files to open).
+    bool Saves() const { return kind == SaveFile; }
     // Lists the folder at path (absolute, bytes); false, with a notice in the panel, when it
     // cannot be read, and the panel stays where it was.
     bool Enter(const std::string& path);

@@ -13,17 +13,18 @@
 #include "PanelDialog.h"
 #include <path_text.h>
 #include "PortalChooser.h"
+#include "TestingHooks.h"
 
 namespace {
 
-std::vector<BFilePanel::Record>& shownPanels() {
-    static std::vector<BFilePanel::Record> shown;
+std::vector<FilePanelRecord>& shownPanels() {
+    static std::vector<FilePanelRecord> shown;
     return shown;
 }
 
-// Panels on the screen now, oldest first.
-std::vector<BFilePanel*>& openPanels() {
-    static std::vector<BFilePanel*> open;
+// The windows of the panels on the screen now, oldest first.
+std::vector<PanelDialog*>& openPanels() {
+    static std::vector<PanelDialog*> open;
     return open;
 }
 
@@ -62,7 +63,7 @@ BFilePanel::BFilePanel(file_panel_mode mode, BHandler* target, const entry_ref* 
 
 BFilePanel::~BFilePanel() {
     auto& open = openPanels();
-    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    open.erase(std::remove(open.begin(), open.end(), dialog), open.end());
     delete message;
     // The dialog may be the sender of the signal that ends the panel.
     dialog->disconnect();
@@ -73,8 +74,8 @@ BFilePanel::~BFilePanel() {
 
 void BFilePanel::Show() {
     auto& open = openPanels();
-    if (std::find(open.begin(), open.end(), this) == open.end()) {
-        open.push_back(this);
+    if (std::find(open.begin(), open.end(), dialog) == open.end()) {
+        open.push_back(dialog);
         shownPanels().push_back({mode, message->what, dialog->windowTitle().toStdString(),
                                  dialog->OfferedFilter().toStdString(), dialog->Folder()});
     }
@@ -146,30 +147,33 @@ void BFilePanel::finish() {
     delete this;
 }
 
-const std::vector<BFilePanel::Record>& BFilePanel::ShownForTesting() {
+const std::vector<FilePanelRecord>& FilePanelsShownForTesting() {
     return shownPanels();
 }
 
-void BFilePanel::ClearShownForTesting() {
+void ClearFilePanelsShownForTesting() {
     shownPanels().clear();
 }
 
-bool BFilePanel::ConfirmNewestForTesting(const std::vector<std::string>& paths) {
+// The test's choice goes the way the person's does: to the window's chosen callback, which
+// confirms the panel, or to its rejected signal, which cancels it.
+bool ConfirmNewestFilePanelForTesting(const std::vector<std::string>& paths) {
     if (openPanels().empty()) return false;
-    BFilePanel* panel = openPanels().back();
-    if (paths.empty() || (panel->mode == B_SAVE_PANEL && paths.size() != 1)) return false;
-    if (panel->mode == B_SAVE_PANEL && (paths[0].empty() || paths[0].back() == '/')) return false;
+    PanelDialog* dialog = openPanels().back();
+    bool save = dialog->Saves();
+    if (paths.empty() || (save && paths.size() != 1)) return false;
+    if (save && (paths[0].empty() || paths[0].back() == '/')) return false;
     std::vector<std::string> absolutePaths;
     for (const std::string& p : paths)
         absolutePaths.push_back(AbsolutePath(p));
     // The window adds the extension to the name a person confirms; here it is added alike.
-    if (panel->mode == B_SAVE_PANEL) absolutePaths[0] = panel->dialog->Completed(absolutePaths[0]);
-    panel->confirm(absolutePaths);
+    if (save) absolutePaths[0] = dialog->Completed(absolutePaths[0]);
+    dialog->chosen(absolutePaths);
     return true;
 }
 
-bool BFilePanel::CancelNewestForTesting() {
+bool CancelNewestFilePanelForTesting() {
     if (openPanels().empty()) return false;
-    openPanels().back()->finish();
+    emit openPanels().back()->rejected();
     return true;
 }

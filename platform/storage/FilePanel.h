@@ -45,23 +45,6 @@ public:
     // without one.
     void SetFileType(const char* description, const char* extension);
 
-    // Tests stand in for the person at the panel.
-    struct Record {
-        file_panel_mode mode;
-        uint32 what;        // the code of the message the panel will send
-        std::string title;  // as last set before Show
-        std::string filter; // the filter offered first, e.g. "Phone books (*.pbk)"; "" for none
-        std::string folder; // the folder it opened in
-    };
-    // Every panel shown since the last clear, oldest first.
-    static const std::vector<Record>& ShownForTesting();
-    static void ClearShownForTesting();
-    // Confirms the newest panel that is still open, as if the person chose these paths (an open
-    // panel: the files; a save panel: one path, the folder and the name). False when no panel
-    // is open or the paths do not fit the mode.
-    static bool ConfirmNewestForTesting(const std::vector<std::string>& paths);
-    static bool CancelNewestForTesting();
-
 private:
     void confirm(const std::vector<std::string>& paths);
     void finish();

@@ -1,5 +1,7 @@
 #include <HomeFolder.h>
 
+#include "TestingHooks.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>

@@ -10,9 +10,6 @@
 // entry.
 std::string HomeFolder();
 
-// Tests point the home folder at a temporary folder; nullptr goes back to the real one.
-void SetHomeFolderForTesting(const char* folder);
-
 // An absolute, lexically normalised path with a leading "/boot/home" replaced by HomeFolder():
 // no "." or ".." components, no repeated or trailing "/". A relative path is taken relative to
 // the current folder. A path already in the home folder is left as it is, so translating twice

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "EventLoop.h"
+#include <TestingHooks.h>
 
 namespace {
 
@@ -36,11 +37,11 @@ public:
 } // namespace
 
 TEST(Application, RunHandsOverTheCommandLineDocumentsAsOneMessage) {
-    BApplication::SetCommandLineForTesting({"vindara", "book.pbk", "/tmp/other book.pbk"});
+    SetCommandLineForTesting({"vindara", "book.pbk", "/tmp/other book.pbk"});
     RecordingApp app;
     EXPECT_EQ(be_app, &app);
     app.Run(); // returns once RefsReceived has asked to quit
-    BApplication::SetCommandLineForTesting({});
+    SetCommandLineForTesting({});
     std::string here = std::filesystem::current_path().string();
     EXPECT_EQ(app.refs, (std::vector<std::string>{here + "/book.pbk", "/tmp/other book.pbk"}));
 }
@@ -62,9 +63,9 @@ TEST(Application, QuitRequestedAsksEveryOtherLooperAndQuitsThemOnlyWhenAllAgree)
 
 TEST(Application, ProgramFileIsTheRunningProgramUnlessATestNamesOne) {
     EXPECT_EQ(BApplication::ProgramFile(), std::filesystem::canonical("/proc/self/exe").string());
-    BApplication::SetProgramFileForTesting("/opt/Vindara/vindara");
+    SetProgramFileForTesting("/opt/Vindara/vindara");
     EXPECT_EQ(BApplication::ProgramFile(), "/opt/Vindara/vindara");
-    BApplication::SetProgramFileForTesting(nullptr);
+    SetProgramFileForTesting(nullptr);
 }
 
 // The toolkit never sees the program's arguments: "-reverse" and "-style" are documents, not

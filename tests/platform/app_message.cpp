@@ -55,7 +55,8 @@ TEST(Message, FlattenRoundTripKeepsEverything) {
     m.AddString("name", "My phone book");
     m.AddRect("bounds", BRect(0, 0, 15, 15));
     m.AddData("bits", B_RAW_TYPE, "\0\1\2\377", 4);
-    m.AddMessage("inner", &inner);
+    std::string innerBytes = inner.Flatten();
+    m.AddData("inner", B_MESSAGE_TYPE, innerBytes.data(), ssize_t(innerBytes.size()));
     std::string flat = m.Flatten();
     ASSERT_EQ(ssize_t(flat.size()), m.FlattenedSize());
 
@@ -66,8 +67,11 @@ TEST(Message, FlattenRoundTripKeepsEverything) {
     BRect r;
     EXPECT_EQ(back.FindRect("bounds", &r), B_OK);
     EXPECT_EQ(r, BRect(0, 0, 15, 15));
+    const void* innerData;
+    ssize_t innerSize;
+    ASSERT_EQ(back.FindData("inner", B_MESSAGE_TYPE, 0, &innerData, &innerSize), B_OK);
     BMessage innerBack;
-    ASSERT_EQ(back.FindMessage("inner", &innerBack), B_OK);
+    ASSERT_EQ(innerBack.Unflatten(static_cast<const char*>(innerData), size_t(innerSize)), B_OK);
     const char* x;
     EXPECT_EQ(innerBack.FindString("x", &x), B_OK);
     EXPECT_STREQ(x, "y");

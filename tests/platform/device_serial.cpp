@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "PseudoTerminal.h"
+#include <TestingHooks.h>
 
 namespace {
 
@@ -259,7 +260,7 @@ TEST(SerialPort, NameWithASlashIsAPathEvenWhenRelative) {
 
 class SerialDevices : public testing::Test {
 protected:
-    void TearDown() override { BSerialPort::SetDevicesForTesting(std::nullopt); }
+    void TearDown() override { SetSerialDevicesForTesting(std::nullopt); }
 };
 
 TEST_F(SerialDevices, ListsTheMachinesPortsByName) {
@@ -278,7 +279,7 @@ TEST_F(SerialDevices, ListsTheMachinesPortsByName) {
 }
 
 TEST_F(SerialDevices, TheTestListStandsInForTheMachinesInItsOrder) {
-    BSerialPort::SetDevicesForTesting(std::vector<std::string>{"ttyS0", "ttyUSB0", "ttyACM1"});
+    SetSerialDevicesForTesting(std::vector<std::string>{"ttyS0", "ttyUSB0", "ttyACM1"});
     BSerialPort port;
     ASSERT_EQ(port.CountDevices(), 3);
     char name[32];
@@ -287,12 +288,12 @@ TEST_F(SerialDevices, TheTestListStandsInForTheMachinesInItsOrder) {
     ASSERT_EQ(port.GetDeviceName(2, name, sizeof name), B_OK);
     EXPECT_STREQ(name, "ttyACM1");
 
-    BSerialPort::SetDevicesForTesting(std::vector<std::string>{});
+    SetSerialDevicesForTesting(std::vector<std::string>{});
     EXPECT_EQ(BSerialPort::CountDevices(), 0);
 }
 
 TEST_F(SerialDevices, NamesAreCutToTheBufferAndBadIndexesRefused) {
-    BSerialPort::SetDevicesForTesting(std::vector<std::string>{"ttyUSB0", std::string(40, 'x')});
+    SetSerialDevicesForTesting(std::vector<std::string>{"ttyUSB0", std::string(40, 'x')});
     ASSERT_EQ(BSerialPort::CountDevices(), 2);
     char name[8] = "-------";
     ASSERT_EQ(BSerialPort::GetDeviceName(1, name, 4), B_OK);

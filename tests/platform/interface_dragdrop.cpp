@@ -20,6 +20,7 @@
 #include <Message.h>
 #include <View.h>
 #include <Window.h>
+#include <TestingHooks.h>
 
 namespace {
 
@@ -231,15 +232,15 @@ protected:
         DragDrop::SetUp();
         view = new BView(BRect(0, 0, 99, 99), "source", B_FOLLOW_NONE, B_WILL_DRAW);
         window->AddChild(view);
-        BView::SetDragRecorderForTesting(
-            [this](const BView::DragRecord& record) { drags.push_back(record); });
+        SetDragRecorderForTesting(
+            [this](const DragRecord& record) { drags.push_back(record); });
     }
     void TearDown() override {
-        BView::SetDragRecorderForTesting({});
+        SetDragRecorderForTesting({});
         DragDrop::TearDown();
     }
     BView* view = nullptr;
-    std::vector<BView::DragRecord> drags;
+    std::vector<DragRecord> drags;
 };
 
 TEST_F(DragSource, DragCarriesACopyOfTheMessageTheImageAndTheOffset) {

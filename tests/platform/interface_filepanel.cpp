@@ -14,6 +14,7 @@
 #include <FilePanel.h>
 #include <Message.h>
 #include <Window.h>
+#include <TestingHooks.h>
 
 namespace {
 
@@ -21,10 +22,10 @@ class FilePanels : public ::testing::Test {
 protected:
     void SetUp() override {
         app = new PanelReplies;
-        BFilePanel::ClearShownForTesting();
+        ClearFilePanelsShownForTesting();
     }
     void TearDown() override {
-        while (BFilePanel::CancelNewestForTesting()) {
+        while (CancelNewestFilePanelForTesting()) {
         }
         ProcessEvents();
         delete app;
@@ -35,22 +36,22 @@ protected:
 TEST_F(FilePanels, OpenPanelSendsTheChosenFilesAsRefs) {
     BMessage load('load');
     (new BFilePanel(B_OPEN_PANEL, nullptr, nullptr, 0, true, &load, nullptr, false, true))->Show();
-    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_OPEN_PANEL);
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].what, uint32('load'));
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/a.pbk", "/tmp/b c.pbk"}));
+    ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].mode, B_OPEN_PANEL);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].what, uint32('load'));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({"/tmp/a.pbk", "/tmp/b c.pbk"}));
     ProcessEvents();
     ASSERT_EQ(app->received.size(), 1u);
     EXPECT_EQ(app->received[0].what, uint32('load'));
     EXPECT_EQ(RefsOf(app->received[0]), (std::vector<std::string>{"/tmp/a.pbk", "/tmp/b c.pbk"}));
     // Done: the panel is gone.
-    EXPECT_FALSE(BFilePanel::ConfirmNewestForTesting({"/tmp/a.pbk"}));
+    EXPECT_FALSE(ConfirmNewestFilePanelForTesting({"/tmp/a.pbk"}));
 }
 
 TEST_F(FilePanels, SavePanelSendsFolderAndName) {
     BMessage expo('expo');
     (new BFilePanel(B_SAVE_PANEL, nullptr, nullptr, 0, true, &expo, nullptr, false, true))->Show();
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/some folder/book.pbk"}));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({"/tmp/some folder/book.pbk"}));
     ProcessEvents();
     ASSERT_EQ(app->received.size(), 1u);
     const BMessage& m = app->received[0];
@@ -67,12 +68,12 @@ TEST_F(FilePanels, SavePanelSendsFolderAndName) {
 TEST_F(FilePanels, DefaultMessagesPerMode) {
     (new BFilePanel(B_SAVE_PANEL))->Show();
     (new BFilePanel(B_OPEN_PANEL))->Show();
-    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 2u);
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].what, uint32(B_SAVE_REQUESTED));
-    EXPECT_EQ(BFilePanel::ShownForTesting()[1].what, uint32(B_REFS_RECEIVED));
+    ASSERT_EQ(FilePanelsShownForTesting().size(), 2u);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].what, uint32(B_SAVE_REQUESTED));
+    EXPECT_EQ(FilePanelsShownForTesting()[1].what, uint32(B_REFS_RECEIVED));
     // The newest is the open panel; the save panel stays until it is answered.
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/x.pbk"}));
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/y.pbk"}));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({"/tmp/x.pbk"}));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({"/tmp/y.pbk"}));
     ProcessEvents();
     ASSERT_EQ(app->received.size(), 2u);
     EXPECT_EQ(app->received[0].what, uint32(B_REFS_RECEIVED));
@@ -81,25 +82,25 @@ TEST_F(FilePanels, DefaultMessagesPerMode) {
 
 TEST_F(FilePanels, CancelSendsNothing) {
     (new BFilePanel(B_OPEN_PANEL))->Show();
-    EXPECT_TRUE(BFilePanel::CancelNewestForTesting());
-    EXPECT_FALSE(BFilePanel::CancelNewestForTesting());
+    EXPECT_TRUE(CancelNewestFilePanelForTesting());
+    EXPECT_FALSE(CancelNewestFilePanelForTesting());
     ProcessEvents();
     EXPECT_TRUE(app->received.empty());
 }
 
 TEST_F(FilePanels, ChoicesThatDoNotFitTheModeAreRefused) {
     (new BFilePanel(B_SAVE_PANEL))->Show();
-    EXPECT_FALSE(BFilePanel::ConfirmNewestForTesting({}));
-    EXPECT_FALSE(BFilePanel::ConfirmNewestForTesting({"/tmp/a", "/tmp/b"}));
-    EXPECT_FALSE(BFilePanel::ConfirmNewestForTesting({"/tmp/"})); // no name
+    EXPECT_FALSE(ConfirmNewestFilePanelForTesting({}));
+    EXPECT_FALSE(ConfirmNewestFilePanelForTesting({"/tmp/a", "/tmp/b"}));
+    EXPECT_FALSE(ConfirmNewestFilePanelForTesting({"/tmp/"})); // no name
     ProcessEvents();
     EXPECT_TRUE(app->received.empty());
-    EXPECT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/ok.pbk"})); // still open
+    EXPECT_TRUE(ConfirmNewestFilePanelForTesting({"/tmp/ok.pbk"})); // still open
 }
 
 TEST_F(FilePanels, RelativeChoicesBecomeAbsolute) {
     (new BFilePanel(B_OPEN_PANEL))->Show();
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"relative.pbk"}));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({"relative.pbk"}));
     ProcessEvents();
     ASSERT_EQ(app->received.size(), 1u);
     EXPECT_EQ(
@@ -114,7 +115,7 @@ TEST_F(FilePanels, ThePanelKeepsItsOwnCopyOfTheMessage) {
     load.what = 'gone';
     load.MakeEmpty();
     panel->Show();
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/a.pbk"}));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({"/tmp/a.pbk"}));
     ProcessEvents();
     ASSERT_EQ(app->received.size(), 1u);
     EXPECT_EQ(app->received[0].what, uint32('load'));
@@ -132,7 +133,7 @@ TEST_F(FilePanels, AGivenTargetReceivesTheReply) {
     auto* window = new Target;
     BMessage impo('impo');
     (new BFilePanel(B_OPEN_PANEL, window, nullptr, 0, true, &impo))->Show();
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({"/tmp/a.pbk"}));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({"/tmp/a.pbk"}));
     ProcessEvents();
     EXPECT_EQ(window->codes, std::vector<uint32>{'impo'});
     EXPECT_TRUE(app->received.empty());

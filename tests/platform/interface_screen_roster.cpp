@@ -13,6 +13,7 @@
 #include <Entry.h>
 #include <Roster.h>
 #include <Screen.h>
+#include <TestingHooks.h>
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(Screen, FrameIsThePrimaryScreenWithBothEdgesIncluded) {
 class Roster : public ::testing::Test {
 protected:
     void SetUp() override {
-        BRoster::SetOpenerForTesting([this](const std::string& path) {
+        SetOpenerForTesting([this](const std::string& path) {
             opened.push_back(path);
             return desktopSucceeds;
         });
@@ -42,7 +43,7 @@ protected:
         document = name;
     }
     void TearDown() override {
-        BRoster::SetOpenerForTesting({});
+        SetOpenerForTesting({});
         unlink(document.c_str());
     }
     std::vector<std::string> opened;

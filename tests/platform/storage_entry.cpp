@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "storage_fixture.h"
+#include <TestingHooks.h>
 
 using Entry = StorageTest;
 

@@ -4,6 +4,7 @@
 #include <HomeFolder.h>
 
 #include "TempFolder.h"
+#include <TestingHooks.h>
 
 class StorageTest : public TempFolder {
 protected:

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "storage_fixture.h"
+#include <TestingHooks.h>
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include <Application.h>
 #include <FilePanel.h>
 #include <Message.h>
+#include <TestingHooks.h>
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         app = new PanelReplies;
     }
     void TearDown() override {
-        while (BFilePanel::CancelNewestForTesting()) {
+        while (CancelNewestFilePanelForTesting()) {
         }
         ProcessEvents();
         delete app;
@@ -136,7 +137,7 @@ TEST_F(PanelWindow, EveryNameIsChosenAsTheBytesOfTheFile) {
         ProcessEvents();
         ASSERT_EQ(app->received.size(), 1u) << c.name;
         EXPECT_EQ(Refs(), std::vector<std::string>{File(c.name)});
-        EXPECT_FALSE(BFilePanel::CancelNewestForTesting()) << "the panel ended itself";
+        EXPECT_FALSE(CancelNewestFilePanelForTesting()) << "the panel ended itself";
     }
 }
 
@@ -207,7 +208,7 @@ TEST_F(PanelWindow, TypedNamesInAnOpenPanel) {
         if (c.chosen.empty()) {
             EXPECT_TRUE(app->received.empty()) << c.typed;
             EXPECT_EQ(panel->Folder(), c.folderAfter) << c.typed;
-            EXPECT_TRUE(BFilePanel::CancelNewestForTesting());
+            EXPECT_TRUE(CancelNewestFilePanelForTesting());
         } else {
             ASSERT_EQ(app->received.size(), 1u) << c.typed;
             EXPECT_EQ(Refs(), std::vector<std::string>{c.chosen}) << c.typed;
@@ -280,7 +281,7 @@ TEST_F(PanelWindow, SavePanelSendsTheFolderAndTheNameAsBytes) {
         EXPECT_TRUE(Notice(panel).contains(c.notice)) << c.typed;
         if (c.name.empty()) {
             EXPECT_TRUE(app->received.empty()) << c.typed;
-            EXPECT_TRUE(BFilePanel::CancelNewestForTesting());
+            EXPECT_TRUE(CancelNewestFilePanelForTesting());
             continue;
         }
         ASSERT_EQ(app->received.size(), 1u) << c.typed;
@@ -360,7 +361,7 @@ TEST_F(PanelWindow, APanelOpensWhereTheLastOneWasConfirmed) {
     std::string sub = MakeFolder("sub");
     MakeFile("sub/b.pbk");
     ASSERT_NE(Show(B_OPEN_PANEL), nullptr);
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({sub + "/b.pbk"}));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({sub + "/b.pbk"}));
     (new BFilePanel(B_SAVE_PANEL))->Show();
     PanelDialog* next = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -427,7 +428,7 @@ TEST_F(PanelPlaces, HomeBookmarksVolumesAndRecentFilesAreOffered) {
     EXPECT_EQ(d->Folder(), latin);
 
     // A file chosen in one panel is a place of the next.
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({marked + "/a.pbk"}));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({marked + "/a.pbk"}));
     ProcessEvents();
     d = Show(B_OPEN_PANEL);
     int recent = PlaceRow(d, "Recent: a.pbk");

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "storage_fixture.h"
+#include <TestingHooks.h>
 
 struct PathCase {
     const char* path;

@@ -32,6 +32,7 @@
 #include "commands.h"
 #include "confloadsave.h"
 #include "vindara.h"
+#include <TestingHooks.h>
 
 class EveryAlert;
 
@@ -323,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
             "HelpWithoutAProgramToShowIt",
             [](EveryAlert& t) {
                 t.Start();
-                BRoster::SetOpenerForTesting([](const std::string&) { return false; });
+                SetOpenerForTesting([](const std::string&) { return false; });
                 t.Send(MSG_HELP);
             },
             "No program was found to show the user guide."),

@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "data.h"
+#include <TestingHooks.h>
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST_F(CsvWindow, ImportAddsTheRowsWithOneSummaryAndUndoTakesThemBack) {
     std::string path = HomePath("contacts.csv");
     WriteFile(path, kOutlookRows);
     ChooseAndConfirm(MSG_CSV_IMPORT, {path});
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_OPEN_PANEL);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].mode, B_OPEN_PANEL);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text, "CSV import of contacts.csv:\n2 contacts added, 1 skipped as "
                               "already in the phone book.");
@@ -61,7 +62,7 @@ TEST_F(CsvWindow, ExportWritesEveryContactOrTheSelectedRows) {
             ClickRow(c.rows[i], true);
         std::string out = HomePath("out.csv");
         ChooseAndConfirm(MSG_CSV_EXPORT, {out});
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_SAVE_PANEL);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].mode, B_SAVE_PANEL);
         EXPECT_EQ(ReadFile(out), c.csv);
     }
     EXPECT_TRUE(alerts.empty());

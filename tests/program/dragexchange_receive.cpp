@@ -28,6 +28,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QWidget>
+#include <TestingHooks.h>
 
 namespace {
 
@@ -137,12 +138,12 @@ TEST_F(DropIn, RealDropFromAnotherProcessAddsFromThisOneIsIgnored) {
 // The whole road: a drag out of this list, its data dropped as if from another copy.
 TEST_F(DropIn, WhatTheListDragsTheOtherCopyAdds) {
     FillStore({{"Abe", "1", 'h', ""}, {"Bea", "2", 'w', "desk"}, {"Cat", "3", 'h', ""}});
-    std::vector<BView::DragRecord> drags;
-    BView::SetDragRecorderForTesting([&](const BView::DragRecord& r) { drags.push_back(r); });
+    std::vector<DragRecord> drags;
+    SetDragRecorderForTesting([&](const DragRecord& r) { drags.push_back(r); });
     List()->Select(1, false);
     List()->Select(2, true);
     List()->InitiateDrag(BPoint(30, 40), 1, true);
-    BView::SetDragRecorderForTesting({});
+    SetDragRecorderForTesting({});
     ASSERT_EQ(drags.size(), 1u);
     database->New();
     Send(MSG_REFRESH);

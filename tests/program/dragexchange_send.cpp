@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+#include <TestingHooks.h>
 
 namespace {
 
@@ -26,11 +27,11 @@ class DragOut : public RunningProgram {
 protected:
     void SetUp() override {
         RunningProgram::SetUp();
-        BView::SetDragRecorderForTesting(
-            [this](const BView::DragRecord& record) { drags.push_back(record); });
+        SetDragRecorderForTesting(
+            [this](const DragRecord& record) { drags.push_back(record); });
     }
     void TearDown() override {
-        BView::SetDragRecorderForTesting({});
+        SetDragRecorderForTesting({});
         RunningProgram::TearDown();
     }
 
@@ -42,7 +43,7 @@ protected:
         return values;
     }
 
-    std::vector<BView::DragRecord> drags;
+    std::vector<DragRecord> drags;
 };
 
 TEST_F(DragOut, ThreeSelectedRowsOfFiveTravelInRowOrder) {

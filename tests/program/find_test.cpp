@@ -32,6 +32,7 @@
 #include "contact_search.h"
 #include "data.h"
 #include "vcard.h"
+#include <TestingHooks.h>
 
 namespace {
 
@@ -200,9 +201,9 @@ TEST_F(Find, CommandsActOnTheContactsShown) {
     // Export of several selected rows writes those contacts.
     List()->Select(0);
     List()->Select(1, true);
-    BFilePanel::ClearShownForTesting();
+    ClearFilePanelsShownForTesting();
     Send(MSG_VCARD_EXPORT);
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({HomePath("shown.vcf")}));
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting({HomePath("shown.vcf")}));
     ProcessEvents();
     std::vector<std::string> exported;
     for (const vcard::Card& card : vcard::ReadAll(ReadFile(HomePath("shown.vcf"))))
@@ -229,13 +230,13 @@ TEST_F(Find, CommandsActOnTheContactsShown) {
 
 TEST_F(Find, DraggedRowsCarryTheContactsShown) {
     FillStore(kBook);
-    std::vector<BView::DragRecord> drags;
-    BView::SetDragRecorderForTesting([&](const BView::DragRecord& r) { drags.push_back(r); });
+    std::vector<DragRecord> drags;
+    SetDragRecorderForTesting([&](const DragRecord& r) { drags.push_back(r); });
     Type("oe"); // Jeanne Doe and Zoë Keller, rows 0 and 1, store indexes 1 and 2
     List()->Select(0);
     List()->Select(1, true);
     DragRow(1);
-    BView::SetDragRecorderForTesting({});
+    SetDragRecorderForTesting({});
     ASSERT_EQ(drags.size(), 1u);
     std::vector<std::string> names;
     const char* name = nullptr;

@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "identity.h"
+#include <TestingHooks.h>
 
 namespace {
 
@@ -97,7 +98,7 @@ namespace {
 class HelpWithoutBrowser : public RunningProgram {};
 
 TEST_F(HelpWithoutBrowser, SaysWhereTheGuideIs) {
-    BRoster::SetOpenerForTesting([](const std::string&) { return false; }); // no program for it
+    SetOpenerForTesting([](const std::string&) { return false; }); // no program for it
     Send(MSG_HELP);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text, "No program was found to show the user guide. It is the file\n" +

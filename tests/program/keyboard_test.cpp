@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
+#include <TestingHooks.h>
 
 namespace {
 
@@ -174,11 +175,11 @@ TEST_F(Keyboard, FrequentCommandsHaveKeys) {
         uint32 sends;
     } panels[] = {{Qt::Key_I, MSG_VCARD_IMPORT}, {Qt::Key_E, MSG_VCARD_EXPORT}};
     for (const auto& p : panels) {
-        BFilePanel::ClearShownForTesting();
+        ClearFilePanelsShownForTesting();
         PressInMain(p.key, Qt::ControlModifier | Qt::ShiftModifier);
-        ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].what, p.sends);
-        EXPECT_TRUE(BFilePanel::CancelNewestForTesting());
+        ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].what, p.sends);
+        EXPECT_TRUE(CancelNewestFilePanelForTesting());
     }
 
     PressInMain(Qt::Key_D, Qt::ControlModifier);

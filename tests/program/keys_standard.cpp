@@ -21,6 +21,7 @@
 #include "MainWindow.h"
 #include "MyColumnListView.h"
 #include "commands.h"
+#include <TestingHooks.h>
 
 class StandardKeys : public RunningProgram {
 protected:
@@ -48,12 +49,12 @@ TEST_F(StandardKeys, OpenThePanelsAndTheGuide) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BFilePanel::ClearShownForTesting();
+        ClearFilePanelsShownForTesting();
         Press(c.key, c.modifiers);
-        ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, c.mode);
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].what, c.sends);
-        EXPECT_TRUE(BFilePanel::CancelNewestForTesting());
+        ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].mode, c.mode);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].what, c.sends);
+        EXPECT_TRUE(CancelNewestFilePanelForTesting());
     }
     Press(Qt::Key_F1);
     ASSERT_EQ(opened.size(), 1u);

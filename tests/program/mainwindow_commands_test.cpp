@@ -19,6 +19,7 @@
 #include "MyColumnListView.h"
 #include "commands.h"
 #include "confloadsave.h"
+#include <TestingHooks.h>
 
 namespace {
 
@@ -167,9 +168,9 @@ TEST_F(NewCommand, SaveWithoutAFileOpensTheSavePanelAndKeepsThePhoneBook) {
     Saved = false;
     answers = {1};
     Send(MSG_NEW);
-    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_SAVE_PANEL);
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].what, uint32(B_SAVE_REQUESTED));
+    ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].mode, B_SAVE_PANEL);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].what, uint32(B_SAVE_REQUESTED));
     EXPECT_EQ(database->count, 3);
     EXPECT_EQ(List()->CountItems(), 3);
     EXPECT_FALSE(Saved);
@@ -190,15 +191,15 @@ TEST_F(NewCommand, DontSaveEmpties) {
     answers = {2};
     Send(MSG_NEW);
     ExpectEmptied();
-    EXPECT_TRUE(BFilePanel::ShownForTesting().empty());
+    EXPECT_TRUE(FilePanelsShownForTesting().empty());
 }
 
 TEST_F(Commands, SaveWritesTheRememberedFileOrAsksWhere) {
     FillNumbered(1);
     Saved = false;
     Send(MSG_SAVE);
-    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].what, uint32(B_SAVE_REQUESTED));
+    ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].what, uint32(B_SAVE_REQUESTED));
     EXPECT_FALSE(Saved);
     database->path = HomePath("book.pbk");
     Send(MSG_SAVE);
@@ -244,8 +245,8 @@ TEST_F(Closing, SaveAndExitWithoutAFileOpensTheSavePanelAndStays) {
     answers = {1};
     Close();
     EXPECT_TRUE(isWindowOpen(Main()));
-    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_SAVE_PANEL);
+    ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].mode, B_SAVE_PANEL);
 }
 
 TEST_F(Closing, SaveAndExitWithAFileSavesAndCloses) {

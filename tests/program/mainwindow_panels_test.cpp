@@ -22,6 +22,7 @@
 #include "commands.h"
 #include "confloadsave.h"
 #include "unarchive.h"
+#include <TestingHooks.h>
 
 namespace fs = std::filesystem;
 
@@ -54,12 +55,12 @@ TEST_F(FilePanels, EachCommandShowsItsPanelAndChangesNothingElse) {
                                {MSG_EXPORT, B_SAVE_PANEL, MSG_EXPORT},
                                {MSG_SAVE_AS, B_SAVE_PANEL, B_SAVE_REQUESTED}};
     for (const PanelCase& c : cases) {
-        BFilePanel::ClearShownForTesting();
+        ClearFilePanelsShownForTesting();
         Send(c.command);
-        ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, c.mode);
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].what, c.sends);
-        EXPECT_TRUE(BFilePanel::CancelNewestForTesting());
+        ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].mode, c.mode);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].what, c.sends);
+        EXPECT_TRUE(CancelNewestFilePanelForTesting());
     }
     EXPECT_TRUE(alerts.empty()); // neither load nor import asks about unsaved changes
     EXPECT_EQ(database->count, 2);
@@ -180,12 +181,12 @@ TEST_F(FilePanels, AreTitledForWhatTheyDoAndPhoneBookPanelsShowPhoneBooks) {
                  {MSG_IMPORT, "Import DOS phone book", ""},
                  {MSG_EXPORT, "Export DOS phone book", ""}};
     for (const auto& c : cases) {
-        BFilePanel::ClearShownForTesting();
+        ClearFilePanelsShownForTesting();
         Send(c.command);
-        ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].title, c.title);
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].filter, c.filter) << c.title;
-        EXPECT_TRUE(BFilePanel::CancelNewestForTesting());
+        ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].title, c.title);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].filter, c.filter) << c.title;
+        EXPECT_TRUE(CancelNewestFilePanelForTesting());
     }
 }
 

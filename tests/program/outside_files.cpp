@@ -28,6 +28,7 @@
 #include "commands.h"
 #include "confloadsave.h"
 #include "vindara.h"
+#include <TestingHooks.h>
 
 namespace fs = std::filesystem;
 
@@ -124,10 +125,10 @@ TEST_F(OutsideFiles, ASaveAfterAFailedLoadNeverWritesOverTheFile) {
         ASSERT_EQ(alerts.size(), 1u) << door.what;
         EXPECT_EQ(database->count, 0) << door.what;
         EXPECT_TRUE(database->path.empty()) << door.what;
-        size_t before = BFilePanel::ShownForTesting().size();
+        size_t before = FilePanelsShownForTesting().size();
         Send(MSG_SAVE);
         EXPECT_EQ(ReadFile(path), bad) << door.what;
-        EXPECT_EQ(BFilePanel::ShownForTesting().size(), before + 1) << door.what; // Save asks where
+        EXPECT_EQ(FilePanelsShownForTesting().size(), before + 1) << door.what; // Save asks where
     }
 }
 

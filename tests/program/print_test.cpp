@@ -16,6 +16,7 @@
 #include "EventLoop.h"
 #include "commands.h"
 #include "data.h"
+#include <TestingHooks.h>
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
     // Exports to path and waits for the print thread to end.
     void ExportPdf(const std::string& path) {
         ChooseAndConfirm(MSG_EXPORT_PDF, {path});
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_SAVE_PANEL);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].mode, B_SAVE_PANEL);
         ASSERT_TRUE(WaitUntil([&] { return Progress() == nullptr; }, 60000));
     }
     BWindow* Progress() {

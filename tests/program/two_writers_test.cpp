@@ -22,6 +22,7 @@
 #include "outside_file.h"
 #include "user_folders.h"
 #include "history.h"
+#include <TestingHooks.h>
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(TwoWriters, ABookThatBecameAnotherFileIsNeverWrittenIntoSaveAsIsOffered) 
     AddInWindow({"Dan", "4"});
     const std::string other = "not a phone book at all\n\n\n";
     WriteFile(Book(), other);
-    BFilePanel::ClearShownForTesting();
+    ClearFilePanelsShownForTesting();
     answers = {1}; // the default: Save As ...
     Send(MSG_SAVE);
     ProcessEvents();
@@ -113,8 +114,8 @@ TEST_F(TwoWriters, ABookThatBecameAnotherFileIsNeverWrittenIntoSaveAsIsOffered) 
     EXPECT_EQ(alerts[0].buttons, (std::vector<std::string>{"Cancel", "Save As ..."}));
     EXPECT_EQ(alerts[0].defaultButton, 1);
     EXPECT_FALSE(Saved);
-    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].title, "Save phone book as");
+    ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].title, "Save phone book as");
 }
 
 TEST_F(TwoWriters, AFailedSaveAsLeavesTheBookItsOwnFile) {
@@ -144,7 +145,7 @@ TEST_F(TwoWriters, AFailedSaveSaysWhyThenOffersSaveAsInTheBooksFolder) {
     DropFiles({folder + "/b.pbk"});
     FillNumbered(20);
     Saved = false;
-    BFilePanel::ClearShownForTesting();
+    ClearFilePanelsShownForTesting();
     WithFileSizeLimit(200, [&] {
         Send(MSG_SAVE);
         ProcessEvents();
@@ -153,9 +154,9 @@ TEST_F(TwoWriters, AFailedSaveSaysWhyThenOffersSaveAsInTheBooksFolder) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text,
               "The phone book could not be saved to\n" + folder + "/b.pbk\nfile too large.");
-    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].title, "Save phone book as");
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].folder, folder);
+    ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].title, "Save phone book as");
+    EXPECT_EQ(FilePanelsShownForTesting()[0].folder, folder);
     EXPECT_EQ(ReadFile(folder + "/b.pbk"), "Ann\n1\nh\n\n\n");
 }
 

@@ -32,6 +32,7 @@
 #include "confloadsave.h"
 #include "documents.h"
 #include "vindara.h"
+#include <TestingHooks.h>
 
 namespace fs = std::filesystem;
 
@@ -173,9 +174,9 @@ TEST_F(SettingsPlaces, ThatAreNoRegularFileAreNotWaitedFor) {
 class Conversions : public ProgramFixture {
 protected:
     void ChooseAndConfirm(uint32 what, const std::string& path) {
-        BFilePanel::ClearShownForTesting();
+        ClearFilePanelsShownForTesting();
         Send(what);
-        ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting({path}));
+        ASSERT_TRUE(ConfirmNewestFilePanelForTesting({path}));
         ProcessEvents();
     }
     // Exports, imports and ends as a user would; the program folder must stay as it was.
@@ -289,7 +290,7 @@ TEST_F(InstalledProgram, FindsItsFilesUnderThePrefixWhereverThatIs) {
     fs::create_directories(prefix / "bin");
     fs::create_directories(prefix / "share");
     fs::copy(ProgramPath(), prefix / "share/vindara", fs::copy_options::recursive);
-    BApplication::SetProgramFileForTesting((prefix / "bin/vindara").c_str());
+    SetProgramFileForTesting((prefix / "bin/vindara").c_str());
     Start();
     EXPECT_EQ(std::string(VindaraPath.Path()), (prefix / "share/vindara").string());
     EXPECT_EQ(std::string(SkinPath.String()), (prefix / "share/vindara/Skins/Default").string());

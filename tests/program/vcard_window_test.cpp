@@ -22,6 +22,7 @@
 #include "data.h"
 #include "vcard.h"
 #include "vindara.h"
+#include <TestingHooks.h>
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(VCardWindow, ImportMenuAddsEveryChosenFileWithOneSummary) {
     ASSERT_TRUE(Saved);
     ChooseAndConfirm(MSG_VCARD_IMPORT, {Home("a.vcf", kCards), Home("b.vcf", kMoreCards),
                                         Home("photo.jpg", "\xFF\xD8\xFF")});
-    EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_OPEN_PANEL);
+    EXPECT_EQ(FilePanelsShownForTesting()[0].mode, B_OPEN_PANEL);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(LastAlert(), "vCard import of 2 files:\n3 contacts added, 1 skipped as already in "
                            "the phone book, 1 line skipped (line 8: no colon; the rest of the "
@@ -88,7 +89,7 @@ TEST_F(VCardWindow, ExportWritesEveryContactOrTheSelectedRows) {
             ClickRow(c.rows[i], true);
         std::string out = HomePath("out.vcf");
         ChooseAndConfirm(MSG_VCARD_EXPORT, {out});
-        EXPECT_EQ(BFilePanel::ShownForTesting()[0].mode, B_SAVE_PANEL);
+        EXPECT_EQ(FilePanelsShownForTesting()[0].mode, B_SAVE_PANEL);
         std::vector<std::string> names;
         for (const vcard::Card& card : vcard::ReadAll(ReadFile(out)))
             names.push_back(card.Find("FN")->Text());
@@ -124,11 +125,11 @@ class VCardDragOut : public VCardWindow {
 protected:
     void SetUp() override {
         VCardWindow::SetUp();
-        BView::SetDragRecorderForTesting(
-            [this](const BView::DragRecord& record) { drags.push_back(record); });
+        SetDragRecorderForTesting(
+            [this](const DragRecord& record) { drags.push_back(record); });
     }
     void TearDown() override {
-        BView::SetDragRecorderForTesting({});
+        SetDragRecorderForTesting({});
         VCardWindow::TearDown();
     }
     std::string Format(const std::string& type) {
@@ -136,7 +137,7 @@ protected:
             if (f.type == type) return f.bytes;
         return "<none>";
     }
-    std::vector<BView::DragRecord> drags;
+    std::vector<DragRecord> drags;
 };
 
 TEST_F(VCardDragOut, RowsTravelAsVCardTextAndAsAFile) {

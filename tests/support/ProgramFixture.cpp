@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+#include <TestingHooks.h>
 
 namespace fs = std::filesystem;
 
@@ -57,7 +58,7 @@ void ProgramFixture::SetUp() {
         if (fs::exists(built / part))
             fs::copy(built / part, fs::path(program) / part, fs::copy_options::recursive);
 
-    BApplication::SetProgramFileForTesting((program + "/vindara").c_str());
+    SetProgramFileForTesting((program + "/vindara").c_str());
     SetHomeFolderForTesting(home.c_str());
     BAlert::SetResponder([this](const AlertRecord& record) {
         alerts.push_back(record);
@@ -67,12 +68,12 @@ void ProgramFixture::SetUp() {
         if (answer == kEscape) return record.escapeButton >= 0 ? record.escapeButton : int32(0);
         return answer;
     });
-    BRoster::SetOpenerForTesting([this](const std::string& path) {
+    SetOpenerForTesting([this](const std::string& path) {
         opened.push_back(path);
         return true;
     });
-    BSerialPort::SetDevicesForTesting(std::vector<std::string>{});
-    BFilePanel::ClearShownForTesting();
+    SetSerialDevicesForTesting(std::vector<std::string>{});
+    ClearFilePanelsShownForTesting();
     database->New();
     Saved = true;
 }
@@ -85,7 +86,7 @@ void ProgramFixture::Start() {
 
 void ProgramFixture::TearDown() {
     Saved = true; // closing asks nothing
-    while (BFilePanel::CancelNewestForTesting()) {
+    while (CancelNewestFilePanelForTesting()) {
     }
     std::vector<BWindow*> windows;
     for (BLooper* looper : BLooper::Loopers())
@@ -99,10 +100,10 @@ void ProgramFixture::TearDown() {
     database->New();
     Saved = true;
     BAlert::SetResponder({});
-    BRoster::SetOpenerForTesting({});
-    BSerialPort::SetDevicesForTesting(std::nullopt);
-    BFilePanel::ClearShownForTesting();
-    BApplication::SetProgramFileForTesting(nullptr);
+    SetOpenerForTesting({});
+    SetSerialDevicesForTesting(std::nullopt);
+    ClearFilePanelsShownForTesting();
+    SetProgramFileForTesting(nullptr);
     SetHomeFolderForTesting(nullptr);
     for (const auto& [variable, value] : savedEnvironment)
         if (value)
@@ -170,7 +171,7 @@ std::string ProgramFixture::ReadFile(const std::string& path) {
 }
 
 void ProgramFixture::SetSerialPorts(const std::vector<std::string>& ports) {
-    BSerialPort::SetDevicesForTesting(ports);
+    SetSerialDevicesForTesting(ports);
 }
 
 MainWindow* ProgramFixture::Main() const {
@@ -288,10 +289,10 @@ std::vector<std::string> ProgramFixture::RowNames() const {
 }
 
 void ProgramFixture::ChooseAndConfirm(uint32 what, const std::vector<std::string>& paths) {
-    BFilePanel::ClearShownForTesting();
+    ClearFilePanelsShownForTesting();
     Send(what);
-    ASSERT_EQ(BFilePanel::ShownForTesting().size(), 1u);
-    ASSERT_TRUE(BFilePanel::ConfirmNewestForTesting(paths));
+    ASSERT_EQ(FilePanelsShownForTesting().size(), 1u);
+    ASSERT_TRUE(ConfirmNewestFilePanelForTesting(paths));
     ProcessEvents();
 }
 
