@@ -4,8 +4,9 @@
 //   STATUS|LOCATION|WWW-AUTHENTICATE|HREF
 // (a 207 answer names HREF as the principal, the home set or, with STATUS 2071, an address
 // book). Besides no crash and no hang: every request goes to the origin the credentials were
-// set up for, over https:// or within this computer, and carries them; a session stops after a
-// bounded number of requests.
+// set up for, over https:// or within this computer, and carries them only as the server
+// asked (never in Basic form after a 401 offering a Digest this program answers); a session
+// stops after a bounded number of requests.
 #include <Dav.h>
 
 #include <cstdint>
@@ -37,12 +38,13 @@ public:
     HttpResponse Send(const HttpRequest& request) override {
         auto url = Url::Parse(request.url);
         Check(url && url->Origin() == origin.Origin() && url->KeepsSecrets());
-        bool authorized = false;
+        // The password goes as the last 401 asked: in Basic form only when that offered no
+        // Digest this program answers, and never before a server asked.
         for (const auto& [name, value] : request.headers)
-            if (name == "Authorization" &&
-                (value.starts_with("Basic ") || value.starts_with("Digest ")))
-                authorized = true;
-        Check(authorized);
+            if (name == "Authorization") {
+                Check(value.starts_with("Digest ") || value.starts_with("Basic "));
+                if (value.starts_with("Basic ")) Check(asked && !digestOffered);
+            }
         Check(++sent <= 200);
         HttpResponse r;
         if (next >= answers.size()) {
@@ -56,6 +58,10 @@ public:
         if (book) r.status = 207;
         if (!fields[1].empty()) r.headers.emplace_back("location", fields[1]);
         if (!fields[2].empty()) r.headers.emplace_back("www-authenticate", fields[2]);
+        if (r.status == 401) {
+            asked = true;
+            digestOffered = ChooseDigest(ParseChallenges(fields[2])).has_value();
+        }
         if (r.status == 207) {
             std::string href = fields[3];
             r.body = "<multistatus xmlns=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\">"
@@ -74,6 +80,7 @@ private:
     Url origin;
     size_t next = 0;
     int sent = 0;
+    bool asked = false, digestOffered = false;
 };
 
 } // namespace

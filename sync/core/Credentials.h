@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+// How the password goes with a request, as the server asked for it. Unknown: not yet asked, so
+// a request goes without it and the server's challenge decides.
+enum class AuthScheme { Unknown, Basic, Digest };
+
 class Credentials {
 public:
     // Bound once Bind names the origin.

@@ -38,12 +38,25 @@ constexpr size_t kListingLimit = 64u << 20;
 constexpr size_t kCardsLimit = 128u << 20;
 constexpr size_t kCardLimit = 1u << 20;
 
+// How a session authenticates, carried from one session with a server to the next: the
+// scheme the server asked for and, for Digest, the challenge last answered with the count of
+// requests made with its nonce.
+struct DavAuthentication {
+    AuthScheme scheme = AuthScheme::Unknown;
+    std::optional<DigestChallenge> digest;
+    unsigned nonceCount = 0;
+    std::string cnonce;
+};
+
 class DavSession {
 public:
     // The credentials go with every request, and so every request goes to their origin only:
     // one to another origin (a redirect, an href a server answered) is not sent. Credentials
-    // not yet bound are bound by Discover to the address it is given.
-    DavSession(HttpClient& http, Credentials credentials);
+    // not yet bound are bound by Discover to the address it is given. How they go starts from
+    // authentication: with Basic pre-emptively; with Digest answering the challenge kept, else
+    // the first request goes without them and answers the challenge of the server's 401; with
+    // Unknown the same, and that 401 decides: Digest whenever it offers Digest, else Basic.
+    DavSession(HttpClient& http, Credentials credentials, DavAuthentication authentication = {});
     DavSession(HttpClient& http, std::string user, std::string password);
 
     struct AddressBook {
@@ -91,19 +104,19 @@ public:
                SyncError& error);
 
     int Requests() const { return requests; }
+    // How the session authenticates now, for the next session with this server.
+    const DavAuthentication& Authentication() const { return auth; }
 
 private:
     HttpClient& http;
     Credentials credentials;
     int requests = 0;
-    // The server's Digest challenge once it gave one: from then on every request answers it
-    // (Digest is preferred over Basic), counting the requests made with its nonce.
-    std::optional<DigestChallenge> digest;
-    unsigned nonceCount = 0;
-    std::string cnonce;
+    DavAuthentication auth;
+    bool answeredDigest = false; // this session answered a Digest challenge of the server's
 
-    // Sends to the credentials' origin only, with them: Basic until the server asks for
-    // Digest, and then Digest, answering its challenge again when its nonce went stale.
+    // Sends to the credentials' origin only, with them as the server asked: a 401 is answered
+    // once, with Digest when it offers Digest (again when its nonce changed, as when it went
+    // stale), else with Basic when it asks for Basic and Basic was not refused already.
     HttpResponse Send(HttpRequest request);
     HttpResponse SendAuthorized(HttpRequest request, const Url& url);
     // Follows redirects (at most five) within the origin, for the discovery steps; one to

@@ -4,6 +4,7 @@
 #include "DavXml.h"
 
 #include <random>
+#include <strings.h>
 #include <unordered_set>
 
 namespace {
@@ -140,8 +141,8 @@ int WriteStatus(const HttpResponse& r, const HttpRequest& request, SyncError& er
 
 } // namespace
 
-DavSession::DavSession(HttpClient& http, Credentials credentials)
-    : http(http), credentials(std::move(credentials)) {}
+DavSession::DavSession(HttpClient& http, Credentials credentials, DavAuthentication authentication)
+    : http(http), credentials(std::move(credentials)), auth(std::move(authentication)) {}
 
 DavSession::DavSession(HttpClient& http, std::string user, std::string password)
     : http(http), credentials(std::move(user), std::move(password)) {}
@@ -166,21 +167,36 @@ HttpResponse DavSession::Send(HttpRequest request) {
     }
     HttpResponse r = SendAuthorized(request, *url);
     if (r.failure != HttpFailure::None || r.status != 401) return r;
-    // Asked for Digest: answered once, when it is news (Basic went before, or the nonce
-    // changed); a second refusal is the password's.
-    auto challenge = ChooseDigest(ParseChallenges(Challenges(r)));
-    if (!challenge || (digest && challenge->nonce == digest->nonce)) return r;
-    digest = std::move(challenge);
-    nonceCount = 0;
-    cnonce = NewCnonce();
+    std::vector<AuthChallenge> offered = ParseChallenges(Challenges(r));
+    if (auto challenge = ChooseDigest(offered)) {
+        // Answered when it is news: the first of this session (a nonce kept from an earlier
+        // one may be gone), or a new nonce; a refusal of the same nonce is the password's.
+        if (answeredDigest && auth.digest && challenge->nonce == auth.digest->nonce) return r;
+        auth.scheme = AuthScheme::Digest;
+        auth.digest = std::move(challenge);
+        auth.nonceCount = 0;
+        auth.cnonce = NewCnonce();
+        answeredDigest = true;
+        return SendAuthorized(std::move(request), *url);
+    }
+    // No Digest this program speaks: Basic, when the server asks for it (or names no scheme)
+    // and has not refused it already.
+    bool asksBasic = offered.empty();
+    for (const AuthChallenge& c : offered)
+        if (c.scheme.size() == 5 && strncasecmp(c.scheme.c_str(), "basic", 5) == 0)
+            asksBasic = true;
+    if (auth.scheme == AuthScheme::Basic || !asksBasic) return r;
+    auth = {AuthScheme::Basic, {}, 0, {}};
     return SendAuthorized(std::move(request), *url);
 }
 
 HttpResponse DavSession::SendAuthorized(HttpRequest request, const Url& url) {
-    request.headers.emplace_back(
-        "Authorization",
-        digest ? credentials.Digest(*digest, request.method, url.path, cnonce, ++nonceCount)
-               : credentials.Basic());
+    if (auth.scheme == AuthScheme::Basic)
+        request.headers.emplace_back("Authorization", credentials.Basic());
+    else if (auth.scheme == AuthScheme::Digest && auth.digest)
+        request.headers.emplace_back("Authorization",
+                                     credentials.Digest(*auth.digest, request.method, url.path,
+                                                        auth.cnonce, ++auth.nonceCount));
     requests++;
     return http.Send(request);
 }

@@ -62,7 +62,10 @@ StoredOutcome StoreOutcome(Data& store, const std::string& book, SyncOutcome& ou
         r.result = StoredOutcome::StateNotSaved;
         return r;
     }
-    SyncAccounts::Keep(book, account, nullptr); // the book's file is a new one now
+    // The book's file is a new one now, and the server may have asked for another scheme.
+    SyncAccount kept = account;
+    kept.authentication = out.authentication;
+    SyncAccounts::Keep(book, kept, nullptr);
     r.result = StoredOutcome::Stored;
     return r;
 }

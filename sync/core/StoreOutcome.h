@@ -35,7 +35,7 @@ struct StoredOutcome {
 // Stores a successful outcome of a sync of the phone book file `book`, started from the
 // contacts `before`, into `store` (which must still be that book): its contacts, then the
 // file (merging another program's save), then the state, and the account keeps the book's new
-// file. The file is written when the contacts changed or when `unsaved` (the store holds
+// file and the scheme the server asked for (SyncOutcome::authentication). The file is written when the contacts changed or when `unsaved` (the store holds
 // changes its file lacks); another program's save is merged in, and the next sync sends it.
 StoredOutcome StoreOutcome(Data& store, const std::string& book, SyncOutcome& outcome,
                            const std::vector<SyncContact>& before, bool unsaved,

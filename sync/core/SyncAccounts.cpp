@@ -93,6 +93,10 @@ bool ReadEntries(std::vector<Entry>& entries, std::string* error) {
             a.certificate = value;
         else if (key == "certificate-host")
             a.certificateHost = value;
+        else if (key == "auth")
+            a.authentication = value == "digest"  ? AuthScheme::Digest
+                               : value == "basic" ? AuthScheme::Basic
+                                                  : AuthScheme::Unknown;
     }
     if (first || entry) return fail();
     return true;
@@ -119,6 +123,8 @@ bool WriteEntries(const std::vector<Entry>& entries, std::string* error) {
                 PutLine(out, "certificate-host", a.certificateHost);
             }
             PutLine(out, "interval", std::to_string(a.intervalMinutes));
+            if (a.authentication != AuthScheme::Unknown)
+                PutLine(out, "auth", a.authentication == AuthScheme::Digest ? "digest" : "basic");
             out.Append("end\n", 4);
         }
     });

@@ -5,6 +5,8 @@
 // a password to or a certificate to accept. The password itself is never part of it.
 #pragma once
 
+#include "Credentials.h"
+
 #include <string>
 
 struct SyncAccount {
@@ -15,6 +17,9 @@ struct SyncAccount {
     std::string certificate;     // SHA-256 of a certificate the user accepted, or empty
     std::string certificateHost; // the host it was accepted for; it excuses no other
     int intervalMinutes = 0;     // 0: only on demand
+    // How the server asked for the password at set-up or the last sync: Basic goes with the
+    // first request, Digest never in Basic form (its first request goes without it).
+    AuthScheme authentication = AuthScheme::Unknown;
 };
 
 class SyncAccounts {

@@ -86,6 +86,7 @@ public:
             }
         }
         out.summary.requests = dav.Requests();
+        out.authentication = dav.Authentication().scheme;
         return std::move(out);
     }
 

@@ -33,6 +33,8 @@ struct SyncOutcome {
     std::vector<SyncContact> book; // the phone book after the sync (when ok)
     SyncState state;               // to be written after the book
     SyncSummary summary;
+    // How the server asked for the password, for the account (SyncAccount::authentication).
+    AuthScheme authentication = AuthScheme::Unknown;
 };
 
 // Called with what is happening, and how far along (done of total; total 0 when unknown).

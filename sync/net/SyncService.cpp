@@ -11,6 +11,8 @@
 #include "VCardCodec.h"
 #include "file_names.h"
 
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -49,6 +51,36 @@ bool EarlierIsOwn(const std::string& statePath, const SyncAccount& earlier) {
     return lstat(statePath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() &&
            (st.st_mode & 022) == 0 && earlier.passwordCommand.empty() &&
            earlier.certificate.empty() && SameOrigin(earlier.server, earlier.addressBook);
+}
+
+// How the last session of this process with a server authenticated, by user and origin: a
+// later sync (the window's every N minutes) answers the same Digest nonce, counting on, and
+// so needs no request without the password first.
+std::mutex lastAuthenticationLock;
+std::map<std::string, DavAuthentication> lastAuthentication;
+
+std::string AuthenticationKey(const std::string& user, const Url& origin) {
+    return user + "\n" + origin.Origin();
+}
+
+DavAuthentication StartingAuthentication(const SyncAccount& account, const Url& origin) {
+    std::lock_guard<std::mutex> hold(lastAuthenticationLock);
+    auto it = lastAuthentication.find(AuthenticationKey(account.user, origin));
+    if (it != lastAuthentication.end() && it->second.scheme == account.authentication)
+        return it->second;
+    return {account.authentication, {}, 0, {}};
+}
+
+void KeepAuthentication(const std::string& user, const Url& origin,
+                        const DavAuthentication& authentication) {
+    std::lock_guard<std::mutex> hold(lastAuthenticationLock);
+    DavAuthentication& kept = lastAuthentication[AuthenticationKey(user, origin)];
+    // Another sync with the same nonce meanwhile: its count goes on from the higher one.
+    if (kept.digest && authentication.digest &&
+        kept.digest->nonce == authentication.digest->nonce &&
+        kept.nonceCount > authentication.nonceCount)
+        return;
+    kept = authentication;
 }
 
 std::string Describe(const SyncAccount& a) {
@@ -94,6 +126,7 @@ SyncResult SetUpSync(const SyncSetup& setup) {
         return r;
     }
     Url book = offered[chosen].url;
+    KeepAuthentication(setup.user, book, dav.Authentication());
 
     std::string statePath = SyncState::PathFor(setup.book);
     SyncState state;
@@ -103,10 +136,14 @@ SyncResult SetUpSync(const SyncSetup& setup) {
         state.syncToken.clear();
         state.noSyncCollection = false;
     }
-    SyncAccount account{setup.server,         book.ToString(),
-                        setup.user,           setup.passwordCommand,
-                        setup.certificate,    setup.certificate.empty() ? "" : certificateHost,
-                        setup.intervalMinutes};
+    SyncAccount account{setup.server,
+                        book.ToString(),
+                        setup.user,
+                        setup.passwordCommand,
+                        setup.certificate,
+                        setup.certificate.empty() ? "" : certificateHost,
+                        setup.intervalMinutes,
+                        dav.Authentication().scheme};
     state.addressBook = book.ToString();
     if (setup.passwordCommand.empty() &&
         !KeyringWrite(KeyringKey(setup.user, book), password, error))
@@ -208,13 +245,16 @@ SyncOutcome SyncContacts(const SyncAccount& account, const SyncState& state,
         own = MakeHttpClient(account.certificate, account.certificateHost, timeoutSeconds);
         client = own.get();
     }
-    DavSession dav(*client, Credentials(account.user, password, *addressBook));
+    DavSession dav(*client, Credentials(account.user, password, *addressBook),
+                   StartingAuthentication(account, *addressBook));
     VCardCodec codec;
     SyncState from = state;
     from.addressBook = account.addressBook;
     SyncOptions options;
     options.slowSeconds = timeoutSeconds / 2.0;
-    return RunSync(from, contacts, dav, codec, progress, options);
+    out = RunSync(from, contacts, dav, codec, progress, options);
+    KeepAuthentication(account.user, *addressBook, dav.Authentication());
+    return out;
 }
 
 SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress, HttpClient* http,

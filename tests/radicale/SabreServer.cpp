@@ -13,7 +13,9 @@ $auth = $_SERVER['HTTP_AUTHORIZATION'] ?? ($_SERVER['PHP_AUTH_DIGEST'] ?? null);
 $scheme = $auth === null ? '-' : strtok($auth, ' ');
 if (isset($_SERVER['PHP_AUTH_USER'])) $scheme = 'Basic';
 elseif (isset($_SERVER['PHP_AUTH_DIGEST'])) $scheme = 'Digest';
-file_put_contents("$folder/schemes", "$scheme\n", FILE_APPEND);
+// The fixture's own requests (curl) are not the program's.
+if (!str_starts_with($_SERVER['HTTP_USER_AGENT'] ?? '', 'curl/'))
+    file_put_contents("$folder/schemes", "$scheme\n", FILE_APPEND);
 
 $fresh = !file_exists("$folder/db.sqlite");
 $pdo = new PDO("sqlite:$folder/db.sqlite");

@@ -17,7 +17,8 @@ public:
         return "addressbooks/alice/" + name + "/";
     }
     void UploadBook(const std::string& vcards) override;
-    // The scheme of each request's Authorization ("Digest", "Basic" or "-"), in order.
+    // The scheme of each request's Authorization ("Digest", "Basic" or "-"), in order, but for
+    // the fixture's own requests (PutCard, Cards, ...).
     std::vector<std::string> Schemes() const;
 
 private:

@@ -34,6 +34,8 @@ TEST_F(UsersAccount, IsKeptInTheUsersFilesAndTheStateBesideTheBookHoldsNone) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_NE(FileBytes(accounts).find("password-command echo 'correct horse'"), std::string::npos);
     EXPECT_NE(FileBytes(accounts).find("book " + SyncAccounts::BookPath(book)), std::string::npos);
+    EXPECT_NE(FileBytes(accounts).find("\nauth basic\n"), std::string::npos)
+        << "Radicale asks for Basic: later syncs send it with their first request";
     ASSERT_EQ(stat((book + ".sync").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the state holds every contact";
     std::string state = FileBytes(book + ".sync");
@@ -121,6 +123,22 @@ TEST_F(UsersAccount, AnEarlierAccountMovesIntoTheUsersFilesOnceAgreed) {
     EXPECT_EQ(FileBytes(earlier), "Bo Ek\n555 0100\nh\n\n\n");
 }
 
+// An account kept before the scheme was remembered: its first sync asks the server without the
+// password, then the account knows, and a sync without changes is one request again.
+TEST_F(UsersAccount, AnAccountWithoutItsSchemeLearnsItAtItsFirstSync) {
+    SyncAccount a;
+    ASSERT_TRUE(SyncAccounts::Find(book, a));
+    a.authentication = AuthScheme::Unknown;
+    ASSERT_TRUE(SyncAccounts::Keep(book, a, nullptr));
+    EXPECT_EQ(FileBytes(SyncAccounts::FilePath()).find("\nauth "), std::string::npos);
+    SyncResult r = Sync();
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.summary.requests, 2) << "without the password, then with Basic";
+    ASSERT_TRUE(SyncAccounts::Find(book, a));
+    EXPECT_EQ(a.authentication, AuthScheme::Basic);
+    ExpectInStep();
+}
+
 TEST_F(UsersAccount, ThePasswordGoesOnlyToTheAddressBooksOrigin) {
     HostileServer recorder(folder, "record");
     // Set up against a server that sends every request on to another one: refused, the other
@@ -136,7 +154,9 @@ TEST_F(UsersAccount, ThePasswordGoesOnlyToTheAddressBooksOrigin) {
         std::string::npos)
         << r.message;
     EXPECT_EQ(recorder.Requests(), "");
-    EXPECT_NE(redirect.Requests().find("PROPFIND /book/ Basic"), std::string::npos);
+    EXPECT_NE(redirect.Requests().find("PROPFIND /book/ -"), std::string::npos)
+        << "a server that never asked gets no password";
+    EXPECT_EQ(redirect.Requests().find("Basic"), std::string::npos);
     EXPECT_EQ(FileBytes(SyncAccounts::FilePath()), accountsBefore);
 
     // An address book answered during a sync on another origin is never asked with the password.

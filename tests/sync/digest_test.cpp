@@ -56,8 +56,8 @@ TEST(Digest, AnswersTheRfcExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.algorithm);
-        std::string header = DigestAuthorization(RfcChallenge(c.algorithm), kUser, kPassword,
-                                                 "GET", kUri, kCnonce, 1);
+        std::string header = DigestAuthorization(RfcChallenge(c.algorithm), kUser, kPassword, "GET",
+                                                 kUri, kCnonce, 1);
         auto parsed = ParseChallenges(header);
         ASSERT_EQ(parsed.size(), 1u) << header;
         EXPECT_EQ(parsed[0].scheme, "Digest");
@@ -95,10 +95,11 @@ TEST(Digest, ReadsChallengesAsServersWriteThem) {
         {"Basic realm=\"x\"", "", "Basic"},
         {"Basic realm=\"x\"\nDigest realm=\"x\", nonce=\"n\", qop=\"auth\"", "MD5",
          "Basic or Digest (MD5)"},
-        {"Negotiate, Digest realm=\"a\\\"b\", nonce=n, stale=TRUE", "MD5", "Negotiate or Digest (MD5)"},
+        {"Negotiate, Digest realm=\"a\\\"b\", nonce=n, stale=TRUE", "MD5",
+         "Negotiate or Digest (MD5)"},
         {"Negotiate YIIabc==, Bearer realm=\"r\", Digest nonce=\"n\", algorithm=MD5-sess, qop=auth",
          "MD5-sess", "Negotiate, Bearer or Digest (MD5-sess)"},
-        {"Digest nonce=\"n\", qop=\"auth-int\"", "", "Digest (MD5)"},   // the body's hash: not spoken
+        {"Digest nonce=\"n\", qop=\"auth-int\"", "", "Digest (MD5)"}, // the body's hash: not spoken
         {"Digest nonce=\"n\", algorithm=SHA-512-256", "", "Digest (SHA-512-256)"},
         {"Digest realm=\"no nonce\"", "", "Digest (MD5)"},
         {"Digest nonce=\"n\", algorithm=MD5-sess", "", "Digest (MD5-sess)"}, // -sess needs qop
@@ -121,20 +122,25 @@ TEST(Digest, ReadsChallengesAsServersWriteThem) {
 
 namespace {
 
-// A server that asks for Digest beside Basic and takes only Digest answers it checks itself
-// (RFC 7616's arithmetic over MD5); a nonce goes stale after two requests.
-class DigestServer : public HttpClient {
+// A server that asks for the schemes it is given (Digest, Basic or both) and takes only
+// answers it checks itself (Digest: RFC 7616's arithmetic over MD5); a nonce goes stale after
+// two requests. Its log holds each request's scheme, "-" for none.
+class AuthServer : public HttpClient {
 public:
+    AuthServer(bool digest, bool basic) : digest(digest), basic(basic) {}
+
     HttpResponse Send(const HttpRequest& request) override {
         std::string auth;
         for (const auto& [name, value] : request.headers)
             if (name == "Authorization") auth = value;
-        log.push_back(auth.substr(0, auth.find(' ')));
+        log.push_back(auth.empty() ? "-" : auth.substr(0, auth.find(' ')));
         auto given = ParseChallenges(auth);
+        bool digestAnswer = digest && given.size() == 1 && given[0].scheme == "Digest" &&
+                            Valid(given[0], request.method);
         HttpResponse r;
-        if (given.size() == 1 && given[0].scheme == "Digest" &&
-            given[0].Param("nonce") == nonce && Valid(given[0], request.method)) {
-            if (++used == 2) nonce += "x", used = 0;
+        if ((digestAnswer && given[0].Param("nonce") == nonce) ||
+            (basic && auth == "Basic YWxpY2U6c2VjcmV0")) { // alice:secret
+            if (digestAnswer && ++used == 2) nonce += "x", used = 0;
             r.status = 207;
             r.body = "<multistatus xmlns=\"DAV:\"><response><href>/book/</href><propstat><prop>"
                      "<resourcetype><collection/><addressbook "
@@ -142,13 +148,12 @@ public:
                      "<status>HTTP/1.1 200 OK</status></propstat></response></multistatus>";
             return r;
         }
-        bool stale = given.size() == 1 && given[0].scheme == "Digest" &&
-                     given[0].Param("nonce") != nonce && Valid(given[0], request.method);
         r.status = 401;
-        r.headers = {{"www-authenticate", "Basic realm=\"dav\""},
-                     {"www-authenticate", "Digest realm=\"dav\", qop=\"auth\", nonce=\"" + nonce +
-                                              "\", opaque=\"o\"" +
-                                              (stale ? ", stale=true" : "")}};
+        if (basic) r.headers.emplace_back("www-authenticate", "Basic realm=\"dav\"");
+        if (digest)
+            r.headers.emplace_back("www-authenticate",
+                                   "Digest realm=\"dav\", qop=\"auth\", nonce=\"" + nonce +
+                                       "\", opaque=\"o\"" + (digestAnswer ? ", stale=true" : ""));
         return r;
     }
     bool Valid(const AuthChallenge& a, const std::string& method) const {
@@ -158,6 +163,7 @@ public:
                a.Param("response") == Md5Hex(ha1 + ":" + a.Param("nonce") + ":" + a.Param("nc") +
                                              ":" + a.Param("cnonce") + ":auth:" + ha2);
     }
+    bool digest, basic;
     std::string password = "secret", nonce = "n1";
     int used = 0;
     std::vector<std::string> log;
@@ -165,31 +171,105 @@ public:
 
 } // namespace
 
-TEST(Digest, ASessionAnswersDigestWhenOfferedBesideBasic) {
-    DigestServer server;
-    DavSession dav(server, "alice", "secret");
-    Url book;
-    SyncError error;
-    ASSERT_TRUE(dav.Discover("http://127.0.0.1:5232/book/", book, error)) << error.message;
-    std::vector<DavSession::Member> members;
-    for (int i = 0; i < 3; i++)
-        ASSERT_TRUE(dav.ListEtags(book, members, error)) << error.message;
-    // Basic once, refused; Digest from then on, answered anew when its nonce went stale.
-    std::vector<std::string> expected = {"Basic",  "Digest", "Digest",
-                                         "Digest", "Digest", "Digest"};
-    EXPECT_EQ(server.log, expected);
-    EXPECT_EQ(dav.Requests(), 6);
+// Discovery, then three listings: how each goes as the server asks and as the session starts.
+TEST(Digest, ASessionAuthenticatesAsTheServerAsks) {
+    DigestChallenge kept; // a challenge an earlier session answered, its nonce still good
+    kept.realm = "dav", kept.nonce = "n1", kept.opaque = "o", kept.algorithm = "MD5";
+    kept.qopAuth = true;
+    using S = AuthScheme;
+    const DavAuthentication unknown, basic{S::Basic, {}, 0, {}}, digest{S::Digest, {}, 0, {}},
+        digestWithNonce{S::Digest, kept, 7, "c"};
+    // Each request's scheme, "-" for none; Digest answered anew when its nonce went stale.
+    struct Case {
+        const char* what;
+        bool digest, basic;
+        const DavAuthentication& start;
+        std::string sent;
+        AuthScheme learned;
+    } cases[] = {
+        {"Digest beside Basic, not known yet: Digest, never Basic", true, true, unknown,
+         "- Digest Digest Digest Digest Digest", S::Digest},
+        {"Digest only, not known yet", true, false, unknown, "- Digest Digest Digest Digest Digest",
+         S::Digest},
+        {"Basic only, not known yet", false, true, unknown, "- Basic Basic Basic Basic", S::Basic},
+        {"Basic known: with the first request", false, true, basic, "Basic Basic Basic Basic",
+         S::Basic},
+        {"Digest known, no nonce yet", true, true, digest, "- Digest Digest Digest Digest Digest",
+         S::Digest},
+        {"Digest known with its nonce: with the first request", true, true, digestWithNonce,
+         "Digest Digest Digest Digest Digest", S::Digest},
+        {"Digest known, the server now asks for Basic only", false, true, digestWithNonce,
+         "Digest Basic Basic Basic Basic", S::Basic},
+        {"Basic known, the server now asks for Digest only", true, false, basic,
+         "Basic Digest Digest Digest Digest Digest", S::Digest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AuthServer server(c.digest, c.basic);
+        auto origin = Url::Parse("http://127.0.0.1:5232/book/");
+        DavSession dav(server, Credentials("alice", "secret", *origin), c.start);
+        Url book;
+        SyncError error;
+        ASSERT_TRUE(dav.Discover(origin->ToString(), book, error)) << error.message;
+        std::vector<DavSession::Member> members;
+        for (int i = 0; i < 3; i++)
+            ASSERT_TRUE(dav.ListEtags(book, members, error)) << error.message;
+        std::string sent;
+        for (const std::string& s : server.log)
+            sent += (sent.empty() ? "" : " ") + s;
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(dav.Requests(), int(server.log.size()));
+        EXPECT_EQ(dav.Authentication().scheme, c.learned);
+        EXPECT_EQ(dav.Authentication().digest.has_value(), c.learned == S::Digest)
+            << "the nonce, for the next session";
+    }
 }
 
 TEST(Digest, ARefusedLoginNamesTheSchemesOffered) {
-    DigestServer server;
-    DavSession dav(server, "alice", "wrong");
+    struct Case {
+        bool digest, basic;
+        std::vector<std::string> sent;
+        std::string offered;
+    } cases[] = {
+        {true, true, {"-", "Digest"}, "Basic or Digest (MD5)"},
+        {false, true, {"-", "Basic"}, "Basic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        AuthServer server(c.digest, c.basic);
+        DavSession dav(server, "alice", "wrong");
+        Url book;
+        SyncError error;
+        EXPECT_FALSE(dav.Discover("http://127.0.0.1:5232/book/", book, error));
+        EXPECT_EQ(error.kind, SyncError::Auth);
+        EXPECT_EQ(error.message, "The server 127.0.0.1 refused the user name or password (it "
+                                 "asks for " +
+                                     c.offered + ").");
+        EXPECT_EQ(server.log, c.sent) << "tried once";
+    }
+}
+
+// A server that asks only for a Digest this program cannot answer never gets the password in
+// Basic form.
+TEST(Digest, AnUnspokenDigestGetsNoBasic) {
+    struct Unspoken : HttpClient {
+        HttpResponse Send(const HttpRequest& request) override {
+            for (const auto& [name, value] : request.headers)
+                if (name == "Authorization") sent.push_back(value);
+            HttpResponse r;
+            r.status = 401;
+            r.headers = {{"www-authenticate", "Digest realm=\"x\", nonce=\"n\", "
+                                              "algorithm=SHA-512-256, qop=auth"}};
+            return r;
+        }
+        std::vector<std::string> sent;
+    } server;
+    DavSession dav(server, "alice", "secret");
     Url book;
     SyncError error;
     EXPECT_FALSE(dav.Discover("http://127.0.0.1:5232/book/", book, error));
-    EXPECT_EQ(error.kind, SyncError::Auth);
-    EXPECT_EQ(error.message,
-              "The server 127.0.0.1 refused the user name or password (it asks for Basic or "
-              "Digest (MD5)).");
-    EXPECT_EQ(server.log, (std::vector<std::string>{"Basic", "Digest"})) << "tried once";
+    EXPECT_EQ(server.sent, std::vector<std::string>{});
+    EXPECT_EQ(dav.Requests(), 1);
+    EXPECT_NE(error.message.find("it asks for Digest (SHA-512-256)"), std::string::npos)
+        << error.message;
 }

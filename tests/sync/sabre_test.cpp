@@ -3,6 +3,7 @@
 #include "SabreServer.h"
 #include "SyncFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>
 
@@ -54,9 +55,7 @@ TEST_P(SabreSync, SyncsABookBothWays) {
     EXPECT_EQ(FileBytes(folder + "/book.pbk"), "Bo Ek\n555 0100\nw\n\n\n");
 
     // A contact added here goes up; the server's goes away here when deleted there.
-    {
-        std::ofstream(folder + "/book.pbk", std::ios::app) << "Ann Lee\n555 0200\nh\n\n\n";
-    }
+    { std::ofstream(folder + "/book.pbk", std::ios::app) << "Ann Lee\n555 0200\nh\n\n\n"; }
     ASSERT_EQ(server->DeleteCard("bo"), 204);
     Outcome second = Vindara(folder, "--sync book.pbk");
     ASSERT_EQ(second.status, 0) << second.err;
@@ -67,27 +66,49 @@ TEST_P(SabreSync, SyncsABookBothWays) {
     EXPECT_EQ(PropertyOf(cards.begin()->second, "FN"), "Ann Lee");
     EXPECT_EQ(FileBytes(folder + "/book.pbk"), "Ann Lee\n555 0200\nh\n\n\n");
 
-    // What the program sent: Basic first in each run; Digest from then on when asked for it.
+    // What the program sent: never Basic, though the second server takes it; Digest to every
+    // request that carried the password, and without it only the first of each run.
     std::vector<std::string> schemes = server->Schemes();
-    int basicAccepted = 0, digest = 0;
-    for (const std::string& s : schemes) {
-        if (s == "Digest") digest++;
-        if (s == "Basic") basicAccepted++;
-    }
-    if (std::string(GetParam()) == "digest")
-        EXPECT_GT(digest, 6) << "every request of three runs but their first";
-    else
-        EXPECT_GT(basicAccepted, 6) << "a server that takes Basic is not asked twice";
+    EXPECT_EQ(std::count(schemes.begin(), schemes.end(), "Basic"), 0);
+    EXPECT_GT(std::count(schemes.begin(), schemes.end(), "Digest"), 6);
+    EXPECT_EQ(std::count(schemes.begin(), schemes.end(), "-"), 3) << "one a run";
+    EXPECT_NE(FileBytes(SyncAccounts::FilePath()).find("\nauth digest\n"), std::string::npos)
+        << "the scheme is the user's to remember, not the book's";
+    EXPECT_EQ(FileBytes(folder + "/book.pbk.sync").find("auth"), std::string::npos);
+}
+
+// Within one process (the window's sync every N minutes) a sync answers the nonce of the one
+// before it: a sync without changes is one request, with Digest.
+TEST_P(SabreSync, ASyncAfterAnotherInOneProcessIsOneRequest) {
+    ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL;TYPE=WORK:555 0100"})), 201);
+    std::string book = folder + "/book.pbk";
+    SyncSetup setup{book, server->Root(), "alice", "echo 'correct horse'", "", "", 0};
+    SyncResult r = SetUpSync(setup);
+    ASSERT_TRUE(r.ok) << r.message;
+    SyncAccount account;
+    ASSERT_TRUE(SyncAccounts::Find(book, account));
+    EXPECT_EQ(account.authentication, AuthScheme::Digest);
+    size_t before = server->Schemes().size();
+    r = SyncBookFile(book);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.summary.received, 1);
+    r = SyncBookFile(book);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.summary.requests, 1) << r.message;
+    std::vector<std::string> schemes = server->Schemes();
+    schemes.erase(schemes.begin(), schemes.begin() + before);
+    EXPECT_EQ(std::count(schemes.begin(), schemes.end(), "Digest"), int(schemes.size()));
 }
 
 TEST_P(SabreSync, AWrongPasswordNamesTheSchemesOffered) {
     Outcome setup = Vindara(folder, "--sync-setup book.pbk '" + server->Root() +
                                         "' alice --password-command 'echo nope'");
     EXPECT_EQ(setup.status, 1);
-    std::string offered = std::string(GetParam()) == "digest" ? "Digest (MD5)"
-                                                              : "Digest (MD5) or Basic";
+    std::string offered =
+        std::string(GetParam()) == "digest" ? "Digest (MD5)" : "Digest (MD5) or Basic";
     EXPECT_NE(setup.err.find("The server 127.0.0.1 refused the user name or password (it asks "
-                             "for " + offered + ")."),
+                             "for " +
+                             offered + ")."),
               std::string::npos)
         << setup.err;
 }
