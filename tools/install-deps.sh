@@ -24,10 +24,10 @@ packages=(
   clang libclang-rt-14-dev llvm
   # packaging: the Debian package and its checks (metainfo, man page)
   dpkg-dev file appstream man-db lintian
-  # CardDAV sync: XML of the answers, the desktop keyring; real servers (Radicale with its
-  # password file, xandikos with git, sabre/dav under PHP's web server with SQLite, for Digest)
-  # and another client beside Vindara for the tests
-  libexpat1-dev qtkeychain-qt6-dev radicale apache2-utils python3-passlib python3-bcrypt curl eatmydata
+  # CardDAV sync: XML of the answers, Digest's hashes (libcrypto), the desktop keyring; real
+  # servers (Radicale with its password file, xandikos with git, sabre/dav under PHP's web
+  # server with SQLite, for Digest) and another client beside Vindara for the tests
+  libexpat1-dev libssl-dev qtkeychain-qt6-dev radicale apache2-utils python3-passlib python3-bcrypt curl eatmydata
   xandikos git vdirsyncer
   php-sabre-dav php-cli php-sqlite3
   gnome-keyring dbus-daemon

@@ -1,6 +1,6 @@
 // HTTP authentication as servers ask for it in WWW-Authenticate: the challenges a 401 answer
 // offers, and the Digest answer to one (RFC 7616: MD5 or SHA-256, with or without "-sess",
-// qop=auth or none). Plain functions of their inputs; the hashes are computed here too.
+// qop=auth or none). Plain functions of their inputs; the hashes are OpenSSL's.
 #pragma once
 
 #include <optional>
@@ -44,5 +44,6 @@ std::string DigestAuthorization(const DigestChallenge& challenge, const std::str
 // The schemes offered, for a message: "Digest (SHA-256, MD5) or Basic".
 std::string DescribeSchemes(const std::vector<AuthChallenge>& offered);
 
+// The MD5 and SHA-256 digests of bytes in lower-case hex (OpenSSL's libcrypto).
 std::string Md5Hex(std::string_view bytes);
 std::string Sha256Hex(std::string_view bytes);
