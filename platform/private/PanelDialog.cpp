@@ -35,11 +35,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <path_text.h>
+#include "FolderListing.h"
 #include "PortalChooser.h"
 
 namespace {
@@ -55,26 +54,6 @@ std::string typedBytes(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// "." and ".." taken out and slashes made single, by the text alone, as a typed path means them.
-std::string normalized(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = std::min(path.find('/', start), path.size());
-        std::string part = path.substr(start, end - start);
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        start = end + 1;
-    }
-    std::string result;
-    for (const std::string& part : parts)
-        result += "/" + part;
-    return result.empty() ? "/" : result;
-}
-
 bool isFolder(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -83,43 +62,6 @@ bool isFolder(const std::string& path) {
 bool exists(const std::string& path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
-}
-
-bool endsWithIgnoringCase(const std::string& name, const std::string& suffix) {
-    if (name.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), name.end() - long(suffix.size()),
-                      [](char a, char b) { return tolower(a) == tolower(b); });
-}
-
-// As people order names: letters without regard to case, runs of digits by their value (9
-// before 10).
-bool naturalLess(const QString& a, const QString& b) {
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype si = i, sj = j;
-            while (si < a.size() && a[si] == u'0')
-                si++;
-            while (sj < b.size() && b[sj] == u'0')
-                sj++;
-            qsizetype ei = si, ej = sj;
-            while (ei < a.size() && a[ei].isDigit())
-                ei++;
-            while (ej < b.size() && b[ej].isDigit())
-                ej++;
-            if (ei - si != ej - sj) return ei - si < ej - sj;
-            int order = QStringView(a).mid(si, ei - si).compare(QStringView(b).mid(sj, ej - sj));
-            if (order != 0) return order < 0;
-            i = ei;
-            j = ej;
-            continue;
-        }
-        QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
-        if (x != y) return x < y;
-        i++;
-        j++;
-    }
-    return a.size() - i < b.size() - j;
 }
 
 QString inQuotes(const std::string& bytes) {
@@ -137,7 +79,7 @@ PanelDialog::PanelDialog(Kind kind, const std::string& start) : kind(kind) {
     setObjectName("filePanel");
     build();
     resize(680, 440);
-    std::string first = normalized(start);
+    std::string first = FolderListing::Normalized(start);
     if (!Enter(first) && !Enter(typedBytes(QDir::homePath()))) Enter("/");
     if (kind == SaveFile)
         nameField->setFocus();
@@ -308,33 +250,13 @@ std::string PanelDialog::Completed(const std::string& path) const {
 }
 
 bool PanelDialog::Enter(const std::string& path) {
-    DIR* dir = opendir(path.c_str());
-    if (!dir) {
+    if (!listing.Read(path)) {
         setNotice(withValue(B_TRANSLATE("Cannot open the folder %value%: "), inQuotes(path)) +
                   strerror(errno) + ".");
         return false;
     }
-    std::vector<Entry> found;
-    while (dirent* d = readdir(dir)) {
-        std::string name = d->d_name;
-        if (name == "." || name == "..") continue;
-        struct stat st;
-        // A link is listed as what it points to; a broken one as itself.
-        if (fstatat(dirfd(dir), d->d_name, &st, 0) != 0 &&
-            fstatat(dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        found.push_back({name, shown(name), S_ISDIR(st.st_mode), st.st_size, st.st_mtime});
-    }
-    closedir(dir);
-    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
-        if (a.folder != b.folder) return a.folder;
-        if (naturalLess(a.text, b.text)) return true;
-        if (naturalLess(b.text, a.text)) return false;
-        return a.name < b.name;
-    });
     bool moved = path != folder;
     folder = path;
-    entries = std::move(found);
     shownFolder = shown(folder);
     folderField->setText(shownFolder);
     if (moved) {
@@ -362,11 +284,10 @@ void PanelDialog::goUp() {
             list->setCurrentItem(list->topLevelItem(i), 0, QItemSelectionModel::NoUpdate);
 }
 
-bool PanelDialog::shows(const Entry& entry) const {
-    if (entry.name[0] == '.' && !hiddenBox->isChecked()) return false;
-    if (entry.folder) return true;
-    return extension.empty() || typeBox->currentIndex() != 0 ||
-           endsWithIgnoringCase(entry.name, extension);
+bool PanelDialog::shows(const FolderListing::Entry& entry) const {
+    // "All files" is the second choice of the type box.
+    return FolderListing::Shows(entry, hiddenBox->isChecked(),
+                                typeBox->currentIndex() != 0 ? std::string() : extension);
 }
 
 void PanelDialog::showEvent(QShowEvent* event) {
@@ -393,7 +314,7 @@ void PanelDialog::relist() {
     QLocale locale;
     QList<QTreeWidgetItem*> items, selectedItems;
     QTreeWidgetItem* currentItem = nullptr;
-    for (const Entry& entry : entries) {
+    for (const FolderListing::Entry& entry : listing.Entries()) {
         if (!shows(entry)) continue;
         auto* item = new QTreeWidgetItem(
             {entry.text, entry.folder ? QString() : locale.formattedDataSize(entry.size),
@@ -440,10 +361,7 @@ void PanelDialog::openItem(QTreeWidgetItem* item) {
 }
 
 std::string PanelDialog::resolve(const QString& typed) const {
-    std::string path = typedBytes(typed);
-    if (path == "~" || path.rfind("~/", 0) == 0)
-        path = typedBytes(QDir::homePath()) + path.substr(1);
-    return normalized(path[0] == '/' ? path : JoinPath(folder, path));
+    return FolderListing::Resolved(typedBytes(typed), folder, typedBytes(QDir::homePath()));
 }
 
 // What the name field names: the selection's bytes while it shows them, else the typed text.
@@ -648,18 +566,9 @@ QStringList PanelDialog::completions(const QString& typed, bool foldersOnly) con
     std::string start = typedBytes(typed.mid(slash + 1));
     std::string where = slash < 0 ? folder : resolve(before.isEmpty() ? "/" : before);
     QStringList found;
-    DIR* dir = opendir(where.c_str());
-    if (!dir) return found;
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name == "." || name == ".." || name.compare(0, start.size(), start) != 0) continue;
-        struct stat info;
-        bool isFolder = stat((where + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-        if (foldersOnly && !isFolder) continue;
-        found << before + shown(name) + (isFolder ? "/" : "");
-        if (found.size() == 200) break;
-    }
-    closedir(dir);
+    for (const FolderListing::Beginning& entry :
+         FolderListing::Beginnings(where, start, foldersOnly, 200))
+        found << before + shown(entry.name) + (entry.folder ? "/" : "");
     found.sort();
     return found;
 }

@@ -1,6 +1,6 @@
-// Private to the platform: the window of a BFilePanel. It lists a folder by the names the file
-// system gives, as bytes, so that every file (one whose name is not valid UTF-8 too) can be seen,
-// chosen and handed back exactly. Names are shown decoded, a byte that does not decode as
+// Private to the platform: the window of a BFilePanel. It lists a folder (FolderListing) by the
+// names the file system gives, as bytes, so that every file (one whose name is not valid UTF-8
+// too) can be seen, chosen and handed back exactly. Names are shown decoded, a byte that does not decode as
 // U+FFFD; a name typed by the person is UTF-8. Beside the list, the places: the home folder,
 // the user's XDG folders, the GTK bookmarks, the mounted volumes and the files chosen lately.
 // Typed folders and names are completed; in an open panel, typing in the list goes to the name
@@ -14,6 +14,8 @@
 #include <string>
 #include <sys/types.h>
 #include <vector>
+
+#include "FolderListing.h"
 
 class QCheckBox;
 class QComboBox;
@@ -65,17 +67,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Entry {
-        std::string name;
-        QString text; // as shown
-        bool folder;
-        off_t size;
-        time_t modified;
-    };
     void build();
     void relist();
     void goUp();
-    bool shows(const Entry& entry) const;
+    bool shows(const FolderListing::Entry& entry) const;
     void selectionChanged();
     void openItem(QTreeWidgetItem* item);
     std::vector<std::string> namedPaths() const;
@@ -91,7 +86,7 @@ private:
     std::string folder;
     std::string extension;
     QString fileType;
-    std::vector<Entry> entries;
+    FolderListing listing; // the entries of folder
     // Rows are built from the first show on, once the panel's type is set.
     bool listed = false;
     // The names (bytes) the selection put in the name field, and the text it showed for them:
