@@ -129,11 +129,16 @@ bool ReadRuns(const std::unordered_set<std::string>& held, std::vector<Run>& run
     return true;
 }
 
-// How many runs a file of this size is read in: one for each 2 MiB, up to four and the
-// processors of the machine.
+// How many threads a large import or export works on at most: the processors of the machine,
+// up to eight (beyond them a 100,000-card file gains little, and each costs memory).
+size_t Workers() {
+    static const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    return workers;
+}
+
+// How many runs a file of this size is read in: one for each 2 MiB, up to Workers().
 size_t RunsFor(std::string_view bytes) {
-    size_t processors = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<size_t>(bytes.size() >> 21, 1, std::min<size_t>(4, processors));
+    return std::clamp<size_t>(bytes.size() >> 21, 1, Workers());
 }
 
 // Reads the contacts of bytes that book does not hold yet, in up to parts runs read at once.
@@ -156,15 +161,17 @@ VCardImport ReadContacts(const Data& book, std::string_view bytes, NewContacts& 
     // The runs added up in order, as one reading of the whole.
     VCardImport import;
     vcard::ReadResult read;
-    size_t texts = 0;
+    size_t texts = 0, added = 0;
     for (Run& run : runs) {
         AddUp(import, run.import);
         vcard::AddUp(read, run.read);
         texts += run.contacts.texts.size();
+        added += run.contacts.added.size();
     }
     out = std::move(runs[0].contacts);
     if (runs.size() > 1) {
         out.texts.reserve(texts);
+        out.added.reserve(added);
         for (size_t i = 1; i < runs.size(); i++) {
             NewContacts& c = runs[i].contacts;
             uint32_t base = uint32_t(out.texts.size());
@@ -319,8 +326,9 @@ void EachCard(const Data& book, const std::vector<int32_t>& indexes, vcard::Vers
     // which rows were chosen.
     std::vector<uint32_t> occurrence = Occurrences(book);
     size_t chosen = indexes.empty() ? size_t(book.count) : indexes.size();
-    auto make = [&](size_t from, size_t to) {
-        std::string cards;
+    // cards: a buffer a block before was made in, which keeps its room.
+    auto make = [&](size_t from, size_t to, std::string cards) {
+        cards.clear();
         for (size_t k = from; k < to; k++) {
             int32_t i = indexes.empty() ? int32_t(k) : indexes[k];
             if (i < 0 || i >= book.count) continue;
@@ -331,22 +339,27 @@ void EachCard(const Data& book, const std::vector<int32_t>& indexes, vcard::Vers
         return cards;
     };
     constexpr size_t kBlock = 2048;
-    size_t processors = std::max(1u, std::thread::hardware_concurrency());
-    size_t ahead = std::min<size_t>(2 * std::min<size_t>(4, processors), chosen / kBlock);
+    size_t ahead = std::min<size_t>(Workers() + 2, chosen / kBlock);
     if (ahead < 2) {
         for (size_t from = 0; from < chosen; from += kBlock)
-            each(make(from, std::min(chosen, from + kBlock)));
+            each(make(from, std::min(chosen, from + kBlock), {}));
         return;
     }
     std::deque<std::future<std::string>> blocks;
+    std::vector<std::string> spare; // buffers of blocks written
     size_t next = 0;
     auto start = [&] {
         size_t from = next, to = std::min(chosen, next + kBlock);
         next = to;
+        std::string buffer;
+        if (!spare.empty()) {
+            buffer = std::move(spare.back());
+            spare.pop_back();
+        }
         try {
-            blocks.push_back(std::async(std::launch::async, make, from, to));
+            blocks.push_back(std::async(std::launch::async, make, from, to, std::move(buffer)));
         } catch (const std::system_error&) { // no thread to be had: made when it is its turn
-            blocks.push_back(std::async(std::launch::deferred, make, from, to));
+            blocks.push_back(std::async(std::launch::deferred, make, from, to, std::string()));
         }
     };
     while (next < chosen && blocks.size() < ahead)
@@ -354,8 +367,9 @@ void EachCard(const Data& book, const std::vector<int32_t>& indexes, vcard::Vers
     while (!blocks.empty()) {
         std::string cards = blocks.front().get();
         blocks.pop_front();
-        if (next < chosen) start();
         each(cards);
+        spare.push_back(std::move(cards));
+        if (next < chosen) start();
     }
 }
 
