@@ -138,10 +138,23 @@ const std::string& abookFile() {
     return path;
 }
 
+// Makes the file at path last as Vindara makes what it writes last: the file synced, then its
+// folder.
+void SyncToDisk(const std::string& path) {
+    for (const std::string& p : {path, std::filesystem::path(path).parent_path().string()}) {
+        int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        fsync(fd);
+        close(fd);
+    }
+}
+
 // One program's run, timed as a whole (cpu_ms: its processor time, on all its threads);
-// output is removed between runs, outside the time.
+// output is removed between runs, outside the time. With thenSync the output is synced to the
+// disk after the program, in the time: abook leaves its file to the system's write-back, where
+// Vindara waits until its file is on the disk.
 void RunBeside(benchmark::State& state, const std::vector<std::string>& words,
-               const std::string& output) {
+               const std::string& output, bool thenSync = false) {
     long peakKb = 0;
     double cpuMs = 0, totalCpuMs = 0;
     for (auto _ : state) {
@@ -150,6 +163,7 @@ void RunBeside(benchmark::State& state, const std::vector<std::string>& words,
                                  "abook)").c_str());
             break;
         }
+        if (thenSync) SyncToDisk(output);
         totalCpuMs += cpuMs;
         state.PauseTiming();
         unlink(output.c_str());
@@ -172,7 +186,7 @@ void BM_Program_AbookImport(benchmark::State& state) {
     RunBeside(state,
               {"abook", "--convert", "--informat", "vcard", "--infile", cardsFile(), "--outformat",
                "abook", "--outfile", out},
-              out);
+              out, state.range(1));
 }
 
 void BM_Program_VindaraExport(benchmark::State& state) {
@@ -185,17 +199,22 @@ void BM_Program_AbookExport(benchmark::State& state) {
     RunBeside(state,
               {"abook", "--convert", "--informat", "abook", "--infile", abookFile(),
                "--outformat", "vcard", "--outfile", out},
-              out);
+              out, state.range(1));
 }
 
-// Side by side, in one run: each pair on disk, then in memory.
+// Side by side, in one run: each pair on disk, then in memory; abook on disk once more with its
+// file synced as Vindara's is.
 void ProgramRow(benchmark::internal::Benchmark* b) {
     b->ArgName("in_memory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
+void AbookRow(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"in_memory", "then_synced"})->Args({0, 0})->Args({1, 0})->Args({0, 1});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 BENCHMARK(BM_Program_VindaraImport)->Apply(ProgramRow);
-BENCHMARK(BM_Program_AbookImport)->Apply(ProgramRow);
+BENCHMARK(BM_Program_AbookImport)->Apply(AbookRow);
 BENCHMARK(BM_Program_VindaraExport)->Apply(ProgramRow);
-BENCHMARK(BM_Program_AbookExport)->Apply(ProgramRow);
+BENCHMARK(BM_Program_AbookExport)->Apply(AbookRow);
 
 void BM_VCardImport(benchmark::State& state) {
     const std::string& file = cardsFile();
