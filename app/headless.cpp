@@ -4,8 +4,6 @@
 #include <istream>
 #include <ostream>
 
-#include <Node.h>
-#include <NodeInfo.h>
 #include <OS.h>
 
 #include "confloadsave.h"
@@ -89,8 +87,7 @@ int AddToBook(Console& console, const std::string& bookPath,
         if (saved.merged)
             console.err << "vindara: " << bookPath
                         << " was changed by another program meanwhile; its changes were kept too\n";
-        BNode node(bookPath.c_str());
-        BNodeInfo(&node).SetType(kDocumentType);
+        MarkAsPhoneBook(bookPath);
     }
     console.out << bookPath << ": " << summary << "\n";
     return 0;

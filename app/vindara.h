@@ -1,5 +1,5 @@
-// The application object: finds the program folder, reads the settings, opens the main window,
-// and carries out the document commands that file panels and the desktop send to it.
+// The application object: finds the program folder, reads the settings, opens the main window
+// and hands it the documents the desktop gives; keeps the recovery copy.
 #pragma once
 
 #include <Application.h>
@@ -15,18 +15,11 @@ public:
     VindaraApp();
     ~VindaraApp() override;
     void MessageReceived(BMessage* message) override;
+    // The documents the desktop or the command line gives go to the main window (BookFiles).
     void RefsReceived(BMessage* message) override;
     // A logout, a kill or Ctrl+C: unsaved work goes into the recovery copy, then the program
     // ends as a quit does, without a question (main writes the settings).
     void QuitOnSignal(int signal) override;
 
     MainWindow* mainWindow;
-
-private:
-    void SaveAs(BMessage* message);
-    void Export(BMessage* message);
-    void Import(BMessage* message);
-    void LoadDocument(const entry_ref& ref);
-    void ImportVCards(BMessage* message);
-    void ExportContacts(BMessage* message); // as vCards or CSV
 };

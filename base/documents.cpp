@@ -1,8 +1,10 @@
 #include "documents.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <Alert.h>
+#include <Bitmap.h>
 #include <Catalog.h>
 #include <InterfaceDefs.h>
 #include <Node.h>
@@ -16,6 +18,7 @@
 #include "outside_file.h"
 #include "identity.h"
 #include "phonebook_file.h"
+#include "unarchive.h"
 
 const char* const kNotAPhoneBook =
     B_TRANSLATE_MARK("The file you tried to Load is not\na valid Vindara File :(((");
@@ -55,6 +58,17 @@ bool IsReadable(const std::string& path) {
     if (CheckOutsideFile(path.c_str(), kPhoneBookLimit, &why)) return true;
     ShowInfoAlert(CouldNotRead(path, why).c_str());
     return false;
+}
+
+void MarkAsPhoneBook(const std::string& path, const char* skinFolder) {
+    BNode node(path.c_str());
+    BNodeInfo info(&node);
+    info.SetType(kDocumentType);
+    if (!skinFolder) return;
+    std::unique_ptr<BBitmap> large(load_flat_bitmap((std::string(skinFolder) + "/Bicon").c_str()));
+    std::unique_ptr<BBitmap> mini(load_flat_bitmap((std::string(skinFolder) + "/Sicon").c_str()));
+    info.SetIcon(large.get(), B_LARGE_ICON);
+    info.SetIcon(mini.get(), B_MINI_ICON);
 }
 
 bool LoadPhoneBook(const char* path) {

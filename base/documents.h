@@ -24,6 +24,9 @@ std::string CouldNotRead(const std::string& path, const std::string& why);
 // otherwise shows CouldNotRead. Comes before the file's type is looked at, so that a pipe or
 // a folder is named as what it is.
 bool IsReadable(const std::string& path);
+// Gives the file at path the phone book's type (text/Vindara), and with a skin folder that
+// skin's document icons: the one place a file is made a phone book.
+void MarkAsPhoneBook(const std::string& path, const char* skinFolder = nullptr);
 // Replaces the store by the phone book at path; Saved is true again when that worked.
 // Otherwise shows the notice: kNotAPhoneBook for a file that is not a phone book (the store is
 // then empty), CouldNotRead for one that could not be read (the store is then untouched).

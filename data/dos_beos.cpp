@@ -2,59 +2,63 @@
 
 #include "cut_rewrite_repair.h"
 #include "outside_file.h"
+#include "phonebook_file.h"
 #include "safe_replace.h"
 
 #include <cstring>
-#include <string>
 
 namespace {
 
-// Writes text with every CR left out.
-void WithoutCr(FileSink& out, const std::string& text) {
+// Hands out text with a CR before every LF, in runs, to append(bytes, size).
+template <typename Append> void CrLf(std::string_view text, Append&& append) {
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end) {
-        const char* cr = static_cast<const char*>(memchr(p, '\r', end - p));
-        const char* stop = cr ? cr : end;
-        out.Append(p, stop - p);
-        p = stop + 1;
-    }
-}
-
-// Writes text with a CR before every LF.
-void WithCrLf(FileSink& out, const std::string& text) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end) {
-        const char* lf = static_cast<const char*>(memchr(p, '\n', end - p));
+        const char* lf = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
         if (!lf) {
-            out.Append(p, end - p);
+            append(p, size_t(end - p));
             break;
         }
-        out.Append(p, lf - p);
-        out.Append("\r\n", 2);
+        append(p, size_t(lf - p));
+        append("\r\n", 2);
         p = lf + 1;
     }
 }
 
-bool Convert(const char* source, const char* destination,
-             void (*convert)(FileSink&, const std::string&), std::string* why = nullptr) {
-    std::string text;
-    if (!ReadOutsideFile(source, kPhoneBookLimit, text, why)) return false;
-    if (why) why->clear();
-    return ReplaceFile(destination, [&](FileSink& out) { convert(out, text); }) ==
-           ReplaceResult::Written;
-}
-
 } // namespace
 
-// An export killed while it rewrote the file in place left it cut short: mended first, so
-// that the import reads the whole file as it was before that export.
-bool imports(const char* source, const char* destination, std::string* why) {
-    RepairCutRewrite(source);
-    return Convert(source, destination, WithoutCr, why);
+std::string WithCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    CrLf(text, [&](const char* bytes, size_t size) { out.append(bytes, size); });
+    return out;
 }
 
-bool exports(const char* source, const char* destination, std::string* why) {
-    return Convert(source, destination, WithCrLf, why);
+std::string WithoutCr(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        const char* cr = static_cast<const char*>(memchr(p, '\r', size_t(end - p)));
+        const char* stop = cr ? cr : end;
+        out.append(p, size_t(stop - p));
+        p = stop + 1;
+    }
+    return out;
+}
+
+bool WriteDosBook(const Data& store, const char* destination) {
+    std::string text = PhoneBookFile::Text(store);
+    return ReplaceFile(destination, [&](FileSink& out) {
+               CrLf(text, [&](const char* bytes, size_t size) { out.Append(bytes, size); });
+           }) == ReplaceResult::Written;
+}
+
+bool ReadDosBook(const char* source, std::string& text, std::string* why) {
+    RepairCutRewrite(source);
+    std::string bytes;
+    if (!ReadOutsideFile(source, kPhoneBookLimit, bytes, why)) return false;
+    text = WithoutCr(bytes);
+    return true;
 }

@@ -1,12 +1,25 @@
-// Conversion between the phone book file and its DOS variant with CR-LF line ends.
+// The DOS variant of the phone book file: the same text with CR-LF line ends. Both ways go
+// through memory: an export is the book's text (PhoneBookFile::Text) with a CR before every
+// LF, written with the safe replace; an import reads the file's bytes and leaves out every CR.
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// Copies source to destination leaving out every CR byte. False when the source cannot be
-// read (why, when given, then says why in words for a person; see ReadOutsideFile) or the
-// destination cannot be written (why is then empty); the destination is then left as it was.
-bool imports(const char* source, const char* destination, std::string* why = nullptr);
+struct Data;
 
-// Copies source to destination with a CR written before every LF. Same failures as imports.
-bool exports(const char* source, const char* destination, std::string* why = nullptr);
+// text with a CR written before every LF.
+std::string WithCrLf(std::string_view text);
+// text with every CR left out.
+std::string WithoutCr(std::string_view text);
+
+// Writes the store's contacts to destination as a DOS phone book, replacing it safely
+// (safe_replace.h: its attributes stay). The store keeps its own file. False when it was not
+// written; destination is then as it was.
+bool WriteDosBook(const Data& store, const char* destination);
+
+// The DOS phone book at source as a phone book's text (see PhoneBookFile::Read), read as every
+// outside file is (outside_file.h). An export killed while it rewrote the file in place left it
+// cut short: it is mended first, so that the import reads the file as it was before that
+// export. False when it cannot be read; why (when given) then says why in words for a person.
+bool ReadDosBook(const char* source, std::string& text, std::string* why = nullptr);

@@ -304,6 +304,19 @@ bool PhoneBookFile::Load(Data& store, const char* file, std::string* why, std::s
     if (why) why->clear();
     store.path = target;
     store.file = FileState::Of(st, HashOf(text.data(), text.size())); // before texts are ended
+    if (!Adopt(store, text)) return false;
+    store.base = FingerprintsOf(store);
+    return true;
+}
+
+bool PhoneBookFile::Read(Data& store, std::string text) {
+    store.path.clear();
+    store.file = FileState{};
+    if (text.size() > kPhoneBookLimit) text.clear(); // offsets into it must fit 32 bits
+    return Adopt(store, text);
+}
+
+bool PhoneBookFile::Adopt(Data& store, std::string& text) {
     store.base.clear();
     store.Free();
 
@@ -334,6 +347,5 @@ bool PhoneBookFile::Load(Data& store, const char* file, std::string* why, std::s
         book = BookLaidOut(text, records, order, sizes);
     }
     store.Adopt(std::move(book), equal);
-    store.base = FingerprintsOf(store);
     return true;
 }

@@ -51,4 +51,13 @@ public:
     // base become the file's.
     static bool Load(Data& store, const char* file, std::string* why = nullptr,
                      std::string* notice = nullptr);
+    // Replaces the store's contacts by those of text, the bytes of a phone book file (taken);
+    // the store then belongs to no file. False, with the store emptied, when text is malformed
+    // or holds bytes but no whole contact.
+    static bool Read(Data& store, std::string text);
+
+private:
+    // The records of text (taken) into the store, whose path and file state the caller set;
+    // false, with the store emptied and without a file, as Load says.
+    static bool Adopt(Data& store, std::string& text);
 };

@@ -9,9 +9,7 @@
 #include <Application.h>
 #include <Catalog.h>
 #include <Entry.h>
-#include <FilePanel.h>
 #include <Message.h>
-#include <Node.h>
 #include <Path.h>
 #include <PathMonitor.h>
 #include <Roster.h>
@@ -20,6 +18,7 @@
 #include "AboutWindow.h"
 #include "AddWindow.h"
 #include "BookChange.h"
+#include "BookFiles.h"
 #include "ContactDrop.h"
 #include "DialChoiceWindow.h"
 #include "DialNumberWindow.h"
@@ -28,7 +27,6 @@
 #include "MyColumnListView.h"
 #include "NoteWindow.h"
 #include "PeopleImport.h"
-#include "Recovery.h"
 #include "PrintController.h"
 #include "SyncController.h"
 #include "alerts.h"
@@ -43,14 +41,8 @@
 #include "note_numbers.h"
 #include "phone_uri.h"
 #include "phonebook_file.h"
-#include "vcard_documents.h"
 
 namespace {
-
-const char* kNewQuestion =
-    B_TRANSLATE_MARK("You didn't saved anything !!\nAre you sure you want to continue ?");
-const char* kQuitQuestion =
-    B_TRANSLATE_MARK("You didn't saved anything !!\nAre you sure you want to quit ?");
 
 // The contact whose number this is, stored or in its note; "" when the book has none.
 std::string contactOfDigits(const std::string& digits) {
@@ -93,6 +85,7 @@ MainWindow::MainWindow(BRect frame)
     AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_AS));
     AddShortcut(B_F1_KEY, 0, new BMessage(MSG_HELP));
     BookChange::TellTo(this);
+    files = std::make_unique<BookFiles>(this, mainView);
     sync = std::make_unique<SyncController>(this);
     print = std::make_unique<PrintController>(this);
     UpdateTitle();
@@ -153,6 +146,7 @@ void MainWindow::DispatchMessage(BMessage* message, BHandler* target) {
 void MainWindow::MessageReceived(BMessage* message) {
     if (sync->MessageReceived(message)) return;
     if (print->MessageReceived(message)) return;
+    if (files->MessageReceived(message)) return;
     switch (message->what) {
     case MSG_ADD:
         OpenAdd();
@@ -168,24 +162,6 @@ void MainWindow::MessageReceived(BMessage* message) {
         break;
     case MSG_DIAL:
         DialSelected();
-        break;
-    case MSG_NEW:
-        NewPhoneBook();
-        break;
-    case MSG_SAVE:
-        SavePhoneBook();
-        break;
-    case MSG_LOAD:
-    case MSG_SAVE_AS:
-    case MSG_IMPORT:
-    case MSG_EXPORT:
-    case MSG_VCARD_IMPORT:
-    case MSG_CSV_IMPORT:
-        ShowPanel(message->what);
-        break;
-    case MSG_VCARD_EXPORT:
-    case MSG_CSV_EXPORT:
-        ShowContactExportPanel(message->what);
         break;
     case MSG_FIND:
         mainView->StartFind();
@@ -226,9 +202,6 @@ void MainWindow::MessageReceived(BMessage* message) {
     case MSG_INDEX:
         SelectIndex(message);
         break;
-    case B_SIMPLE_DATA:
-        DropFiles(message);
-        break;
     case MSG_IMPORT_PEOPLE:
         PeopleImport::ImportFolder();
         break;
@@ -244,38 +217,8 @@ void MainWindow::MessageReceived(BMessage* message) {
     }
 }
 
-// Both questions about unsaved changes: "Cancel" first, set apart, and pressed by Escape. Enter
-// presses the button that keeps the work ("Save"), never "Don't save".
-MainWindow::UnsavedAnswer MainWindow::AskAboutUnsaved(const char* question, const char* saveLabel) {
-    BAlert* alert =
-        new BAlert("", question, B_TRANSLATE("Cancel"), saveLabel, B_TRANSLATE("Don't save"),
-                   B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
-    alert->SetShortcut(0, B_ESCAPE);
-    alert->SetDefaultButton(1);
-    switch (alert->Go()) {
-    case 1:
-        return kSave;
-    case 2:
-        return kDontSave;
-    default:
-        return kCancel;
-    }
-}
-
 bool MainWindow::QuitRequested() {
-    if (!Saved) {
-        switch (
-            AskAboutUnsaved(B_TRANSLATE_NOCOLLECT(kQuitQuestion), B_TRANSLATE("Save and Exit"))) {
-        case kCancel:
-            return false;
-        case kSave:
-            if (!SavePhoneBook()) return false;
-            break;
-        case kDontSave:
-            Recovery::Forget(); // a deliberate choice: the work is not kept either
-            break;
-        }
-    }
+    if (!files->MayQuit()) return false;
     KeepLayout();
     be_app->PostMessage(B_QUIT_REQUESTED);
     return true;
@@ -403,88 +346,6 @@ void MainWindow::DeleteSelected() {
     change.Done();
 }
 
-bool MainWindow::MayReplaceUnsaved() {
-    if (Saved) return true;
-    switch (AskAboutUnsaved(B_TRANSLATE_NOCOLLECT(kNewQuestion), B_TRANSLATE("Save"))) {
-    case kSave:
-        return SavePhoneBook();
-    case kDontSave:
-        Recovery::Forget();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void MainWindow::NewPhoneBook() {
-    if (!MayReplaceUnsaved()) return;
-    database->New();
-    BookChange::Replaced(true);
-}
-
-bool MainWindow::SavePhoneBook() {
-    if (database->path.empty()) {
-        PostMessage(MSG_SAVE_AS);
-        return false;
-    }
-    bool merged = false;
-    SaveAnswer answer = SaveToOwnFile(&merged);
-    if (merged) mainView->Refresh();
-    if (answer == SaveAnswer::SaveElsewhere) PostMessage(MSG_SAVE_AS);
-    return answer == SaveAnswer::Saved;
-}
-
-// The panels report to the application; each deletes itself once it is answered.
-// Each panel says what it is for; phone book panels show phone books first, and a name saved
-// without an extension gets ".pbk".
-void MainWindow::ShowPanel(uint32 what) {
-    bool opens =
-        what == MSG_LOAD || what == MSG_IMPORT || what == MSG_VCARD_IMPORT || what == MSG_CSV_IMPORT;
-    bool phoneBook = what == MSG_LOAD || what == MSG_SAVE_AS;
-    BMessage message(what);
-    // Save As uses the panel's own B_SAVE_REQUESTED.
-    const BMessage* panelMessage = what == MSG_SAVE_AS ? nullptr : &message;
-    // A phone book's panel opens in the book's own folder, where a copy of it most likely goes.
-    std::unique_ptr<entry_ref> folder;
-    if (phoneBook && !database->path.empty())
-        folder = std::make_unique<entry_ref>(FolderOf(database->path).c_str());
-    BFilePanel* panel = new BFilePanel(opens ? B_OPEN_PANEL : B_SAVE_PANEL, nullptr, folder.get(),
-                                       0, true, panelMessage, nullptr, false, true);
-    panel->SetTitle(what == MSG_LOAD      ? B_TRANSLATE("Load phone book")
-                    : what == MSG_SAVE_AS ? B_TRANSLATE("Save phone book as")
-                    : what == MSG_IMPORT  ? B_TRANSLATE("Import DOS phone book")
-                    : what == MSG_EXPORT  ? B_TRANSLATE("Export DOS phone book")
-                    : what == MSG_CSV_IMPORT ? B_TRANSLATE("Import a CSV file")
-                                             : B_TRANSLATE("Import vCard files"));
-    if (what == MSG_VCARD_IMPORT) panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf");
-    if (what == MSG_CSV_IMPORT) panel->SetFileType(B_TRANSLATE("CSV files"), ".csv");
-    if (phoneBook) panel->SetFileType(B_TRANSLATE("Phone books"), ".pbk");
-    panel->Show();
-}
-
-// Exports every contact, or the selected ones when several rows are selected, as vCards or CSV;
-// the panel's message carries their store indexes as they are now.
-void MainWindow::ShowContactExportPanel(uint32 what) {
-    BMessage message(what);
-    bool csv = what == MSG_CSV_EXPORT;
-    std::vector<int32> chosen = mainView->List()->SelectedIndexes();
-    if (chosen.size() > 1)
-        for (int32 index : chosen)
-            message.AddInt32("index", index);
-    BFilePanel* panel =
-        new BFilePanel(B_SAVE_PANEL, nullptr, nullptr, 0, false, &message, nullptr, false, true);
-    if (csv) {
-        panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as CSV")
-                                          : B_TRANSLATE("Export every contact as CSV"));
-        panel->SetFileType(B_TRANSLATE("CSV files"), ".csv");
-    } else {
-        panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as vCards")
-                                          : B_TRANSLATE("Export every contact as vCards"));
-        panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf");
-    }
-    panel->Show();
-}
-
 // An import asks for one rebuild per added contact; only the last of those still waiting needs
 // to run, since each rebuild replaces every row and selects the first one anew.
 void MainWindow::RefreshRows() {
@@ -557,31 +418,4 @@ void MainWindow::OpenHelp() {
                                        "file\n%file%",
                                        {{"file", path.String()}})
                           .c_str());
-}
-
-// Each dropped file in turn: People files become contacts, a phone book replaces the store,
-// anything else is refused with an alert.
-void MainWindow::DropFiles(BMessage* message) {
-    entry_ref ref;
-    std::vector<std::string> vcards; // imported together, with one notice, after the rest
-    BookChange people;               // the People files' contacts: one step
-    for (int32 i = 0; message->FindRef("refs", i, &ref) == B_OK; i++) {
-        std::string path = PathOf(ref);
-        if (IsVCardFile(path.c_str())) {
-            vcards.push_back(path);
-            continue;
-        }
-        std::string type = FileTypeOf(path.c_str());
-        if (type != kPeopleType && !IsReadable(path)) continue;
-        if (type == kPeopleType) {
-            PeopleImport::AddPerson(BNode(path.c_str()), people);
-        } else if (!IsPhoneBook(path.c_str())) {
-            ShowInfoAlert(B_TRANSLATE_NOCOLLECT(kNotAPhoneBook));
-        } else {
-            people.Done(); // the contacts added so far are unsaved work, asked about first
-            if (MayReplaceUnsaved()) LoadPhoneBook(path.c_str());
-        }
-    }
-    people.Done();
-    if (!vcards.empty()) ImportVCardFiles(vcards);
 }

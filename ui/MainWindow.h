@@ -10,6 +10,7 @@
 #include <Window.h>
 
 class BPathMonitor;
+class BookFiles;
 class MainView;
 class PrintController;
 class SyncController;
@@ -29,18 +30,12 @@ public:
     MainView* View() const { return mainView; }
     SyncController* Sync() const { return sync.get(); }
 
-    // Before a phone book replaces the one in the store: while there are unsaved changes, asks
-    // as New does (Cancel / Save / Don't save). True when the book may be replaced: it was
-    // saved, or the person chose not to; a book without a file opens Save As and stays.
-    bool MayReplaceUnsaved();
+    BookFiles* Files() const { return files.get(); }
 
     // A child window's frame: rect moved by (dx, dy) from this window's top left corner.
     BRect ChildFrame(BRect rect, float dx, float dy) const;
 
 private:
-    // The answers of the two unsaved-changes questions.
-    enum UnsavedAnswer { kCancel = 0, kSave = 1, kDontSave = 2 };
-    static UnsavedAnswer AskAboutUnsaved(const char* question, const char* saveLabel);
     void KeepLayout() const;
 
     int32 FirstSelected() const;
@@ -53,11 +48,6 @@ private:
     void DialNumber(BMessage* message);
     void Dial(const std::string& number, const std::string& contact, bool outside);
     void DeleteSelected();
-    void NewPhoneBook();
-    // Saves to the phone book's file; without one, or when that fails, asks where (Save As).
-    bool SavePhoneBook();
-    void ShowPanel(uint32 what);
-    void ShowContactExportPanel(uint32 what);
     void SelectIndex(BMessage* message);
     void SelectContact(int32 index);
     void ChangeSkin(BMessage* message);
@@ -65,8 +55,6 @@ private:
     void ChangeDialer(BMessage* message);
     void OpenHelp();
     void RefreshRows();
-    // People files and phone books dropped on the window.
-    void DropFiles(BMessage* message);
     // Another program may have changed the book's file: the store takes its changes in (a
     // merge, as Save makes it), keeping the selection; with unsaved changes of the window's
     // own, a notice says what was kept.
@@ -74,6 +62,7 @@ private:
     void FollowBook();
 
     MainView* mainView;
+    std::unique_ptr<BookFiles> files;
     std::unique_ptr<SyncController> sync;
     std::unique_ptr<BPathMonitor> bookMonitor; // watches the book's file, while it has one
     std::unique_ptr<PrintController> print;

@@ -1,8 +1,10 @@
-// The DOS conversions: CR-LF line ends in and out, bytes otherwise copied as they are.
+// The DOS phone book: the book's text with CR-LF line ends, bytes otherwise as they are, both
+// ways through memory.
 #include "TempFolder.h"
 #include "store_helpers.h"
 
 #include <dos_beos.h>
+#include <phonebook_file.h>
 
 namespace {
 
@@ -20,11 +22,8 @@ TEST_F(DosConversion, ConvertsLineEndsBothWays) {
         {"byte 255", "\xFF\n\xFF", "\xFF\r\n\xFF"},
         {"empty", "", ""},
     };
-    for (const Case& c : exportCases) {
-        Write(File("in"), c.plain);
-        ASSERT_TRUE(exports(File("in").c_str(), File("out").c_str())) << c.what;
-        EXPECT_EQ(Read(File("out")), c.dos) << c.what;
-    }
+    for (const Case& c : exportCases)
+        EXPECT_EQ(WithCrLf(c.plain), c.dos) << c.what;
     const Case importCases[] = {
         {"lines", "a\nb\n", "a\r\nb\r\n"},
         {"lone CR anywhere", "ab\n", "a\rb\r\n\r"},
@@ -33,50 +32,50 @@ TEST_F(DosConversion, ConvertsLineEndsBothWays) {
     };
     for (const Case& c : importCases) {
         Write(File("in"), c.dos);
-        ASSERT_TRUE(imports(File("in").c_str(), File("out").c_str())) << c.what;
-        EXPECT_EQ(Read(File("out")), c.plain) << c.what;
+        std::string text;
+        ASSERT_TRUE(ReadDosBook(File("in").c_str(), text)) << c.what;
+        EXPECT_EQ(text, c.plain) << c.what;
     }
 }
 
-TEST_F(DosConversion, ExportedPhoneBookImportsAndLoadsBack) {
+TEST_F(DosConversion, ExportedPhoneBookImportsBackAndTheBookKeepsItsFile) {
     Data d;
     Add(d, {"Plumber", "555", 'w', "two\nlines"});
     Add(d, {"Baker", "1", 'h', ""});
-    ASSERT_TRUE(d.Save(File("exports.pbk").c_str()));
-    ASSERT_TRUE(exports(File("exports.pbk").c_str(), File("dos.txt").c_str()));
+    ASSERT_TRUE(d.Save(File("own.pbk").c_str()));
+    ASSERT_TRUE(WriteDosBook(d, File("dos.txt").c_str()));
+    EXPECT_EQ(d.path, File("own.pbk"));
+    EXPECT_EQ(Read(File("dos.txt")), WithCrLf(Read(File("own.pbk"))));
     Data raw;
     EXPECT_FALSE(raw.Load(File("dos.txt").c_str())); // CR-LF is not a phone book as it is
-    ASSERT_TRUE(imports(File("dos.txt").c_str(), File("importsed.pbk").c_str()));
+    std::string text;
+    ASSERT_TRUE(ReadDosBook(File("dos.txt").c_str(), text));
     Data e;
-    ASSERT_TRUE(e.Load(File("importsed.pbk").c_str()));
+    e.path = File("elsewhere.pbk");
+    ASSERT_TRUE(PhoneBookFile::Read(e, text));
     EXPECT_EQ(Contents(e), Contents(d));
+    EXPECT_TRUE(e.path.empty()) << "an imported book has no file of its own";
+    EXPECT_FALSE(PhoneBookFile::Read(e, "Ann\n1\n")); // bytes, but no whole contact
+    EXPECT_EQ(e.count, 0);
 }
 
-TEST_F(DosConversion, ConvertsAFileOntoItself) {
-    Write(File("f"), "a\nb\n");
-    ASSERT_TRUE(exports(File("f").c_str(), File("f").c_str()));
-    EXPECT_EQ(Read(File("f")), "a\r\nb\r\n");
-    ASSERT_TRUE(imports(File("f").c_str(), File("f").c_str()));
-    EXPECT_EQ(Read(File("f")), "a\nb\n");
-}
-
-TEST_F(DosConversion, FailureLeavesTheDestinationAlone) {
+TEST_F(DosConversion, FailureSaysWhyAndLeavesTheDestinationAlone) {
     Write(File("dest"), "keep me\n");
     SetAttribute(File("dest"), "user.mime_type", "text/Vindara");
-    for (auto convert : {imports, exports}) {
-        std::string why;
-        EXPECT_FALSE(convert(File("missing").c_str(), File("dest").c_str(), &why));
-        EXPECT_EQ(why, "no such file or directory");
-        EXPECT_FALSE(convert(folder.c_str(), File("dest").c_str(), &why)); // a folder as source
-        EXPECT_EQ(why, "it is a folder");
-        EXPECT_EQ(Read(File("dest")), "keep me\n");
-        Write(File("src"), "x\n");
-        EXPECT_FALSE(convert(File("src").c_str(), File("no/folder/dest").c_str(), &why));
-        EXPECT_EQ(why, ""); // the source was read; the destination was not written
-    }
-    ASSERT_TRUE(exports(File("src").c_str(), File("dest").c_str()));
+    std::string text = "kept", why;
+    EXPECT_FALSE(ReadDosBook(File("missing").c_str(), text, &why));
+    EXPECT_EQ(why, "no such file or directory");
+    EXPECT_FALSE(ReadDosBook(folder.c_str(), text, &why)); // a folder as source
+    EXPECT_EQ(why, "it is a folder");
+    EXPECT_EQ(text, "kept");
+    Data d;
+    Add(d, {"Ann", "1", 'h', ""});
+    EXPECT_FALSE(WriteDosBook(d, File("no/folder/dest").c_str()));
+    EXPECT_EQ(Read(File("dest")), "keep me\n");
+    ASSERT_TRUE(WriteDosBook(d, File("dest").c_str()));
+    EXPECT_EQ(Read(File("dest")), "Ann\r\n1\r\nh\r\n\r\n\r\n");
     EXPECT_EQ(Attribute(File("dest"), "user.mime_type"), "text/Vindara");
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"dest", "src"}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"dest"}));
 }
 
 } // namespace

@@ -212,11 +212,11 @@ TEST_F(SafeFiles, ImportsReadAFileAKilledExportCutShortAsItWas) {
          "Old\r\n1\r\nh\r\n\r\n\r\nOlder\r\n2\r\nw\r\n\r\n\r\n",
          "New one\r\n3\r\nh\r\n\r\n\r\n",
          {"Old", "Older"},
-         [this](const std::string& path) {
+         [](const std::string& path) {
              Data d;
-             std::string converted = File("converted.pbk");
-             EXPECT_TRUE(imports(path.c_str(), converted.c_str()));
-             EXPECT_TRUE(d.Load(converted.c_str()));
+             std::string text;
+             EXPECT_TRUE(ReadDosBook(path.c_str(), text));
+             EXPECT_TRUE(PhoneBookFile::Read(d, text));
              return Names(d);
          }},
         {"vCard",

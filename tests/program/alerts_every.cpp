@@ -86,20 +86,25 @@ public:
         BNodeInfo(&node).SetType(type);
         return path;
     }
+    // What the desktop posts to the application (documents), or an open panel to the main
+    // window.
     void ToApplication(uint32 what, const std::string& path) {
         BMessage message(what);
         entry_ref ref(path.c_str());
         message.AddRef("refs", &ref);
-        app->PostMessage(&message);
+        if (what == B_REFS_RECEIVED)
+            app->PostMessage(&message);
+        else
+            Main()->PostMessage(&message);
         ProcessEvents();
     }
-    // What a save panel posts: Save As, or Export.
+    // What a save panel posts to the main window: Save As, or Export.
     void SaveAsInto(const std::string& folder, const char* name, uint32 what = B_SAVE_REQUESTED) {
         BMessage message(what);
         entry_ref directory(folder.c_str());
         message.AddRef("directory", &directory);
         message.AddString("name", name);
-        app->PostMessage(&message);
+        Main()->PostMessage(&message);
         ProcessEvents();
     }
     void Confirm(BWindow* form, uint32 what) {

@@ -259,7 +259,7 @@ TEST_F(Documents, AnImportThatCannotReadItsFileNeverReadsAnEarlierScratchFile) {
     BMessage import(MSG_IMPORT);
     entry_ref missing(HomePath("missing.txt").c_str());
     import.AddRef("refs", &missing);
-    app->PostMessage(&import);
+    Main()->PostMessage(&import); // the panel answers the main window
     ProcessEvents();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].text.find("could not be read"), std::string::npos);
@@ -274,7 +274,7 @@ TEST_F(Documents, AnImportedPhoneBookHasNoFileSoSaveAsksWhere) {
     BMessage import(MSG_IMPORT);
     entry_ref ref(dos.c_str());
     import.AddRef("refs", &ref);
-    app->PostMessage(&import);
+    Main()->PostMessage(&import); // the panel answers the main window
     ProcessEvents();
     EXPECT_TRUE(database->path.empty());
     EXPECT_FALSE(Saved);

@@ -66,7 +66,7 @@ protected:
         BMessage message(door.code);
         entry_ref ref(path.c_str());
         message.AddRef("refs", &ref);
-        if (door.toMainWindow)
+        if (door.toMainWindow || door.code != B_REFS_RECEIVED) // a drop, or a panel's answer
             Send(message);
         else
             app->PostMessage(&message);

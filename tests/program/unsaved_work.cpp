@@ -65,6 +65,8 @@ protected:
         if (door.toMainWindow) {
             message.SetDropInfo(BPoint(10, 10), BPoint(0, 0), true);
             Send(message);
+        } else if (door.code != B_REFS_RECEIVED) { // a panel's answer
+            Send(message);
         } else {
             app->PostMessage(&message);
             ProcessEvents();
@@ -224,7 +226,7 @@ TEST_F(UnsavedWork, UndoTakesBackAWholeVCardImport) {
     BMessage import(MSG_VCARD_IMPORT);
     entry_ref ref(cards.c_str());
     import.AddRef("refs", &ref);
-    app->PostMessage(&import);
+    Main()->PostMessage(&import); // the panel answers the main window
     ProcessEvents();
     ASSERT_EQ(StoreNames(), (std::vector<std::string>{"Ann", "Moe", "Zed"}));
     Send(MSG_UNDO);
