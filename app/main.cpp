@@ -3,6 +3,7 @@
 // given (or hands them to the copy already running, which then dials them).
 #include <iostream>
 
+#include <Catalog.h>
 #include <Message.h>
 
 #include "MainWindow.h"
@@ -10,6 +11,7 @@
 #include "commands.h"
 #include "confloadsave.h"
 #include "identity.h"
+#include "translate.h"
 #include "vindara.h"
 
 namespace {
@@ -31,6 +33,8 @@ bool HandedToRunningCopy(const std::vector<std::string>& links) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The texts of data/ and sync/ are translated as the platform translates the others.
+    SetTranslator([](const char* text) { return BTranslate(text); });
     CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (line.command || !line.error.empty()) {
         Console console{std::cin, std::cout, std::cerr};

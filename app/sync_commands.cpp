@@ -5,6 +5,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <Catalog.h>
+
 #include "SyncService.h"
 
 namespace {
@@ -19,7 +21,7 @@ std::string ReadPassword(Console& console, const std::string& user) {
     bool terminal = isatty(STDIN_FILENO) && &console.in == &std::cin;
     termios saved{};
     if (terminal) {
-        console.err << "Password for " << user << ": " << std::flush;
+        console.err << BTranslateFormat("Password for %user%: ", {{"user", user}}) << std::flush;
         tcgetattr(STDIN_FILENO, &saved);
         termios quiet = saved;
         quiet.c_lflag &= ~ECHO;
@@ -46,11 +48,13 @@ int TimeoutOf(const CommandLine& line) {
 
 bool BadTimeout(int seconds, Console& console) {
     if (seconds > 0) return false;
-    console.err << "vindara: --timeout takes whole seconds, from 1 to 86400\n";
+    console.err << "vindara: " << B_TRANSLATE("--timeout takes whole seconds, from 1 to 86400")
+                << "\n";
     return true;
 }
 
-int Report(const SyncResult& r, Console& console, const std::string& acceptHint) {
+// acceptHint: how to trust the certificate a sync refused, with a %fingerprint%.
+int Report(const SyncResult& r, Console& console, const char* acceptHint) {
     if (!r.notice.empty()) console.err << "vindara: " << r.notice << "\n";
     if (r.ok) {
         console.out << r.message << "\n";
@@ -58,10 +62,10 @@ int Report(const SyncResult& r, Console& console, const std::string& acceptHint)
     }
     console.err << "vindara: " << r.message << "\n";
     if (r.error.kind == SyncError::Choose)
-        console.err << "Give the one to sync with as --addressbook NAME-OR-URL.\n";
+        console.err << B_TRANSLATE("Give the one to sync with as --addressbook NAME-OR-URL.")
+                    << "\n";
     if (r.error.kind == SyncError::Untrusted)
-        console.err << "To trust this certificate, run " << acceptHint << " --accept-certificate "
-                    << r.error.certificate << "\n";
+        console.err << BTranslateFormat(acceptHint, {{"fingerprint", r.error.certificate}}) << "\n";
     return 1;
 }
 
@@ -78,12 +82,15 @@ int RunSyncSetup(const CommandLine& line, Console& console) {
     setup.timeoutSeconds = TimeoutOf(line);
     if (BadTimeout(setup.timeoutSeconds, console)) return 2;
     if (setup.passwordCommand.empty()) setup.password = ReadPassword(console, setup.user);
-    return Report(SetUpSync(setup), console, "the same command with");
+    return Report(SetUpSync(setup), console,
+                  B_TRANSLATE_MARK("To trust this certificate, run the same command with "
+                                   "--accept-certificate %fingerprint%"));
 }
 
 int RunSync(const CommandLine& line, Console& console) {
     int timeout = TimeoutOf(line);
     if (BadTimeout(timeout, console)) return 2;
     return Report(SyncBookFile(line.operands[0], {}, nullptr, timeout), console,
-                  "--sync-setup again with");
+                  B_TRANSLATE_MARK("To trust this certificate, run --sync-setup again with "
+                                   "--accept-certificate %fingerprint%"));
 }

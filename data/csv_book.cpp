@@ -7,13 +7,15 @@
 #include "cut_rewrite_repair.h"
 #include "outside_file.h"
 #include "safe_replace.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-constexpr const char* kNoNumber = "No phone number";
+// Stored as the number of a contact without one, and known again by the exports.
+constexpr const char* kNoNumber = NOT_TRANSLATED("No phone number");
 constexpr const char* kHeader = "Name,Phone,Location,Note\r\n";
 
 std::string Lower(std::string_view s) {
@@ -28,8 +30,10 @@ bool Has(std::string_view text, std::string_view part) {
 }
 
 std::string Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return std::string(s);
 }
 
@@ -37,12 +41,24 @@ std::string Trimmed(std::string_view s) {
 enum class Role {
     None,
     Name,
-    Prefix, First, Middle, Last, Suffix, // the name's parts, joined in this order
-    Phone, PhoneType,
-    Email, EmailType,
-    Address, AddressType, // a whole address in one column
-    AddressPart,          // one part of an address spread over columns (Outlook)
-    Organization, Title, Birthday, Web, Groups, Note,
+    Prefix,
+    First,
+    Middle,
+    Last,
+    Suffix, // the name's parts, joined in this order
+    Phone,
+    PhoneType,
+    Email,
+    EmailType,
+    Address,
+    AddressType, // a whole address in one column
+    AddressPart, // one part of an address spread over columns (Outlook)
+    Organization,
+    Title,
+    Birthday,
+    Web,
+    Groups,
+    Note,
     Location, // this program's HOME or WORK
 };
 
@@ -93,57 +109,70 @@ Layout LayoutOf(const std::vector<std::string>& header) {
     layout.columns.resize(header.size());
     for (const std::string& h : header)
         if (Lower(Trimmed(h)) == "phone") layout.own = true;
-    std::vector<std::pair<std::string, int>> typeColumns; // "phone 1" -> its type column
+    std::vector<std::pair<std::string, int>> typeColumns;   // "phone 1" -> its type column
     std::vector<std::pair<std::string, int>> addressStarts; // "business" -> its first part
     for (size_t i = 0; i < header.size(); i++) {
         std::string h = Lower(Trimmed(header[i]));
         Column& c = layout.columns[i];
         std::string kind, n, what;
         if (layout.own) {
-            if (h == "name") c.role = Role::Name;
-            else if (h == "phone") c.role = Role::Phone;
-            else if (h == "location") c.role = Role::Location;
-            else if (h == "note" || h == "notes") c.role = Role::Note;
+            if (h == "name")
+                c.role = Role::Name;
+            else if (h == "phone")
+                c.role = Role::Phone;
+            else if (h == "location")
+                c.role = Role::Location;
+            else if (h == "note" || h == "notes")
+                c.role = Role::Note;
         } else if (SplitNumbered(h, kind, n, what)) {
             bool type = what == "type" || what == "label";
             std::string key = kind + " " + n;
-            if (kind == "phone") c.role = type ? Role::PhoneType : what == "value" ? Role::Phone : Role::None;
+            if (kind == "phone")
+                c.role = type ? Role::PhoneType : what == "value" ? Role::Phone : Role::None;
             else if (kind == "e-mail" || kind == "email")
                 c.role = type ? Role::EmailType : what == "value" ? Role::Email : Role::None;
             else if (kind == "address")
-                c.role = type ? Role::AddressType : what == "formatted" ? Role::Address : Role::None;
+                c.role = type                  ? Role::AddressType
+                         : what == "formatted" ? Role::Address
+                                               : Role::None;
             else if (kind == "website")
                 c.role = what == "value" ? Role::Web : Role::None;
             else if (kind == "organization")
-                c.role = what == "name" ? Role::Organization : what == "title" ? Role::Title : Role::None;
-            if (type) typeColumns.push_back({key, int(i)});
+                c.role = what == "name"    ? Role::Organization
+                         : what == "title" ? Role::Title
+                                           : Role::None;
+            if (type)
+                typeColumns.push_back({key, int(i)});
             else
                 for (auto& [k, column] : typeColumns)
                     if (k == key) c.pair = column;
-        } else if (h == "name" || h == "display name" || h == "full name") {
+        } else if (h == "name" || h == NOT_TRANSLATED("display name") ||
+                   h == NOT_TRANSLATED("full name")) {
             c.role = Role::Name;
-        } else if (h == "name prefix" || h == "title" || h == "prefix") {
+        } else if (h == NOT_TRANSLATED("name prefix") || h == "title" || h == "prefix") {
             // Outlook's "Title" is the name's prefix; its job title is "Job Title".
             c.role = Role::Prefix;
-        } else if (h == "first name" || h == "given name") {
+        } else if (h == NOT_TRANSLATED("first name") || h == NOT_TRANSLATED("given name")) {
             c.role = Role::First;
-        } else if (h == "middle name" || h == "additional name") {
+        } else if (h == NOT_TRANSLATED("middle name") || h == NOT_TRANSLATED("additional name")) {
             c.role = Role::Middle;
-        } else if (h == "last name" || h == "family name") {
+        } else if (h == NOT_TRANSLATED("last name") || h == NOT_TRANSLATED("family name")) {
             c.role = Role::Last;
-        } else if (h == "name suffix" || h == "suffix") {
+        } else if (h == NOT_TRANSLATED("name suffix") || h == "suffix") {
             c.role = Role::Suffix;
-        } else if (h == "company" || h == "organization name" || h == "organization") {
+        } else if (h == "company" || h == NOT_TRANSLATED("organization name") ||
+                   h == "organization") {
             c.role = Role::Organization;
-        } else if (h == "job title" || h == "organization title") {
+        } else if (h == NOT_TRANSLATED("job title") || h == NOT_TRANSLATED("organization title")) {
             c.role = Role::Title;
         } else if (h == "birthday") {
             c.role = Role::Birthday;
-        } else if (h == "web page" || h == "website" || h == "personal web page") {
+        } else if (h == NOT_TRANSLATED("web page") || h == "website" ||
+                   h == NOT_TRANSLATED("personal web page")) {
             c.role = Role::Web;
         } else if (h == "notes" || h == "note") {
             c.role = Role::Note;
-        } else if (h == "categories" || h == "group membership" || h == "labels") {
+        } else if (h == "categories" || h == NOT_TRANSLATED("group membership") || h == "labels") {
             c.role = Role::Groups;
         } else if (Has(h, "phone") || Has(h, "fax") || h == "pager" || h == "callback" ||
                    h == "isdn" || h == "telex") {
@@ -151,13 +180,14 @@ Layout LayoutOf(const std::vector<std::string>& header) {
             c.type = OutlookPhoneType(h);
         } else if (h.rfind("e-mail", 0) == 0 && Has(h, "address")) {
             c.role = Role::Email;
-        } else if (size_t space = h.find(' '); space != std::string::npos &&
+        } else if (size_t space = h.find(' ');
+                   space != std::string::npos &&
                    (h.compare(0, space, "business") == 0 || h.compare(0, space, "home") == 0 ||
                     h.compare(0, space, "other") == 0)) {
             std::string part = h.substr(space + 1);
             bool isPart = part.rfind("street", 0) == 0 || part == "city" || part == "state" ||
-                          part == "postal code" || part == "country/region" || part == "country" ||
-                          part == "po box";
+                          part == NOT_TRANSLATED("postal code") || part == "country/region" ||
+                          part == "country" || part == NOT_TRANSLATED("po box");
             if (!isPart) continue;
             std::string place = h.substr(0, space);
             c.role = Role::AddressPart;
@@ -244,11 +274,20 @@ std::optional<Contact> OwnContactOf(const Layout& layout, const std::vector<std:
     for (size_t i = 0; i < row.size() && i < layout.columns.size(); i++) {
         any = any || !row[i].empty();
         switch (layout.columns[i].role) {
-        case Role::Name: c.name = row[i]; break;
-        case Role::Phone: c.tel = row[i]; break;
-        case Role::Location: c.location = LocationOf(row[i]); break;
-        case Role::Note: c.note = row[i]; break;
-        default: break;
+        case Role::Name:
+            c.name = row[i];
+            break;
+        case Role::Phone:
+            c.tel = row[i];
+            break;
+        case Role::Location:
+            c.location = LocationOf(row[i]);
+            break;
+        case Role::Note:
+            c.note = row[i];
+            break;
+        default:
+            break;
         }
     }
     if (!any) return std::nullopt;
@@ -258,7 +297,9 @@ std::optional<Contact> OwnContactOf(const Layout& layout, const std::vector<std:
 
 std::optional<Contact> ContactOf(const Layout& layout, const std::vector<std::string>& row) {
     if (layout.own) return OwnContactOf(layout, row);
-    auto cell = [&](int i) { return i >= 0 && size_t(i) < row.size() ? std::string_view(row[i]) : ""; };
+    auto cell = [&](int i) {
+        return i >= 0 && size_t(i) < row.size() ? std::string_view(row[i]) : "";
+    };
     struct Phone {
         std::string value, type;
         size_t line; // its place among the note lines
@@ -273,12 +314,24 @@ std::optional<Contact> ContactOf(const Layout& layout, const std::vector<std::st
         if (value.empty()) continue;
         std::string type = col.pair >= 0 ? NoteType(cell(col.pair)) : col.type;
         switch (col.role) {
-        case Role::Name: name = value; break;
-        case Role::Prefix: parts[0] = value; break;
-        case Role::First: parts[1] = value; break;
-        case Role::Middle: parts[2] = value; break;
-        case Role::Last: parts[3] = value; break;
-        case Role::Suffix: parts[4] = value; break;
+        case Role::Name:
+            name = value;
+            break;
+        case Role::Prefix:
+            parts[0] = value;
+            break;
+        case Role::First:
+            parts[1] = value;
+            break;
+        case Role::Middle:
+            parts[2] = value;
+            break;
+        case Role::Last:
+            parts[3] = value;
+            break;
+        case Role::Suffix:
+            parts[4] = value;
+            break;
         case Role::Phone:
             for (const std::string& v : ValuesOf(value)) {
                 phones.push_back({v, type, lines.size()});
@@ -288,11 +341,12 @@ std::optional<Contact> ContactOf(const Layout& layout, const std::vector<std::st
         case Role::Email:
             for (const std::string& v : ValuesOf(value)) {
                 if (email.empty()) email = v;
-                lines.push_back(Line("Email", type, v));
+                lines.push_back(Line(NOT_TRANSLATED("Email"), type, v));
             }
             break;
         case Role::Address:
-            for (const std::string& v : ValuesOf(text)) lines.push_back(Line("Address", type, OneLine(v)));
+            for (const std::string& v : ValuesOf(text))
+                lines.push_back(Line(NOT_TRANSLATED("Address"), type, OneLine(v)));
             break;
         case Role::AddressPart: {
             if (col.group != int(i)) break; // written with its first part
@@ -302,16 +356,21 @@ std::optional<Contact> ContactOf(const Layout& layout, const std::vector<std::st
                 if (layout.columns[k].group == int(i) && !part.empty())
                     whole += (whole.empty() ? "" : ", ") + part;
             }
-            lines.push_back(Line("Address", col.type, whole));
+            lines.push_back(Line(NOT_TRANSLATED("Address"), col.type, whole));
             break;
         }
-        case Role::Organization: lines.push_back(Line("Organization", "", value)); break;
-        case Role::Title: lines.push_back(Line("Title", "", value)); break;
+        case Role::Organization:
+            lines.push_back(Line(NOT_TRANSLATED("Organization"), "", value));
+            break;
+        case Role::Title:
+            lines.push_back(Line(NOT_TRANSLATED("Title"), "", value));
+            break;
         case Role::Birthday:
-            if (value != "0/0/00") lines.push_back(Line("Birthday", "", value));
+            if (value != "0/0/00") lines.push_back(Line(NOT_TRANSLATED("Birthday"), "", value));
             break;
         case Role::Web:
-            for (const std::string& v : ValuesOf(value)) lines.push_back(Line("Web", "", v));
+            for (const std::string& v : ValuesOf(value))
+                lines.push_back(Line(NOT_TRANSLATED("Web"), "", v));
             break;
         case Role::Groups: {
             std::string groups;
@@ -324,11 +383,14 @@ std::optional<Contact> ContactOf(const Layout& layout, const std::vector<std::st
                     if (g.empty() || g.rfind("* ", 0) == 0) continue; // the address book's own
                     groups += (groups.empty() ? "" : ", ") + g;
                 }
-            if (!groups.empty()) lines.push_back(Line("Groups", "", groups));
+            if (!groups.empty()) lines.push_back(Line(NOT_TRANSLATED("Groups"), "", groups));
             break;
         }
-        case Role::Note: notes = std::string(text); break;
-        default: break;
+        case Role::Note:
+            notes = std::string(text);
+            break;
+        default:
+            break;
         }
     }
     if (name.empty())
@@ -349,7 +411,8 @@ std::optional<Contact> ContactOf(const Layout& layout, const std::vector<std::st
     c.tel = chosen >= 0 ? phones[chosen].value : kNoNumber;
     c.location = chosen >= 0 && IsWork(phones[chosen].type) ? 'w' : 'h';
     for (size_t i = 0; i < phones.size(); i++)
-        if (int(i) != chosen) lines[phones[i].line] = Line("Phone", phones[i].type, phones[i].value);
+        if (int(i) != chosen)
+            lines[phones[i].line] = Line(NOT_TRANSLATED("Phone"), phones[i].type, phones[i].value);
     c.note = notes;
     for (const std::string& line : lines) {
         if (line.empty()) continue;
@@ -357,10 +420,6 @@ std::optional<Contact> ContactOf(const Layout& layout, const std::vector<std::st
         c.note += line;
     }
     return c;
-}
-
-std::string Plural(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 } // namespace
@@ -399,10 +458,13 @@ bool ImportCsvFile(Data& book, const char* path, CsvImport& import, std::string&
 }
 
 std::string CsvImportSummary(const CsvImport& r) {
-    std::string text = Plural(r.added, "contact", "contacts") + " added";
+    std::string text = TranslateCount(r.added, "%count% contact added", "%count% contacts added");
     if (r.duplicates)
-        text += ", " + std::to_string(r.duplicates) + " skipped as already in the phone book";
-    if (r.empty) text += ", " + Plural(r.empty, "row", "rows") + " without a name or number skipped";
+        text += TranslateCount(r.duplicates, ", %count% skipped as already in the phone book",
+                               ", %count% skipped as already in the phone book");
+    if (r.empty)
+        text += TranslateCount(r.empty, ", %count% row without a name or number skipped",
+                               ", %count% rows without a name or number skipped");
     return text + ".";
 }
 
@@ -419,7 +481,10 @@ std::string BookAsCsv(const Data& book, const std::vector<int32_t>& indexes) {
         const Person& p = *book.people[i];
         field(p.name, ',');
         field(p.tel, ',');
-        field(p.location == 'h' ? "HOME" : p.location == 'w' ? "WORK" : std::string_view(&p.location, 1), ',');
+        field(p.location == 'h'   ? "HOME"
+              : p.location == 'w' ? "WORK"
+                                  : std::string_view(&p.location, 1),
+              ',');
         field(p.note, '\r');
         out += '\n';
     };

@@ -8,6 +8,7 @@
 #include "name_sort.h"
 #include "phonebook_file.h"
 #include "record.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -329,7 +330,7 @@ void Data::ForgetFile() {
 
 bool Data::Save(std::string* why) {
     if (path.empty()) {
-        if (why) *why = "it has no file yet";
+        if (why) *why = TRANSLATE("it has no file yet");
         return false;
     }
     std::string target = path; // Save(path) replaces the member

@@ -5,6 +5,7 @@
 #include "hash.h"
 #include "path_text.h"
 #include "temporary_file.h"
+#include "translate.h"
 #include "user_folders.h"
 
 #include <cerrno>
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr char kBackupFormat[] = "\nvindara backup of inode %020llu on device %020llu: %020llu "
-                                 "bytes, hash %016llx\n";
+constexpr char kBackupFormat[] = NOT_TRANSLATED("\nvindara backup of inode %020llu on device "
+                                                "%020llu: %020llu bytes, hash %016llx\n");
 
 } // namespace
 

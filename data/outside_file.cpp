@@ -1,6 +1,7 @@
 #include "outside_file.h"
 
 #include "fd.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,9 +19,11 @@ std::string Reason(int error) {
     return text;
 }
 
-std::string Megabytes(size_t bytes) {
-    return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB"
-                               : std::to_string(bytes >> 10) + " KB";
+std::string TooLarge(size_t limit) {
+    return limit >= (1u << 20) ? TranslateFormat("it is larger than %size% MB",
+                                                 {{"size", std::to_string(limit >> 20)}})
+                               : TranslateFormat("it is larger than %size% KB",
+                                                 {{"size", std::to_string(limit >> 10)}});
 }
 
 // Opens the file at path for reading when it is a regular file of at most limit bytes; -1
@@ -32,16 +35,16 @@ int OpenOutsideFile(const char* path, size_t limit, std::string* why, struct sta
     };
     // Looked at before it is opened: opening a pipe blocks, opening a device may act on it.
     if (stat(path, &st) != 0) return refuse(Reason(errno));
-    if (S_ISDIR(st.st_mode)) return refuse("it is a folder");
-    if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file");
+    if (S_ISDIR(st.st_mode)) return refuse(TRANSLATE("it is a folder"));
+    if (!S_ISREG(st.st_mode)) return refuse(TRANSLATE("it is not a regular file"));
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return refuse(Reason(errno));
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > limit) {
         int error = errno;
         bool regular = S_ISREG(st.st_mode);
         close(fd);
-        if (!regular) return refuse("it is not a regular file");
-        if (uint64_t(st.st_size) > limit) return refuse("it is larger than " + Megabytes(limit));
+        if (!regular) return refuse(TRANSLATE("it is not a regular file"));
+        if (uint64_t(st.st_size) > limit) return refuse(TooLarge(limit));
         return refuse(Reason(error));
     }
     return fd;
@@ -69,7 +72,7 @@ bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::stri
     size_t have = 0;
     for (;;) {
         if (have == out.size()) {
-            if (out.size() > limit) return refuse("it is larger than " + Megabytes(limit));
+            if (out.size() > limit) return refuse(TooLarge(limit));
             out.resize(std::min(out.size() * 2 + 4096, limit + 1));
         }
         ssize_t n = read(file.fd, out.data() + have, out.size() - have);
@@ -78,7 +81,7 @@ bool ReadOutsideFile(const char* path, size_t limit, std::string& out, std::stri
         if (n == 0) break;
         have += size_t(n);
     }
-    if (have > limit) return refuse("it is larger than " + Megabytes(limit));
+    if (have > limit) return refuse(TooLarge(limit));
     out.resize(have);
     if (opened && fstat(file.fd, opened) != 0) return refuse(Reason(errno));
     return true;

@@ -7,6 +7,7 @@
 #include "hash.h"
 #include "name_sort.h"
 #include "record.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -118,7 +119,6 @@ template <typename Add> ReadEnd ReadRecords(char* p, char* end, Add add) {
     return ReadEnd::Complete;
 }
 
-
 // The bytes the store's file takes.
 size_t TextSize(const Data& store) {
     size_t size = 0;
@@ -132,7 +132,7 @@ size_t TextSize(const Data& store) {
 
 // Why a replacement failed, in words for a person.
 std::string Reason(int error) {
-    if (error == 0) return "it could not be written";
+    if (error == 0) return TRANSLATE("it could not be written");
     std::string text = strerror(error);
     if (!text.empty()) text[0] = char(tolower(text[0]));
     return text;
@@ -147,8 +147,9 @@ bool Write(const Data& store, const std::string& target, std::string* why, FileS
            std::vector<uint64_t>* prints) {
     if (TextSize(store) > kPhoneBookLimit) {
         if (why)
-            *why = "it would be larger than " + std::to_string(kPhoneBookLimit >> 20) +
-                   " MB, which Vindara cannot open again";
+            *why = TranslateFormat(
+                "it would be larger than %size% MB, which Vindara cannot open again",
+                {{"size", std::to_string(kPhoneBookLimit >> 20)}});
         return false;
     }
     Hash hash;
@@ -234,7 +235,7 @@ SaveReport PhoneBookFile::SaveMerging(Data& store) {
     if (report.outcome != SaveReport::Written) return report;
     if (store.path.empty()) {
         report.outcome = SaveReport::Failed;
-        report.why = "it has no file yet";
+        report.why = TRANSLATE("it has no file yet");
     } else if (!Save(store, store.path.c_str(), &report.why)) {
         report.outcome = SaveReport::Failed;
     }
@@ -267,7 +268,8 @@ bool ReadWhole(const std::string& target, std::string& text, struct stat& st, Re
             close(fd);
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            if (why) *why = "another program is writing it right now; try again in a moment";
+            if (why)
+                *why = TRANSLATE("another program is writing it right now; try again in a moment");
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -294,11 +296,15 @@ bool PhoneBookFile::Load(Data& store, const char* file, std::string* why, std::s
     if (notice) {
         notice->clear();
         if (repair == RepairResult::Restored)
-            *notice = "The last save of\n" + target +
-                      "\nwas cut short, so the phone book is back as it was before that save.";
+            *notice =
+                TranslateFormat("The last save of\n%file%\nwas cut short, so the phone book is "
+                                "back as it was before that save.",
+                                {{"file", target}});
         else if (repair == RepairResult::NotRestored)
-            *notice = "The last save of\n" + target +
-                      "\nwas cut short; the phone book as it was before that save is in\n" + backup;
+            *notice =
+                TranslateFormat("The last save of\n%file%\nwas cut short; the phone book as it "
+                                "was before that save is in\n%backup%",
+                                {{"file", target}, {"backup", backup}});
     }
     if (!read) return false;
     if (why) why->clear();

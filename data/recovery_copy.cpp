@@ -5,10 +5,11 @@
 #include "safe_replace.h"
 #include "user_folders.h"
 #include "phonebook_file.h"
+#include "translate.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -40,7 +41,7 @@ int WriteText(const std::string& path, const std::string& text) {
 
 // The base of a store as the ".base" file keeps it: the file state line, then the fingerprints.
 std::string BaseText(const Data& store) {
-    std::string text = store.file.known ? store.file.Line() : "file unknown";
+    std::string text = store.file.known ? store.file.Line() : NOT_TRANSLATED("file unknown");
     text += '\n';
     size_t at = text.size();
     text.resize(at + 8 * store.base.size());

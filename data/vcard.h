@@ -70,13 +70,14 @@ struct Card {
 };
 
 struct ReadResult {
-    bool isVCard = false;     // the buffer holds at least one BEGIN:VCARD
-    int cards = 0;            // cards handed over
-    int skippedLines = 0;     // lines inside cards that were no property; their cards were kept
-    std::string firstSkipped; // "line N: what" for the first of them
-    int firstSkippedLine = 0; // its N; 0 when no line was skipped
-    int lines = 0;            // lines of the buffer
-    int unfinished = 0;       // cards still open at the end of the buffer (their END missing)
+    bool isVCard = false;        // the buffer holds at least one BEGIN:VCARD
+    int cards = 0;               // cards handed over
+    int skippedLines = 0;        // lines inside cards that were no property; their cards were kept
+    std::string firstSkipped;    // "line N: what" for the first of them
+    int firstSkippedLine = 0;    // its N; 0 when no line was skipped
+    std::string firstSkippedWhy; // its what
+    int lines = 0;               // lines of the buffer
+    int unfinished = 0;          // cards still open at the end of the buffer (their END missing)
 };
 
 // Hands every card of bytes to each, in order of their ends; the card is reused between calls.

@@ -6,6 +6,7 @@
 #include "outside_file.h"
 #include "safe_replace.h"
 #include "record.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,10 +19,6 @@
 using namespace std::literals;
 
 namespace {
-
-std::string Plural(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 // Nothing but line ends, blanks and a byte-order mark: an empty vCard file (an empty book's
 // export), not a file of another kind.
@@ -258,25 +255,33 @@ void AddUp(VCardImport& a, const VCardImport& b) {
 }
 
 std::string ImportSummary(const VCardImport& r) {
-    std::string text = Plural(r.added, "contact", "contacts") + " added";
+    std::string text = TranslateCount(r.added, "%count% contact added", "%count% contacts added");
     if (r.duplicates)
-        text += ", " + std::to_string(r.duplicates) + " skipped as already in the phone book";
+        text += TranslateCount(r.duplicates, ", %count% skipped as already in the phone book",
+                               ", %count% skipped as already in the phone book");
     if (r.empty)
-        text += ", " + Plural(r.empty, "card", "cards") + " without a name or number skipped";
+        text += TranslateCount(r.empty, ", %count% card without a name or number skipped",
+                               ", %count% cards without a name or number skipped");
     if (r.skippedLines)
-        text += ", " + Plural(r.skippedLines, "line", "lines") +
-                (r.skippedLines == 1 ? " skipped (" : " skipped (first: ") + r.firstSkipped +
-                "; the rest of the card was kept)";
+        text += TranslateCount(
+            r.skippedLines, ", %count% line skipped (%line%; the rest of the card was kept)",
+            ", %count% lines skipped (first: %line%; the rest of the card was kept)",
+            {{"line", r.firstSkipped}});
     text += ".";
     if (r.windows1252)
-        text += " " + Plural(r.windows1252, "card", "cards") +
-                " had no character set; read as Windows-1252.";
+        text += TranslateCount(r.windows1252,
+                               " %count% card had no character set; read as Windows-1252.",
+                               " %count% cards had no character set; read as Windows-1252.");
     if (r.unknownCharset)
-        text += " " + Plural(r.unknownCharset, "card", "cards") +
-                " named a character set Vindara does not know (" + r.firstUnknownCharset +
-                "); read as UTF-8 or Windows-1252.";
+        text += TranslateCount(r.unknownCharset,
+                               " %count% card named a character set Vindara does not know "
+                               "(%charset%); read as UTF-8 or Windows-1252.",
+                               " %count% cards named a character set Vindara does not know "
+                               "(%charset%); read as UTF-8 or Windows-1252.",
+                               {{"charset", r.firstUnknownCharset}});
     if (r.photos)
-        text += " " + Plural(r.photos, "photo was", "photos were") + " not kept.";
+        text += TranslateCount(r.photos, " %count% photo was not kept.",
+                               " %count% photos were not kept.");
     return text;
 }
 

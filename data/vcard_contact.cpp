@@ -4,6 +4,7 @@
 #include "ascii.h"
 #include "base64.h"
 #include "charset.h"
+#include "translate.h"
 #include "vcard_details.h"
 
 #include <cstdlib>
@@ -16,7 +17,8 @@ using namespace std::literals;
 
 namespace {
 
-constexpr const char* kNoNumber = "No phone number";
+// Stored as the number of a contact without one, and known again by the exports.
+constexpr const char* kNoNumber = NOT_TRANSLATED("No phone number");
 constexpr const char* kProductId = "-//Vindara//Vindara 1.0//EN";
 
 // How preferred a TEL is: PREF=n gives n, a "pref" type 1; 0 when it is not preferred.

@@ -5,6 +5,7 @@
 #include "base64.h"
 #include "charset.h"
 #include "phone_uri.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -73,14 +74,16 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
 
 struct Kind {
     std::string_view name; // the property
-    const char* label; // its note line's label
-    bool typed;        // whether the line shows its types
+    const char* label;     // its note line's label
+    bool typed;            // whether the line shows its types
 };
 
+// The labels are the note's own words, read back from it as they are (never translated).
 constexpr Kind kKinds[] = {
-    {"TEL", "Phone", true},   {"EMAIL", "Email", true},        {"ADR", "Address", true},
-    {"ORG", "Organization", false}, {"TITLE", "Title", false}, {"BDAY", "Birthday", false},
-    {"URL", "Web", false},    {"CATEGORIES", "Groups", false},
+    {"TEL", NOT_TRANSLATED("Phone"), true},    {"EMAIL", NOT_TRANSLATED("Email"), true},
+    {"ADR", NOT_TRANSLATED("Address"), true},  {"ORG", NOT_TRANSLATED("Organization"), false},
+    {"TITLE", NOT_TRANSLATED("Title"), false}, {"BDAY", NOT_TRANSLATED("Birthday"), false},
+    {"URL", NOT_TRANSLATED("Web"), false},     {"CATEGORIES", NOT_TRANSLATED("Groups"), false},
 };
 
 const Kind* KindOf(std::string_view name) {
@@ -266,8 +269,7 @@ std::optional<Property> PropertyOfLine(std::string_view line, vcard::Version v) 
     std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Utf8OrWindows1252(bytes);
     if (p.name == "TEL"sv && (v == vcard::Version::V4 || StartsWithNoCase(text, "tel:")))
         p.parameters.push_back({"VALUE", {"text"}});
-    if (text != bytes)
-        p.parameters.push_back({vcard::kBytesParameter, {Base64Encoded(bytes)}});
+    if (text != bytes) p.parameters.push_back({vcard::kBytesParameter, {Base64Encoded(bytes)}});
     p.value = ValueFor(*kind, text);
     if (!ShowsItself(p.name, bytes) && DetailLine(p) != line) return std::nullopt;
     return p;

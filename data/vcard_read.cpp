@@ -3,6 +3,7 @@
 // types, quoted-printable soft breaks, backslash continuations, lower-case keywords, any line
 // end, comments, a missing END, cards inside cards, files in UTF-16 or UTF-32); a line that
 // cannot be a property is skipped and counted, and its card is kept.
+#include "translate.h"
 #include "vcard.h"
 
 #include <algorithm>
@@ -176,7 +177,7 @@ void AddParameter(Property& p, size_t& used, std::string_view segment) {
 // when the line is not a property.
 bool ParseProperty(std::string_view line, size_t colon, Property& p, const char*& why) {
     if (colon == std::string_view::npos) {
-        why = "no colon";
+        why = TRANSLATE("no colon");
         return false;
     }
     std::string_view head = line.substr(0, colon);
@@ -193,7 +194,7 @@ bool ParseProperty(std::string_view line, size_t colon, Property& p, const char*
     for (char c : group)
         valid = valid && (IsNameChar(c) || c == '.');
     if (!valid) {
-        why = "not a property name";
+        why = TRANSLATE("not a property name");
         return false;
     }
     p.group.assign(group);
@@ -233,6 +234,11 @@ bool EndsInContinuation(const Property& p) {
 // on after their END. A BEGIN deeper than this ends the innermost card instead, as a card
 // whose END is missing.
 constexpr size_t kMaxDepth = 4;
+
+// The first line skipped, as the import's summary names it.
+std::string SkippedLine(int line, const std::string& why) {
+    return TranslateFormat("line %line%: %why%", {{"line", std::to_string(line)}, {"why", why}});
+}
 
 } // namespace
 
@@ -284,8 +290,9 @@ ReadResult Read(std::string_view bytes, const std::function<void(const Card&)>& 
     auto skip = [&](int line, const char* why) {
         result.skippedLines++;
         if (result.firstSkipped.empty()) {
-            result.firstSkipped = "line " + std::to_string(line) + ": " + why;
             result.firstSkippedLine = line;
+            result.firstSkippedWhy = why;
+            result.firstSkipped = SkippedLine(line, why);
         }
     };
 
@@ -384,17 +391,20 @@ std::vector<size_t> CardCuts(std::string_view bytes, size_t parts) {
         };
         if (!endsLine(begin + 11)) return false;
         std::string_view before = bytes.substr(0, begin);
-        if (before.ends_with("\r\n")) before.remove_suffix(2);
-        else if (before.ends_with("\n")) before.remove_suffix(1);
-        else return false;
+        if (before.ends_with("\r\n"))
+            before.remove_suffix(2);
+        else if (before.ends_with("\n"))
+            before.remove_suffix(1);
+        else
+            return false;
         return before.ends_with("\nEND:VCARD");
     };
     size_t share = bytes.size() / parts;
     for (size_t k = 1; k < parts; k++) {
         size_t from = std::max(k * share, cuts.empty() ? mark : cuts.back() + 1);
         size_t limit = std::min(bytes.size(), (k + 1) * share);
-        for (size_t at = bytes.find("\nBEGIN:VCARD", from); at != std::string_view::npos && at < limit;
-             at = bytes.find("\nBEGIN:VCARD", at + 1)) {
+        for (size_t at = bytes.find("\nBEGIN:VCARD", from);
+             at != std::string_view::npos && at < limit; at = bytes.find("\nBEGIN:VCARD", at + 1)) {
             if (cutAt(at + 1)) {
                 cuts.push_back(at + 1);
                 break;
@@ -410,8 +420,8 @@ void AddUp(ReadResult& a, const ReadResult& next) {
     a.skippedLines += next.skippedLines;
     if (a.firstSkippedLine == 0 && next.firstSkippedLine > 0) {
         a.firstSkippedLine = a.lines + next.firstSkippedLine;
-        a.firstSkipped = "line " + std::to_string(a.firstSkippedLine) +
-                         next.firstSkipped.substr(next.firstSkipped.find(':'));
+        a.firstSkippedWhy = next.firstSkippedWhy;
+        a.firstSkipped = SkippedLine(a.firstSkippedLine, a.firstSkippedWhy);
     }
     a.lines += next.lines;
     a.unfinished = next.unfinished;

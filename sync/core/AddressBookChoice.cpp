@@ -1,6 +1,7 @@
 #include "AddressBookChoice.h"
 
 #include "ascii.h"
+#include "translate.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ int ChooseAddressBook(const std::vector<DavSession::AddressBook>& books, const s
         for (size_t i = 0; i < books.size(); i++)
             if (Names(books[i], wanted)) return int(i);
         why = {SyncError::Choose,
-               "The server has no address book \"" + wanted + "\"; it offers " +
-                   AddressBookList(books) + ".",
+               TranslateFormat("The server has no address book \"%name%\"; it offers %books%.",
+                               {{"name", wanted}, {"books", AddressBookList(books)}}),
                {},
                {}};
         return -1;
@@ -66,12 +67,15 @@ int ChooseAddressBook(const std::vector<DavSession::AddressBook>& books, const s
     if (books.size() == 1) return 0;
     int chosen = Only(books, [](const DavSession::AddressBook& b) { return b.isDefault; });
     if (chosen < 0)
-        chosen = Only(
-            books, [](const DavSession::AddressBook& b) { return SameText(b.name, "Contacts"); });
+        chosen = Only(books, [](const DavSession::AddressBook& b) {
+            return SameText(b.name, NOT_TRANSLATED("Contacts"));
+        });
     if (chosen >= 0) return chosen;
     why = {SyncError::Choose,
-           "The server offers " + std::to_string(books.size()) +
-               " address books: " + AddressBookList(books) + ". Choose the one to sync with.",
+           TranslateFormat(
+               "The server offers %count% address books: %books%. Choose the one to "
+               "sync with.",
+               {{"count", std::to_string(books.size())}, {"books", AddressBookList(books)}}),
            {},
            {}};
     return -1;

@@ -1,4 +1,5 @@
 #include "Dav.h"
+#include "translate.h"
 
 #include "AddressBookChoice.h"
 #include "DavXml.h"
@@ -51,8 +52,11 @@ std::string NewCnonce() {
     return out;
 }
 
-const char* const kPlainHttp =
-    "the password is sent only over https://, or over http:// to this computer itself";
+const char* const kPlainHttp = TRANSLATE_MARK(
+    "the password is sent only over https://, or over http:// to this computer itself");
+
+// The name of the address book made in an empty home set, which every client of it shows.
+const char* const kNewBookName = NOT_TRANSLATED("Contacts");
 
 // The error for an answer that is a failure (a transport failure or a status not 2xx).
 SyncError ErrorFor(const HttpResponse& r, const HttpRequest& request) {
@@ -61,70 +65,92 @@ SyncError ErrorFor(const HttpResponse& r, const HttpRequest& request) {
     switch (r.failure) {
     case HttpFailure::Unreachable:
         e.kind = SyncError::Unreachable;
-        e.message = "The server " + host + " cannot be reached (" + r.failureText + ").";
+        e.message = TranslateFormat("The server %host% cannot be reached (%why%).",
+                                    {{"host", host}, {"why", r.failureText}});
         return e;
     case HttpFailure::Timeout:
         e.kind = SyncError::Timeout;
-        e.message = "The server " + host + " did not answer in time.";
+        e.message = TranslateFormat("The server %host% did not answer in time.", {{"host", host}});
         return e;
     case HttpFailure::Untrusted:
         e.kind = SyncError::Untrusted;
         e.certificate = r.certificate;
         e.certificateSubject = r.certificateSubject;
-        e.message = "The certificate of " + host + " is not trusted (" + r.failureText +
-                    "). Its SHA-256 fingerprint is " + r.certificate +
-                    ". Accept it only if you know it is your server's.";
+        e.message = TranslateFormat(
+            "The certificate of %host% is not trusted (%why%). Its SHA-256 "
+            "fingerprint is %fingerprint%. Accept it only if you know it "
+            "is your server's.",
+            {{"host", host}, {"why", r.failureText}, {"fingerprint", r.certificate}});
         return e;
     case HttpFailure::Tls:
         e.kind = SyncError::Tls;
-        e.message = "A secure connection to " + host + " failed (" + r.failureText + ").";
+        e.message = TranslateFormat("A secure connection to %host% failed (%why%).",
+                                    {{"host", host}, {"why", r.failureText}});
         return e;
     case HttpFailure::TooLarge:
         e.kind = SyncError::Nonsense;
-        e.message = "The server " + host + " sent more than " +
-                    std::to_string(request.limit >> 20) + " MiB in answer to " + request.method +
-                    ", more than any address book needs, so the sync was stopped.";
+        e.message = TranslateFormat("The server %host% sent more than %size% MiB in answer to "
+                                    "%method%, more than any address book needs, so the sync was "
+                                    "stopped.",
+                                    {{"host", host},
+                                     {"size", std::to_string(request.limit >> 20)},
+                                     {"method", request.method}});
         return e;
     case HttpFailure::NotSent:
         e.kind = SyncError::Refused;
-        e.message = "The request was not sent: " + r.failureText + ".";
+        e.message = TranslateFormat("The request was not sent: %why%.", {{"why", r.failureText}});
         return e;
     case HttpFailure::Other:
         e.kind = SyncError::Unreachable;
-        e.message = "The request to " + host + " failed (" + r.failureText + ").";
+        e.message = TranslateFormat("The request to %host% failed (%why%).",
+                                    {{"host", host}, {"why", r.failureText}});
         return e;
     case HttpFailure::None:
         break;
     }
     if (r.status == 401) {
         e.kind = SyncError::Auth;
-        e.message = "The server " + host + " refused the user name or password";
         std::string offered = DescribeSchemes(ParseChallenges(Challenges(r)));
-        e.message += offered.empty() ? "." : " (it asks for " + offered + ").";
+        e.message = offered.empty()
+                        ? TranslateFormat("The server %host% refused the user name or password.",
+                                          {{"host", host}})
+                        : TranslateFormat("The server %host% refused the user name or password "
+                                          "(it asks for %schemes%).",
+                                          {{"host", host}, {"schemes", offered}});
     } else if (r.status == 403) {
         e.kind = SyncError::Refused;
-        e.message = "The server " + host + " does not allow this (" + request.method + " " +
-                    request.url + " answered 403 Forbidden).";
+        e.message =
+            TranslateFormat("The server %host% does not allow this (%method% %url% "
+                            "answered 403 Forbidden).",
+                            {{"host", host}, {"method", request.method}, {"url", request.url}});
     } else if (r.status == 404) {
         e.kind = SyncError::Refused;
-        e.message = "Nothing was found at " + request.url + ".";
+        e.message = TranslateFormat("Nothing was found at %url%.", {{"url", request.url}});
     } else if (r.status >= 500) {
         e.kind = SyncError::Server;
-        e.message = "The server " + host + " reported an error (" + std::to_string(r.status) +
-                    ") to " + request.method + ".";
+        e.message = TranslateFormat(
+            "The server %host% reported an error (%status%) to %method%.",
+            {{"host", host}, {"status", std::to_string(r.status)}, {"method", request.method}});
     } else {
         e.kind = SyncError::Nonsense;
-        e.message = "The server " + host + " answered " + std::to_string(r.status) + " to " +
-                    request.method + " " + request.url + ".";
+        e.message = TranslateFormat("The server %host% answered %status% to %method% %url%.",
+                                    {{"host", host},
+                                     {"status", std::to_string(r.status)},
+                                     {"method", request.method},
+                                     {"url", request.url}});
     }
     return e;
+}
+
+std::string ReportAnswered(int status) {
+    return TranslateFormat("the report answered %status%", {{"status", std::to_string(status)}});
 }
 
 SyncError Nonsense(const HttpRequest& request, const std::string& why) {
     SyncError e;
     e.kind = SyncError::Nonsense;
-    e.message =
-        "The server " + HostOf(request.url) + " gave an answer that is not CardDAV (" + why + ").";
+    e.message = TranslateFormat("The server %host% gave an answer that is not CardDAV (%why%).",
+                                {{"host", HostOf(request.url)}, {"why", why}});
     return e;
 }
 
@@ -155,9 +181,10 @@ HttpResponse DavSession::Send(HttpRequest request) {
         HttpResponse refused;
         refused.failure = HttpFailure::NotSent;
         refused.failureText = url && !url->KeepsSecrets()
-                                  ? std::string(kPlainHttp)
-                                  : "the password goes only to " + credentials.Origin() +
-                                        ", where this account was set up";
+                                  ? std::string(TRANSLATE(kPlainHttp))
+                                  : TranslateFormat("the password goes only to %origin%, where "
+                                                    "this account was set up",
+                                                    {{"origin", credentials.Origin()}});
         return refused;
     }
     if (!request.body.empty()) {
@@ -192,9 +219,9 @@ HttpResponse DavSession::Send(HttpRequest request) {
 
 HttpResponse DavSession::SendAuthorized(HttpRequest request, const Url& url) {
     if (auth.scheme == AuthScheme::Basic)
-        request.headers.emplace_back("Authorization", credentials.Basic());
+        request.headers.emplace_back(NOT_TRANSLATED("Authorization"), credentials.Basic());
     else if (auth.scheme == AuthScheme::Digest && auth.digest)
-        request.headers.emplace_back("Authorization",
+        request.headers.emplace_back(NOT_TRANSLATED("Authorization"),
                                      credentials.Digest(*auth.digest, request.method, url.path,
                                                         auth.cnonce, ++auth.nonceCount));
     requests++;
@@ -219,10 +246,11 @@ HttpResponse DavSession::SendFollowing(HttpRequest request, Url& finalUrl) {
             // place it names is never taken as the address book.
             HttpResponse refused;
             refused.failure = HttpFailure::NotSent;
-            refused.failureText = "the server " + from->host + " sent it on to " + to->Origin() +
-                                  ", and the password goes only to " + credentials.Origin() +
-                                  " (give that address yourself if it is your server)";
-            if (!to->KeepsSecrets()) refused.failureText = kPlainHttp;
+            refused.failureText = TranslateFormat(
+                "the server %host% sent it on to %to%, and the password goes only to %origin% "
+                "(give that address yourself if it is your server)",
+                {{"host", from->host}, {"to", to->Origin()}, {"origin", credentials.Origin()}});
+            if (!to->KeepsSecrets()) refused.failureText = TRANSLATE(kPlainHttp);
             finalUrl = *from;
             return refused;
         }
@@ -232,7 +260,8 @@ HttpResponse DavSession::SendFollowing(HttpRequest request, Url& finalUrl) {
 
 bool DavSession::Propfind(Url& url, int depth, const std::string& body, Multistatus& out,
                           SyncError& error, bool follow) {
-    HttpRequest request{"PROPFIND", url.ToString(), {{"Depth", std::to_string(depth)}}, body};
+    HttpRequest request{
+        "PROPFIND", url.ToString(), {{NOT_TRANSLATED("Depth"), std::to_string(depth)}}, body};
     if (depth > 0) request.limit = kListingLimit;
     Url at = url;
     HttpResponse r = follow ? SendFollowing(request, at) : Send(request);
@@ -242,7 +271,8 @@ bool DavSession::Propfind(Url& url, int depth, const std::string& body, Multista
         return false;
     }
     if (r.status != 207) {
-        error = Nonsense(request, "PROPFIND answered " + std::to_string(r.status));
+        error = Nonsense(request, TranslateFormat("PROPFIND answered %status%",
+                                                  {{"status", std::to_string(r.status)}}));
         return false;
     }
     std::string why;
@@ -261,11 +291,15 @@ bool DavSession::Discover(const std::string& given, std::vector<AddressBook>& bo
     books.clear();
     auto start = Url::Parse(given);
     if (!start) {
-        error = {SyncError::Local, "\"" + given + "\" is not an http:// or https:// address."};
+        error = {
+            SyncError::Local,
+            TranslateFormat("\"%url%\" is not an http:// or https:// address.", {{"url", given}})};
         return false;
     }
     if (!start->KeepsSecrets()) {
-        error = {SyncError::Local, "\"" + given + "\" is plain http://: " + kPlainHttp + "."};
+        error = {SyncError::Local,
+                 TranslateFormat("\"%url%\" is plain http://: %why%.",
+                                 {{"url", given}, {"why", TRANSLATE(kPlainHttp)}})};
         return false;
     }
     credentials.Bind(*start);
@@ -289,7 +323,7 @@ bool DavSession::Discover(const std::string& given, std::vector<AddressBook>& bo
         Multistatus ms;
         if (!Propfind(at, 0, DavBody::PropfindDiscovery(), ms, error, true)) return false;
         if (ms.responses.empty()) {
-            error = Nonsense({"PROPFIND", at.ToString(), {}, {}}, "no properties");
+            error = Nonsense({"PROPFIND", at.ToString(), {}, {}}, TRANSLATE("no properties"));
             return false;
         }
         const DavResponse& self = ms.responses.front();
@@ -325,13 +359,13 @@ bool DavSession::Discover(const std::string& given, std::vector<AddressBook>& bo
             // An empty home set (a fresh account on many servers): make the address book.
             Url made = homeUrl;
             made.path += "contacts/";
-            HttpRequest mk{"MKCOL", made.ToString(), {}, DavBody::MkcolAddressBook("Contacts")};
+            HttpRequest mk{"MKCOL", made.ToString(), {}, DavBody::MkcolAddressBook(kNewBookName)};
             HttpResponse r = Send(mk);
             if (!r.Ok()) {
                 error = ErrorFor(r, mk);
                 return false;
             }
-            books.push_back({made, "Contacts", true});
+            books.push_back({made, kNewBookName, true});
             return true;
         }
         if (!self.principal.empty()) {
@@ -342,8 +376,10 @@ bool DavSession::Discover(const std::string& given, std::vector<AddressBook>& bo
         }
         break;
     }
-    error = {SyncError::Nonsense, "No CardDAV address book was found at " + given +
-                                      ". Give the address of the address book itself."};
+    error = {SyncError::Nonsense,
+             TranslateFormat("No CardDAV address book was found at %url%. Give "
+                             "the address of the address book itself.",
+                             {{"url", given}})};
     return false;
 }
 
@@ -359,8 +395,10 @@ bool DavSession::Discover(const std::string& given, Url& addressBook, SyncError&
 DavSession::Report DavSession::SyncCollection(const Url& book, const std::string& token,
                                               std::vector<Member>& members, std::string& newToken,
                                               SyncError& error) {
-    HttpRequest request{
-        "REPORT", book.ToString(), {{"Depth", "0"}}, DavBody::SyncCollection(token)};
+    HttpRequest request{"REPORT",
+                        book.ToString(),
+                        {{NOT_TRANSLATED("Depth"), "0"}},
+                        DavBody::SyncCollection(token)};
     request.limit = kListingLimit;
     HttpResponse r = Send(request);
     if (r.failure != HttpFailure::None || r.status == 401 || (r.status >= 500 && r.status != 501)) {
@@ -406,7 +444,8 @@ bool DavSession::ListEtags(const Url& book, std::vector<Member>& members, SyncEr
 }
 
 bool DavSession::QueryAll(const Url& book, std::vector<Card>& cards, SyncError& error) {
-    HttpRequest request{"REPORT", book.ToString(), {{"Depth", "1"}}, DavBody::QueryAll()};
+    HttpRequest request{
+        "REPORT", book.ToString(), {{NOT_TRANSLATED("Depth"), "1"}}, DavBody::QueryAll()};
     request.limit = kCardsLimit; // more (photos) fails, and multiget takes the cards in batches
     HttpResponse r = Send(request);
     if (!r.Ok()) {
@@ -416,8 +455,7 @@ bool DavSession::QueryAll(const Url& book, std::vector<Card>& cards, SyncError& 
     std::string why;
     auto ms = r.status == 207 ? ParseMultistatus(r.body, &why) : std::nullopt;
     if (!ms) {
-        error = Nonsense(request,
-                         r.status == 207 ? why : "the report answered " + std::to_string(r.status));
+        error = Nonsense(request, r.status == 207 ? why : ReportAnswered(r.status));
         return false;
     }
     std::string self = DecodePath(book.path);
@@ -438,7 +476,8 @@ bool DavSession::Multiget(const Url& book, const std::vector<std::string>& paths
     encoded.reserve(paths.size());
     for (const std::string& p : paths)
         encoded.push_back(EncodePath(p));
-    HttpRequest request{"REPORT", book.ToString(), {{"Depth", "1"}}, DavBody::Multiget(encoded)};
+    HttpRequest request{
+        "REPORT", book.ToString(), {{NOT_TRANSLATED("Depth"), "1"}}, DavBody::Multiget(encoded)};
     request.limit = kCardsLimit;
     HttpResponse r = Send(request);
     if (!r.Ok()) {
@@ -448,8 +487,7 @@ bool DavSession::Multiget(const Url& book, const std::vector<std::string>& paths
     std::string why;
     auto ms = r.status == 207 ? ParseMultistatus(r.body, &why) : std::nullopt;
     if (!ms) {
-        error = Nonsense(request,
-                         r.status == 207 ? why : "the report answered " + std::to_string(r.status));
+        error = Nonsense(request, r.status == 207 ? why : ReportAnswered(r.status));
         return false;
     }
     std::unordered_set<std::string> asked(paths.begin(), paths.end());
@@ -459,9 +497,11 @@ bool DavSession::Multiget(const Url& book, const std::vector<std::string>& paths
         Card c{MemberPath(book, d.href), d.etag, std::move(d.addressData), false};
         if (!asked.count(c.path) || !seen.insert(c.path).second) continue;
         if (c.vcard.size() > kCardLimit) {
-            error = Nonsense(request, "the card " + c.path + " is larger than " +
-                                          std::to_string(kCardLimit >> 20) +
-                                          " MiB, more than a contact of a phone book holds");
+            error = Nonsense(
+                request,
+                TranslateFormat("the card %path% is larger than %size% MiB, "
+                                "more than a contact of a phone book holds",
+                                {{"path", c.path}, {"size", std::to_string(kCardLimit >> 20)}}));
             return false;
         }
         c.missing = !d.hasAddressData || d.status == 404;

@@ -1,4 +1,5 @@
 #include "DavXml.h"
+#include "translate.h"
 
 #include <cstring>
 #include <expat.h>
@@ -88,7 +89,8 @@ struct Reader {
         Tag t = TagOf(name);
         if (open.empty()) {
             sawRoot = true;
-            if (t != Tag::Multistatus) return Fail("the answer is not a multistatus document");
+            if (t != Tag::Multistatus)
+                return Fail(TRANSLATE("the answer is not a multistatus document"));
         }
         open.push_back(t);
         text.clear();
@@ -202,24 +204,24 @@ void XMLCALL OnText(void* data, const XML_Char* s, int n) {
 }
 // A server has no business sending a document type; refusing it rules out entity tricks.
 void XMLCALL OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
-    static_cast<Reader*>(data)->Fail("the answer declares a document type");
+    static_cast<Reader*>(data)->Fail(TRANSLATE("the answer declares a document type"));
 }
 void XMLCALL OnEntity(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
                       const XML_Char*, const XML_Char*, const XML_Char*) {
-    static_cast<Reader*>(data)->Fail("the answer declares an entity");
+    static_cast<Reader*>(data)->Fail(TRANSLATE("the answer declares an entity"));
 }
 
 } // namespace
 
 std::optional<Multistatus> ParseMultistatus(std::string_view xml, std::string* error) {
     if (xml.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        if (error) *error = "the answer is empty";
+        if (error) *error = TRANSLATE("the answer is empty");
         return std::nullopt;
     }
     Reader reader;
     reader.parser = XML_ParserCreateNS(nullptr, '|');
     if (!reader.parser) {
-        if (error) *error = "out of memory";
+        if (error) *error = TRANSLATE("out of memory");
         return std::nullopt;
     }
     XML_SetUserData(reader.parser, &reader);
@@ -234,9 +236,10 @@ std::optional<Multistatus> ParseMultistatus(std::string_view xml, std::string* e
         bool last = n == xml.size();
         if (XML_Parse(reader.parser, xml.data(), static_cast<int>(n), last) != XML_STATUS_OK) {
             if (reader.error.empty()) {
-                reader.error = "the answer is not well-formed XML (line " +
-                               std::to_string(XML_GetCurrentLineNumber(reader.parser)) + ": " +
-                               XML_ErrorString(XML_GetErrorCode(reader.parser)) + ")";
+                reader.error = TranslateFormat(
+                    "the answer is not well-formed XML (line %line%: %why%)",
+                    {{"line", std::to_string(XML_GetCurrentLineNumber(reader.parser))},
+                     {"why", XML_ErrorString(XML_GetErrorCode(reader.parser))}});
             }
             break;
         }

@@ -1,4 +1,5 @@
 #include "Digest.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -60,11 +61,13 @@ std::vector<AuthChallenge> ParseChallenges(std::string_view h) {
     std::vector<AuthChallenge> out;
     size_t i = 0;
     auto skip = [&] {
-        while (i < h.size() && (IsSpace(h[i]) || h[i] == ',')) i++;
+        while (i < h.size() && (IsSpace(h[i]) || h[i] == ','))
+            i++;
     };
     auto token = [&] {
         size_t start = i;
-        while (i < h.size() && IsTokenChar(h[i])) i++;
+        while (i < h.size() && IsTokenChar(h[i]))
+            i++;
         return h.substr(start, i - start);
     };
     while (i < h.size()) {
@@ -72,29 +75,35 @@ std::vector<AuthChallenge> ParseChallenges(std::string_view h) {
         size_t start = i;
         std::string_view word = token();
         if (word.empty()) { // not a token: skip to the next separator
-            while (i < h.size() && h[i] != ',') i++;
+            while (i < h.size() && h[i] != ',')
+                i++;
             if (i == start) i++;
             continue;
         }
         size_t after = i;
-        while (i < h.size() && (h[i] == ' ' || h[i] == '\t')) i++;
+        while (i < h.size() && (h[i] == ' ' || h[i] == '\t'))
+            i++;
         bool isParam = i < h.size() && h[i] == '=';
         if (!isParam || out.empty()) {
             if (isParam) { // a parameter before any scheme
                 i = after;
-                while (i < h.size() && h[i] != ',') i++;
+                while (i < h.size() && h[i] != ',')
+                    i++;
                 continue;
             }
             if (out.size() == kMaxChallenges) break;
             out.push_back({std::string(word), {}});
             i = after;
             // A token68 (Basic's or Negotiate's data) may follow the scheme alone.
-            while (i < h.size() && (h[i] == ' ' || h[i] == '\t')) i++;
+            while (i < h.size() && (h[i] == ' ' || h[i] == '\t'))
+                i++;
             size_t t = i;
             std::string_view data = token();
             size_t end = i;
-            while (i < h.size() && h[i] == '=') i++;
-            while (i < h.size() && (h[i] == ' ' || h[i] == '\t')) i++;
+            while (i < h.size() && h[i] == '=')
+                i++;
+            while (i < h.size() && (h[i] == ' ' || h[i] == '\t'))
+                i++;
             if (!data.empty() && (i >= h.size() || h[i] == ',' || IsSpace(h[i])) &&
                 (end == i || h[end] == '='))
                 continue; // token68: nothing to keep
@@ -103,7 +112,8 @@ std::vector<AuthChallenge> ParseChallenges(std::string_view h) {
         }
         // name = token / quoted-string
         i++;
-        while (i < h.size() && (h[i] == ' ' || h[i] == '\t')) i++;
+        while (i < h.size() && (h[i] == ' ' || h[i] == '\t'))
+            i++;
         std::string value;
         if (i < h.size() && h[i] == '"') {
             for (i++; i < h.size() && h[i] != '"'; i++) {
@@ -171,12 +181,12 @@ std::string DigestAuthorization(const DigestChallenge& c, const std::string& use
     std::string ha2 = H(method + ":" + uri);
     char count[9];
     snprintf(count, sizeof count, "%08x", nc);
-    std::string response = c.qopAuth ? H(ha1 + ":" + c.nonce + ":" + count + ":" + cnonce +
-                                         ":auth:" + ha2)
-                                     : H(ha1 + ":" + c.nonce + ":" + ha2);
-    std::string out = "Digest username=" + Quoted(user) + ", realm=" + Quoted(c.realm) +
-                      ", uri=" + Quoted(uri) + ", algorithm=" + c.algorithm +
-                      ", nonce=" + Quoted(c.nonce);
+    std::string response =
+        c.qopAuth ? H(ha1 + ":" + c.nonce + ":" + count + ":" + cnonce + ":auth:" + ha2)
+                  : H(ha1 + ":" + c.nonce + ":" + ha2);
+    std::string out = NOT_TRANSLATED("Digest username=") + Quoted(user) +
+                      ", realm=" + Quoted(c.realm) + ", uri=" + Quoted(uri) +
+                      ", algorithm=" + c.algorithm + ", nonce=" + Quoted(c.nonce);
     if (c.qopAuth)
         out += ", nc=" + std::string(count) + ", cnonce=" + Quoted(cnonce) + ", qop=auth";
     out += ", response=" + Quoted(response);
@@ -189,7 +199,9 @@ std::string DescribeSchemes(const std::vector<AuthChallenge>& offered) {
     std::vector<std::string> algorithms;
     for (const AuthChallenge& c : offered) {
         std::string lower = Lower(c.scheme);
-        std::string name = lower == "digest" ? "Digest" : lower == "basic" ? "Basic" : c.scheme;
+        std::string name = lower == "digest"  ? NOT_TRANSLATED("Digest")
+                           : lower == "basic" ? NOT_TRANSLATED("Basic")
+                                              : c.scheme;
         if (name.size() > 40) name = name.substr(0, 40);
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
         if (lower == "digest") {
@@ -203,9 +215,9 @@ std::string DescribeSchemes(const std::vector<AuthChallenge>& offered) {
     }
     std::string out;
     for (size_t i = 0; i < names.size(); i++) {
-        if (i > 0) out += i + 1 == names.size() ? " or " : ", ";
+        if (i > 0) out += i + 1 == names.size() ? TRANSLATE(" or ") : ", ";
         out += names[i];
-        if (names[i] == "Digest" && !algorithms.empty()) {
+        if (names[i] == NOT_TRANSLATED("Digest") && !algorithms.empty()) {
             out += " (";
             for (size_t k = 0; k < algorithms.size(); k++)
                 out += (k ? ", " : "") + algorithms[k];

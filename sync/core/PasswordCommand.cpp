@@ -1,4 +1,5 @@
 #include "PasswordCommand.h"
+#include "translate.h"
 
 #include <cerrno>
 #include <csignal>
@@ -25,7 +26,7 @@ bool RunPasswordCommand(const std::string& command, std::string& password, std::
                         int timeoutSeconds) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) {
-        error = "the password command could not be started";
+        error = TRANSLATE("the password command could not be started");
         return false;
     }
     posix_spawn_file_actions_t actions;
@@ -39,7 +40,7 @@ bool RunPasswordCommand(const std::string& command, std::string& password, std::
     close(out[1]);
     if (rc != 0) {
         close(out[0]);
-        error = "the password command could not be started";
+        error = TRANSLATE("the password command could not be started");
         return false;
     }
     std::string output;
@@ -70,22 +71,22 @@ bool RunPasswordCommand(const std::string& command, std::string& password, std::
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (timedOut) {
-        error = "the password command did not finish within " + std::to_string(timeoutSeconds) +
-                " seconds";
+        error = TranslateFormat("the password command did not finish within %seconds% seconds",
+                                {{"seconds", std::to_string(timeoutSeconds)}});
         return false;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        error = "the password command failed (" +
-                (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                   : std::string("killed by a signal")) +
-                ")";
+        error = WIFEXITED(status)
+                    ? TranslateFormat("the password command failed (exit status %status%)",
+                                      {{"status", std::to_string(WEXITSTATUS(status))}})
+                    : TRANSLATE("the password command failed (killed by a signal)");
         return false;
     }
     size_t end = output.find('\n');
     password = output.substr(0, end);
     if (!password.empty() && password.back() == '\r') password.pop_back();
     if (password.empty()) {
-        error = "the password command printed no password";
+        error = TRANSLATE("the password command printed no password");
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "outside_file.h"
 #include "path_text.h"
 #include "safe_replace.h"
+#include "translate.h"
 #include "user_folders.h"
 
 #include <charconv>
@@ -41,7 +42,9 @@ bool ReadEntries(std::vector<Entry>& entries, std::string* error) {
     std::string path = SyncAccounts::FilePath(), bytes, why;
     if (!PathExists(path)) return true;
     if (!ReadOutsideFile(path.c_str(), kAccountsLimit, bytes, &why)) {
-        if (error) *error = "the sync accounts file " + path + " cannot be read (" + why + ")";
+        if (error)
+            *error = TranslateFormat("the sync accounts file %file% cannot be read (%why%)",
+                                     {{"file", path}, {"why", why}});
         return false;
     }
     std::string_view rest(bytes), key;
@@ -49,7 +52,8 @@ bool ReadEntries(std::vector<Entry>& entries, std::string* error) {
     Entry* entry = nullptr;
     bool first = true;
     auto fail = [&] {
-        if (error) *error = "the sync accounts file " + path + " is damaged";
+        if (error)
+            *error = TranslateFormat("the sync accounts file %file% is damaged", {{"file", path}});
         return false;
     };
     while (!rest.empty()) {
@@ -129,7 +133,9 @@ bool WriteEntries(const std::vector<Entry>& entries, std::string* error) {
         }
     });
     if (r == ReplaceResult::Written) return true;
-    if (error) *error = "the sync accounts file " + path + " could not be written";
+    if (error)
+        *error =
+            TranslateFormat("the sync accounts file %file% could not be written", {{"file", path}});
     return false;
 }
 

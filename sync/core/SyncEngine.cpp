@@ -1,4 +1,5 @@
 #include "SyncEngine.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,8 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-const char* const kConflictNote =
-    "Conflict copy: this contact was changed here while the server's copy changed too.";
+const char* const kConflictNote = TRANSLATE_MARK(
+    "Conflict copy: this contact was changed here while the server's copy changed too.");
 
 namespace {
 
@@ -58,7 +59,8 @@ std::string RandomSuffix() {
 
 SyncContact ConflictCopy(const SyncContact& local) {
     SyncContact copy = local;
-    copy.note = copy.note.empty() ? kConflictNote : copy.note + "\n" + kConflictNote;
+    std::string note = TRANSLATE_NOCOLLECT(kConflictNote);
+    copy.note = copy.note.empty() ? note : copy.note + "\n" + note;
     return copy;
 }
 
@@ -72,8 +74,9 @@ public:
         out.state = old;
         auto bookUrl = Url::Parse(old.addressBook);
         if (!bookUrl) {
-            out.error = {SyncError::Local, "The address book of this account is not known yet: "
-                                           "set the account up again."};
+            out.error = {SyncError::Local,
+                         TRANSLATE("The address book of this account is not known "
+                                   "yet: set the account up again.")};
             return std::move(out);
         }
         url = *bookUrl;
@@ -174,7 +177,7 @@ private:
     }
 
     bool FindServerChanges() {
-        Say("Looking for changes on the server");
+        Say(TRANSLATE("Looking for changes on the server"));
         std::vector<DavSession::Member> members;
         if (!old.syncToken.empty()) {
             SyncError e;
@@ -243,7 +246,7 @@ private:
         bool most = total > batch && total * 2 >= members;
         if (most) batch = std::min(batch, kProbe);
         while (at < total) {
-            Say("Fetching contacts", int(at), int(total));
+            Say(TRANSLATE("Fetching contacts"), int(at), int(total));
             size_t n = std::min(batch, total - at);
             std::vector<std::string> part(paths.begin() + at, paths.begin() + at + n);
             std::vector<DavSession::Card> cards;
@@ -282,7 +285,7 @@ private:
     // that refuses it, or stays silent over it, gives the cards by multiget instead; rest is
     // what the query did not bring.
     bool FetchAll(const std::vector<std::string>& wanted, std::vector<std::string>& rest) {
-        Say("Fetching contacts", 0, int(wanted.size()));
+        Say(TRANSLATE("Fetching contacts"), 0, int(wanted.size()));
         std::vector<DavSession::Card> cards;
         SyncError e;
         if (!dav.QueryAll(url, cards, e)) {
@@ -458,19 +461,19 @@ private:
             return out.summary.toPush = int(updates.size() + deletes.size() + toCreate.size());
         };
         for (Entry* e : updates) {
-            Say("Sending changes", count, total());
+            Say(TRANSLATE("Sending changes"), count, total());
             if (!PushUpdate(*e)) return false;
             count++;
         }
         for (Entry* e : deletes) {
-            Say("Sending changes", count, total());
+            Say(TRANSLATE("Sending changes"), count, total());
             if (!PushDelete(*e)) return false;
             count++;
         }
         // Creations last: a failed condition above can add conflict copies.
         std::unordered_map<std::string, int> occurrences;
         for (size_t i = 0; i < toCreate.size(); i++) {
-            Say("Sending changes", count, total());
+            Say(TRANSLATE("Sending changes"), count, total());
             if (!PushCreate(toCreate[i], occurrences[toCreate[i].Key()]++)) return false;
             count++;
         }
@@ -593,8 +596,9 @@ private:
             }
             uid = UidFor(c, occurrence) + "-" + RandomSuffix();
         }
-        return Fail(
-            {SyncError::Nonsense, "The server refuses every new card for \"" + c.name + "\"."});
+        return Fail({SyncError::Nonsense,
+                     TranslateFormat("The server refuses every new card for \"%name%\".",
+                                     {{"name", c.name}})});
     }
 
     void Finish() {

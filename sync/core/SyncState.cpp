@@ -3,6 +3,7 @@
 #include "KeyValueText.h"
 #include "outside_file.h"
 #include "safe_replace.h"
+#include "translate.h"
 
 #include <charconv>
 #include <string_view>
@@ -22,7 +23,7 @@ std::string SyncState::PathFor(const std::string& book) {
 bool SyncState::Load(const std::string& path, std::string* error) {
     std::string bytes;
     if (!ReadOutsideFile(path.c_str(), kPhoneBookLimit, bytes)) {
-        if (error) *error = "there is no sync state beside this phone book";
+        if (error) *error = TRANSLATE("there is no sync state beside this phone book");
         return false;
     }
     SyncState s;
@@ -32,8 +33,9 @@ bool SyncState::Load(const std::string& path, std::string* error) {
     std::string value;
     auto fail = [&](const char* why) {
         if (error)
-            *error =
-                "the sync state file is damaged (line " + std::to_string(lineNo) + ": " + why + ")";
+            *error = TranslateFormat(
+                "the sync state file is damaged (line %line%: %why%)",
+                {{"line", std::to_string(lineNo)}, {"why", TRANSLATE_NOCOLLECT(why)}});
         return false;
     };
     std::string_view key;
@@ -41,16 +43,16 @@ bool SyncState::Load(const std::string& path, std::string* error) {
         std::string_view line = NextLine(rest);
         lineNo++;
         if (lineNo == 1) {
-            if (line != kMagic) return fail("not a sync state file");
+            if (line != kMagic) return fail(TRANSLATE_MARK("not a sync state file"));
             continue;
         }
-        if (!SplitLine(line, key, value)) return fail("bad escape");
+        if (!SplitLine(line, key, value)) return fail(TRANSLATE_MARK("bad escape"));
         if (key == "card") {
-            if (card) return fail("card inside a card");
+            if (card) return fail(TRANSLATE_MARK("card inside a card"));
             card = &s.cards.emplace_back();
         } else if (key == "end") {
-            if (!card) return fail("end outside a card");
-            if (card->href.empty()) return fail("card without href");
+            if (!card) return fail(TRANSLATE_MARK("end outside a card"));
+            if (card->href.empty()) return fail(TRANSLATE_MARK("card without href"));
             card = nullptr;
         } else if (card) {
             if (key == "href")
@@ -64,7 +66,7 @@ bool SyncState::Load(const std::string& path, std::string* error) {
             else if (key == "tel")
                 card->contact.tel = value;
             else if (key == "location") {
-                if (value.size() != 1) return fail("bad location");
+                if (value.size() != 1) return fail(TRANSLATE_MARK("bad location"));
                 card->contact.location = value[0];
             } else if (key == "note")
                 card->contact.note = value;
@@ -84,7 +86,7 @@ bool SyncState::Load(const std::string& path, std::string* error) {
         else if (key == "interval") {
             int n = 0;
             auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-            if (ec != std::errc() || n < 0) return fail("bad interval");
+            if (ec != std::errc() || n < 0) return fail(TRANSLATE_MARK("bad interval"));
             s.earlier.intervalMinutes = n;
         } else if (key == "addressbook")
             s.addressBook = value;
@@ -93,8 +95,8 @@ bool SyncState::Load(const std::string& path, std::string* error) {
         else if (key == "no-sync-collection")
             s.noSyncCollection = true;
     }
-    if (lineNo == 0) return fail("empty");
-    if (card) return fail("the last card is cut short");
+    if (lineNo == 0) return fail(TRANSLATE_MARK("empty"));
+    if (card) return fail(TRANSLATE_MARK("the last card is cut short"));
     if (!s.earlier.server.empty()) s.earlier.addressBook = s.addressBook;
     *this = std::move(s);
     return true;
@@ -122,6 +124,8 @@ bool SyncState::Save(const std::string& path, std::string* error) const {
         }
     });
     if (r == ReplaceResult::Written) return true;
-    if (error) *error = "the sync state file " + path + " could not be written";
+    if (error)
+        *error =
+            TranslateFormat("the sync state file %file% could not be written", {{"file", path}});
     return false;
 }

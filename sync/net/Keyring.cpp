@@ -1,28 +1,30 @@
 #include "Keyring.h"
 
 #include "HttpClients.h"
+#include "translate.h"
 
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
 namespace {
 
-constexpr const char* kService = "Vindara CardDAV";
+constexpr const char* kService = NOT_TRANSLATED("Vindara CardDAV"); // the keyring's entry
 
 std::string Explain(QKeychain::Error e, const QString& text) {
     switch (e) {
     case QKeychain::EntryNotFound:
-        return "the keyring holds no password for this account";
+        return TRANSLATE("the keyring holds no password for this account");
     case QKeychain::NoBackendAvailable:
-        return "no keyring is available (no Secret Service is running); use a password "
-               "command instead";
+        return TRANSLATE("no keyring is available (no Secret Service is running); use a password "
+                         "command instead");
     case QKeychain::AccessDenied:
     case QKeychain::AccessDeniedByUser:
-        return "the keyring refused access (" + text.toStdString() + ")";
+        return TranslateFormat("the keyring refused access (%why%)", {{"why", text.toStdString()}});
     default:
         // Without a session bus or a Secret Service, the library says no more than this.
-        return "no keyring could be reached (" + text.toStdString() +
-               "); give a password command instead";
+        return TranslateFormat(
+            "no keyring could be reached (%why%); give a password command instead",
+            {{"why", text.toStdString()}});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "HttpClients.h"
+#include "translate.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -132,7 +133,7 @@ public:
             response.failure = HttpFailure::TooLarge;
         } else if (silent) {
             response.failure = HttpFailure::Timeout;
-            response.failureText = "the server stopped answering";
+            response.failureText = TRANSLATE("the server stopped answering");
         } else if (status.isValid()) {
             response.status = status.toInt();
             for (const auto& [name, value] : reply->rawHeaderPairs())

@@ -1,6 +1,7 @@
 #include "SyncService.h"
 
 #include "phonebook_file.h"
+#include "translate.h"
 
 #include "AddressBookChoice.h"
 #include "BookContacts.h"
@@ -22,7 +23,9 @@ namespace {
 SyncResult Failed(SyncError error, bool setUp = false, const SyncSummary& progress = {}) {
     SyncResult r;
     r.error = std::move(error);
-    r.message = FailureMessage(r.error, progress, setUp ? "Sync set-up failed" : "Sync failed");
+    r.message = FailureMessage(r.error, progress,
+                               setUp ? TRANSLATE_MARK("Sync set-up failed")
+                                     : TRANSLATE_MARK("Sync failed"));
     return r;
 }
 
@@ -83,11 +86,20 @@ void KeepAuthentication(const std::string& user, const Url& origin,
     kept = authentication;
 }
 
+std::string PasswordUnread(const std::string& why) {
+    return TranslateFormat("The password could not be read: %why%.", {{"why", why}});
+}
+
 std::string Describe(const SyncAccount& a) {
     std::string text =
-        "server " + a.server + ", address book " + a.addressBook + ", user " + a.user;
-    if (!a.passwordCommand.empty()) text += ", password command \"" + a.passwordCommand + "\"";
-    if (!a.certificate.empty()) text += ", accepted certificate " + a.certificate;
+        TranslateFormat("server %server%, address book %book%, user %user%",
+                        {{"server", a.server}, {"book", a.addressBook}, {"user", a.user}});
+    if (!a.passwordCommand.empty())
+        text +=
+            TranslateFormat(", password command \"%command%\"", {{"command", a.passwordCommand}});
+    if (!a.certificate.empty())
+        text += TranslateFormat(", accepted certificate %fingerprint%",
+                                {{"fingerprint", a.certificate}});
     return text;
 }
 
@@ -95,17 +107,21 @@ std::string Describe(const SyncAccount& a) {
 
 std::string FailureMessage(const SyncError& error, const SyncSummary& progress,
                            const char* prefix) {
-    return prefix + (": " + error.message) + " " + progress.StoppedText();
+    return TranslateFormat("%what%: %why%",
+                           {{"what", TRANSLATE_NOCOLLECT(prefix)}, {"why", error.message}}) +
+           " " + progress.StoppedText();
 }
 
 SyncResult SetUpSync(const SyncSetup& setup) {
-    if (setup.user.empty()) return Failed(SyncError::Local, "A user name is needed.", true);
+    if (setup.user.empty())
+        return Failed(SyncError::Local, TRANSLATE("A user name is needed."), true);
     std::string password = setup.password, error;
     if (!setup.passwordCommand.empty()) {
         if (!RunPasswordCommand(setup.passwordCommand, password, error))
-            return Failed(SyncError::Local, "The password could not be read: " + error + ".", true);
+            return Failed(SyncError::Local, PasswordUnread(error), true);
     } else if (password.empty()) {
-        return Failed(SyncError::Local, "A password or a password command is needed.", true);
+        return Failed(SyncError::Local, TRANSLATE("A password or a password command is needed."),
+                      true);
     }
     auto given = Url::Parse(setup.server);
     std::string certificateHost = given ? given->host : std::string();
@@ -147,20 +163,25 @@ SyncResult SetUpSync(const SyncSetup& setup) {
     state.addressBook = book.ToString();
     if (setup.passwordCommand.empty() &&
         !KeyringWrite(KeyringKey(setup.user, book), password, error))
-        return Failed(SyncError::Local, "The password could not be kept: " + error + ".", true);
+        return Failed(SyncError::Local,
+                      TranslateFormat("The password could not be kept: %why%.", {{"why", error}}),
+                      true);
     // A new machine starts from an empty phone book, typed as one.
     if (!PathExists(setup.book)) {
         Data empty;
         if (!empty.Save(setup.book.c_str()))
-            return Failed(SyncError::Local, setup.book + " could not be created.", true);
-        static const char kType[] = "text/Vindara";
+            return Failed(SyncError::Local,
+                          TranslateFormat("%book% could not be created.", {{"book", setup.book}}),
+                          true);
+        static const char kType[] = NOT_TRANSLATED("text/Vindara");
         setxattr(setup.book.c_str(), "user.mime_type", kType, sizeof kType - 1, 0);
     }
     if (!SyncAccounts::Keep(setup.book, account, &error) || !state.Save(statePath, &error))
         return Failed(SyncError::Local, error + ".", true);
     SyncResult r;
     r.ok = true;
-    r.message = "Sync is set up with the address book " + book.ToString() + ".";
+    r.message = TranslateFormat("Sync is set up with the address book %book%.",
+                                {{"book", book.ToString()}});
     r.books = std::move(books);
     r.chosen = chosen;
     return r;
@@ -177,25 +198,27 @@ BookSync LoadBookSync(const std::string& book) {
             if (!EarlierIsOwn(statePath, beside.earlier)) {
                 out.earlier = true;
                 out.account = beside.earlier;
-                out.error = "the sync state beside it names an account of an earlier version (" +
-                            Describe(beside.earlier) +
-                            "), which is used only once you agree: set the account up again, "
-                            "or keep it in File > Sync";
+                out.error = TranslateFormat(
+                    "the sync state beside it names an account of an earlier version (%account%), "
+                    "which is used only once you agree: set the account up again, or keep it in "
+                    "File > Sync",
+                    {{"account", Describe(beside.earlier)}});
                 return out;
             }
             if (!AdoptEarlierAccount(book, beside.earlier, out.error)) return out;
             return LoadBookSync(book);
         }
-        out.error = "no sync account is set up for this phone book on this computer";
+        out.error = TRANSLATE("no sync account is set up for this phone book on this computer");
         return out;
     }
     if (hasState && !out.state.Load(statePath, &out.error)) return out;
     if (!out.state.addressBook.empty() && out.state.addressBook != out.account.addressBook) {
-        out.notice = "The sync state beside " + book + " belongs to another address book (" +
-                     out.state.addressBook +
-                     "), so it was set aside: this sync matches the "
-                     "contacts with " +
-                     out.account.addressBook + " anew.";
+        out.notice = TranslateFormat("The sync state beside %book% belongs to another address book "
+                                     "(%other%), so it was set aside: this sync matches the "
+                                     "contacts with %addressbook% anew.",
+                                     {{"book", book},
+                                      {"other", out.state.addressBook},
+                                      {"addressbook", out.account.addressBook}});
         out.state = SyncState{};
     }
     out.state.addressBook = out.account.addressBook;
@@ -206,7 +229,7 @@ BookSync LoadBookSync(const std::string& book) {
 bool AdoptEarlierAccount(const std::string& book, const SyncAccount& earlier, std::string& error) {
     auto addressBook = Url::Parse(earlier.addressBook);
     if (!addressBook || !addressBook->KeepsSecrets()) {
-        error = "the earlier account names no address book it may send a password to";
+        error = TRANSLATE("the earlier account names no address book it may send a password to");
         return false;
     }
     SyncAccount account = earlier;
@@ -230,14 +253,15 @@ SyncOutcome SyncContacts(const SyncAccount& account, const SyncState& state,
     auto addressBook = Url::Parse(account.addressBook);
     if (!addressBook) {
         out.error = {SyncError::Local,
-                     "The address book of this account is not known: set the account up again.",
+                     TRANSLATE("The address book of this account is not known: set the account up "
+                               "again."),
                      {},
                      {}};
         return out;
     }
     std::string password, error;
     if (!PasswordOf(account, *addressBook, password, error)) {
-        out.error = {SyncError::Local, "The password could not be read: " + error + ".", {}, {}};
+        out.error = {SyncError::Local, PasswordUnread(error), {}, {}};
         return out;
     }
     std::unique_ptr<HttpClient> own;
@@ -260,10 +284,13 @@ SyncOutcome SyncContacts(const SyncAccount& account, const SyncState& state,
 SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress, HttpClient* http,
                         int timeoutSeconds) {
     BookSync start = LoadBookSync(book);
-    if (!start.ok) return Failed(SyncError::Local, "Sync of " + book + ": " + start.error + ".");
+    if (!start.ok)
+        return Failed(SyncError::Local, TranslateFormat("Sync of %book%: %why%.",
+                                                        {{"book", book}, {"why", start.error}}));
     Data data;
     if (!data.Load(book.c_str()))
-        return Failed(SyncError::Local, book + " could not be read as a phone book.");
+        return Failed(SyncError::Local, TranslateFormat("%book% could not be read as a phone book.",
+                                                        {{"book", book}}));
     std::vector<SyncContact> contacts = ContactsOf(data);
     SyncOutcome out =
         SyncContacts(start.account, start.state, contacts, progress, http, timeoutSeconds);
@@ -271,8 +298,11 @@ SyncResult SyncBookFile(const std::string& book, const SyncProgress& progress, H
     // A program that saved the book meanwhile keeps its change: the next sync sends it.
     StoredOutcome stored = StoreOutcome(data, book, out, contacts, false, start.account);
     if (stored.result == StoredOutcome::BookNotSaved)
-        return Failed(SyncError::Local, book + " could not be written" +
-                                            (stored.why.empty() ? "" : ": " + stored.why) + ".");
+        return Failed(SyncError::Local,
+                      stored.why.empty()
+                          ? TranslateFormat("%book% could not be written.", {{"book", book}})
+                          : TranslateFormat("%book% could not be written: %why%.",
+                                            {{"book", book}, {"why", stored.why}}));
     if (stored.result != StoredOutcome::Stored) return Failed(SyncError::Local, stored.why + ".");
     SyncResult r;
     r.ok = true;

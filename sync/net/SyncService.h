@@ -7,6 +7,7 @@
 #include "SyncContact.h"
 #include "SyncEngine.h"
 #include "SyncState.h"
+#include "translate.h"
 
 #include <string>
 #include <vector>
@@ -45,9 +46,9 @@ struct SyncResult {
 };
 
 // Finds the address books (a first request that also checks the password), takes the one the
-// setup names (see SyncSetup::addressBook; several and none chosen fail with the list), and keeps the
-// account in the user's files. Nothing is written when any step fails. A different address
-// book than before starts the sync over; the same one keeps the state of the last sync.
+// setup names (see SyncSetup::addressBook; several and none chosen fail with the list), and keeps
+// the account in the user's files. Nothing is written when any step fails. A different address book
+// than before starts the sync over; the same one keeps the state of the last sync.
 SyncResult SetUpSync(const SyncSetup& setup);
 
 // What the sync of a phone book starts from: its account, from the user's files, and the state
@@ -89,4 +90,4 @@ SyncOutcome SyncContacts(const SyncAccount& account, const SyncState& state,
 
 // The text for a failed outcome, after prefix (what failed), with how far the sync got.
 std::string FailureMessage(const SyncError& error, const SyncSummary& progress = {},
-                           const char* prefix = "Sync failed");
+                           const char* prefix = TRANSLATE_MARK("Sync failed"));

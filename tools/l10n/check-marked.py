@@ -23,7 +23,7 @@ NAMES = {
     ("BPictureButton", 1), ("BBox", 1), ("ContactForm", 1), ("AddTextField", 2), ("AddButton", 2),
     ("AddField", 2), ("spawn_thread", 1), ("BLooper", 0), ("BHandler", 0), ("setObjectName", 0),
     ("setProperty", 0), ("property", 0), ("createMethodCall", 2), ("createMethodCall", 3),
-    ("connect", 2), ("connect", 3),
+    ("connect", 2), ("connect", 3), ("static_assert", 1),
 }
 # Calls whose first argument names a field of a message or an attribute.
 FIELD_CALLS = re.compile(
@@ -35,22 +35,24 @@ FIELD_CALLS = re.compile(
 def reads_like_text(text):
     if not re.search(r"[A-Za-z]", text) or text.startswith(("/", ".", "-", "%")):
         return False
+    if text.startswith("<") and text.rstrip().endswith(">"):  # markup: an XML request's body
+        return False
     if re.search(r"[A-Za-z']{2,}[ \n]+\(?[A-Za-z]", text):  # two words
         return True
     if re.fullmatch(r"[A-Z][a-z]+[.!?]?", text):  # a capitalised word: "Save", "Ready."
         return True
+    # A label: "Name:", "Phone Number :"; a protocol's word ("tel:", "UID:") is none.
     return bool(re.search(r"[A-Za-z].*(:|\?|!|\.\.\.)\s*$", text)) and " " in text.strip() or \
-        bool(re.fullmatch(r"[A-Za-z ]+ ?:", text))
+        bool(re.fullmatch(r"[A-Z][a-z]+( [A-Za-z]+)* ?:", text))
 
 
 def unmarked(root):
     faults = []
     for path in sources.source_files(root):
         for literal in sources.literals(path):
-            if literal.call in sources.MARKS | sources.COMMENTED or \
-                    literal.call == sources.NOT_A_TEXT:
+            if literal.call in sources.MARKS | sources.COMMENTED | sources.NOT_A_TEXT:
                 continue
-            if literal.call == sources.FORMAT and literal.argument == 0:
+            if literal.argument in sources.FORMATS.get(literal.call, ()):
                 continue
             if (literal.call, literal.argument) in NAMES:
                 continue
@@ -74,7 +76,10 @@ Every text a person sees is marked for translation (platform/locale/Catalog.h):
   B_TRANSLATE("Save")             where the text is used;
   B_TRANSLATE_MARK("Save")        in a table of texts, shown with B_TRANSLATE_NOCOLLECT(field);
   BTranslateFormat("Note for %name%", "name", value)   for a text that holds a value;
-  B_NOT_TRANSLATED("Skins")       for a literal that is no text (a file's name, a protocol's word).
+  B_NOT_TRANSLATED("Skins")       for a literal that is no text (a file's name, a protocol's word);
+in data/ and sync/, which see no platform/locale, the same with data/translate.h: TRANSLATE,
+  TRANSLATE_MARK, TranslateFormat, TranslateCount(n, "%count% card", "%count% cards") and
+  NOT_TRANSLATED.
 Then run tools/l10n/collect.py, which adds the new texts to resources/translations/*.ts, and give
 them their German and French translations there (Qt Linguist, or by hand: each <message>'s
 <translation>, without type="unfinished").""")

@@ -6,17 +6,16 @@ text a person sees is marked for translation (check-marked.py)."""
 import os
 import re
 
-# The folders whose texts a person sees; data/ and sync/core hold no text of the interface
-# (their errors reach a person through the layers above, which say what failed).
-FOLDERS = ["app", "ui", "base", "dial", "platform"]
-# The command line and the sync set-up's messages speak English for now.
-LEFT_IN_ENGLISH = ["app/commandline.cpp", "app/headless.cpp", "app/sync_commands.cpp"]
+# Every folder of the program. data/ and sync/ mark their texts with data/translate.h, the
+# others with platform/locale/Catalog.h.
+FOLDERS = ["app", "ui", "base", "dial", "platform", "data", "sync", "paths"]
 # What marks a literal as a text to translate, and what marks it as none.
-MARKS = {"B_TRANSLATE", "B_TRANSLATE_MARK"}
+MARKS = {"B_TRANSLATE", "B_TRANSLATE_MARK", "TRANSLATE", "TRANSLATE_MARK"}
 # Their first argument is a text, the second the use it is translated for.
 COMMENTED = {"B_TRANSLATE_COMMENT", "B_TRANSLATE_MARK_COMMENT"}
-FORMAT = "BTranslateFormat"  # its first argument is a text
-NOT_A_TEXT = "B_NOT_TRANSLATED"
+# Calls that fill a text with values, and which of their arguments are texts.
+FORMATS = {"BTranslateFormat": (0,), "TranslateFormat": (0,), "TranslateCount": (1, 2)}
+NOT_A_TEXT = {"B_NOT_TRANSLATED", "NOT_TRANSLATED"}
 
 ESCAPES = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "'": "'", "\\": "\\", "?": "?", "0": "\0"}
 
@@ -34,8 +33,7 @@ def source_files(root):
         for directory, _, names in os.walk(base):
             for name in sorted(names):
                 path = os.path.join(directory, name)
-                if name.endswith((".cpp", ".h")) and \
-                        os.path.relpath(path, root) not in LEFT_IN_ENGLISH:
+                if name.endswith((".cpp", ".h")):
                     yield path
 
 
@@ -164,7 +162,7 @@ def marked_texts(root):
         found = literals(path)
         for i, literal in enumerate(found):
             where = (os.path.relpath(path, root), literal.line)
-            if literal.call in MARKS or (literal.call == FORMAT and literal.argument == 0):
+            if literal.call in MARKS or literal.argument in FORMATS.get(literal.call, ()):
                 texts.setdefault((literal.text, ""), where)
             elif literal.call in COMMENTED and literal.argument == 0:
                 comment = found[i + 1] if i + 1 < len(found) else None
