@@ -145,97 +145,97 @@ Ein Befehl läuft ohne Fenster und endet:
         <translation>Siehe „vindara --help“.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="35"/>
+        <location filename="../../app/headless.cpp" line="33"/>
         <source>cannot read %file%: %why%</source>
         <translation>%file% kann nicht gelesen werden: %why%</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="39"/>
+        <location filename="../../app/headless.cpp" line="37"/>
         <source>cannot write %file%; it is as it was</source>
         <translation>%file% kann nicht geschrieben werden; die Datei ist unverändert</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="47"/>
+        <location filename="../../app/headless.cpp" line="45"/>
         <source>it is not a Vindara phone book</source>
         <translation>es ist kein Vindara-Telefonbuch</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="56"/>
+        <location filename="../../app/headless.cpp" line="54"/>
         <source>it is not a valid Vindara phone book</source>
         <translation>es ist kein gültiges Vindara-Telefonbuch</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="80"/>
+        <location filename="../../app/headless.cpp" line="78"/>
         <source>cannot add to %book%: %why%</source>
         <translation>zu %book% kann nichts hinzugefügt werden: %why%</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="91"/>
+        <location filename="../../app/headless.cpp" line="89"/>
         <source>cannot add to %book%: another program made it something that is not a Vindara phone book; nothing was written</source>
         <translation>zu %book% kann nichts hinzugefügt werden: Ein anderes Programm hat daraus etwas gemacht, das kein Vindara-Telefonbuch ist; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="96"/>
+        <location filename="../../app/headless.cpp" line="94"/>
         <source>cannot write %file%: %why%; it is as it was</source>
         <translation>%file% kann nicht geschrieben werden: %why%; die Datei ist unverändert</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="100"/>
+        <location filename="../../app/headless.cpp" line="98"/>
         <source>%book% was changed by another program meanwhile; its changes were kept too</source>
         <translation>%book% wurde inzwischen von einem anderen Programm geändert; dessen Änderungen wurden ebenfalls behalten</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="134"/>
+        <location filename="../../app/headless.cpp" line="131"/>
         <source>%file% is not a vCard file; nothing was written</source>
         <translation>%file% ist keine vCard-Datei; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="139"/>
+        <location filename="../../app/headless.cpp" line="136"/>
         <source>no contacts in %file%.</source>
         <translation>keine Kontakte in %file%.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="156"/>
+        <location filename="../../app/headless.cpp" line="153"/>
         <source>%file% names no column of a contact (such as Name or Phone); nothing was written</source>
         <translation>%file% nennt keine Spalte eines Kontakts (wie Name oder Telefon); es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="177"/>
+        <location filename="../../app/headless.cpp" line="174"/>
         <source>Exported %count% contact to %file% as vCard %version%.</source>
         <translation>%count% Kontakt als vCard %version% nach %file% exportiert.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="178"/>
+        <location filename="../../app/headless.cpp" line="175"/>
         <source>Exported %count% contacts to %file% as vCard %version%.</source>
         <translation>%count% Kontakte als vCard %version% nach %file% exportiert.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="190"/>
+        <location filename="../../app/headless.cpp" line="187"/>
         <source>Exported %count% contact to %file% as CSV.</source>
         <translation>%count% Kontakt als CSV nach %file% exportiert.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="191"/>
+        <location filename="../../app/headless.cpp" line="188"/>
         <source>Exported %count% contacts to %file% as CSV.</source>
         <translation>%count% Kontakte als CSV nach %file% exportiert.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="204"/>
+        <location filename="../../app/headless.cpp" line="201"/>
         <source>Handed %link% to %program%.</source>
         <translation>%link% an %program% übergeben.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="219"/>
+        <location filename="../../app/headless.cpp" line="216"/>
         <source>%number% - take the phone and press Enter</source>
         <translation>%number% – nehmen Sie den Hörer ab und drücken Sie die Eingabetaste</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="231"/>
+        <location filename="../../app/headless.cpp" line="228"/>
         <source>cannot start dialing</source>
         <translation>das Wählen kann nicht beginnen</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="237"/>
+        <location filename="../../app/headless.cpp" line="234"/>
         <source>Dialled %number% on %port% and hung up.</source>
         <translation>%number% über %port% gewählt und aufgelegt.</translation>
     </message>
@@ -263,39 +263,6 @@ Ein Befehl läuft ohne Fenster und endet:
         <location filename="../../app/sync_commands.cpp" line="94"/>
         <source>To trust this certificate, run --sync-setup again with --accept-certificate %fingerprint%</source>
         <translation>Um diesem Zertifikat zu vertrauen, führen Sie --sync-setup erneut mit --accept-certificate %fingerprint% aus</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="42"/>
-        <source>The file you tried to imports is not
-a valid Vindara File :(((</source>
-        <translation>Die Datei, die Sie importieren wollten, ist
-keine gültige Vindara-Datei :(((</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="168"/>
-        <source>No other window could be opened for
-%file%</source>
-        <translation>Es ließ sich kein weiteres Fenster öffnen für
-%file%</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="233"/>
-        <source>The phone book could not be exported: no temporary file could be written for it.</source>
-        <translation>Das Telefonbuch konnte nicht exportiert werden: Es ließ sich keine temporäre Datei dafür schreiben.</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="239"/>
-        <source>The phone book could not be exported to
-%file%</source>
-        <translation>Das Telefonbuch konnte nicht exportiert werden nach
-%file%</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="251"/>
-        <source>No temporary file could be written to import
-%file%</source>
-        <translation>Es ließ sich keine temporäre Datei schreiben, um zu importieren:
-%file%</translation>
     </message>
     <message>
         <location filename="../../base/Recovery.cpp" line="47"/>
@@ -376,14 +343,14 @@ Vindara versucht es weiter; Speichern des Telefonbuchs bewahrt sie dauerhaft.</t
 %path%</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="21"/>
+        <location filename="../../base/documents.cpp" line="24"/>
         <source>The file you tried to Load is not
 a valid Vindara File :(((</source>
         <translation>Die Datei, die Sie laden wollten, ist
 keine gültige Vindara-Datei :(((</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="49"/>
+        <location filename="../../base/documents.cpp" line="52"/>
         <source>The file
 %file%
 could not be read: %why%.</source>
@@ -392,71 +359,71 @@ could not be read: %why%.</source>
 konnte nicht gelesen werden: %why%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="86"/>
+        <location filename="../../base/documents.cpp" line="100"/>
         <source>its %count% new contact</source>
         <translation>seinen %count% neuen Kontakt</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="87"/>
+        <location filename="../../base/documents.cpp" line="101"/>
         <source>its %count% new contacts</source>
         <translation>seine %count% neuen Kontakte</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="89"/>
+        <location filename="../../base/documents.cpp" line="103"/>
         <source>its %count% deletion</source>
         <translation>seine %count% Löschung</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="90"/>
+        <location filename="../../base/documents.cpp" line="104"/>
         <source>its %count% deletions</source>
         <translation>seine %count% Löschungen</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="93"/>
+        <location filename="../../base/documents.cpp" line="107"/>
         <source>its %count% change</source>
         <translation>seine %count% Änderung</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="94"/>
+        <location filename="../../base/documents.cpp" line="108"/>
         <source>its %count% changes</source>
         <translation>seine %count% Änderungen</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="96"/>
+        <location filename="../../base/documents.cpp" line="110"/>
         <source>your %count% change</source>
         <translation>Ihre %count% Änderung</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="97"/>
+        <location filename="../../base/documents.cpp" line="111"/>
         <source>your %count% changes</source>
         <translation>Ihre %count% Änderungen</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="101"/>
+        <location filename="../../base/documents.cpp" line="115"/>
         <source>%theirs% and %ours%</source>
         <translation>%theirs% und %ours%</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="104"/>
+        <location filename="../../base/documents.cpp" line="118"/>
         <source>the book as it is</source>
         <translation>das Telefonbuch, wie es ist</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="106"/>
+        <location filename="../../base/documents.cpp" line="120"/>
         <source>This phone book was changed by another program since you opened it.
 Vindara kept %kept%.</source>
         <translation>Dieses Telefonbuch wurde von einem anderen Programm geändert, seit Sie es geöffnet haben.
 Vindara hat %kept% behalten.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="110"/>
+        <location filename="../../base/documents.cpp" line="124"/>
         <source>
 A contact that both changed is kept in both versions.</source>
         <translation>
 Ein Kontakt, den beide geändert haben, bleibt in beiden Fassungen erhalten.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="115"/>
+        <location filename="../../base/documents.cpp" line="129"/>
         <source>The phone book could not be saved to
 %file%
 %why%.</source>
@@ -465,7 +432,7 @@ Ein Kontakt, den beide geändert haben, bleibt in beiden Fassungen erhalten.</tr
 %why%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="134"/>
+        <location filename="../../base/documents.cpp" line="148"/>
         <source>The file
 %file%
 is no longer a Vindara phone book: another program changed it.
@@ -577,22 +544,22 @@ Ihre Kontakte wurden nicht hineingeschrieben. In einer anderen Datei speichern?<
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="124"/>
+        <location filename="../../data/phonebook_file.cpp" line="135"/>
         <source>it could not be written</source>
         <translation>es konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="140"/>
+        <location filename="../../data/phonebook_file.cpp" line="151"/>
         <source>it would be larger than %size% MB, which Vindara cannot open again</source>
         <translation>es wäre größer als %size% MB, und das kann Vindara nicht wieder öffnen</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="261"/>
+        <location filename="../../data/phonebook_file.cpp" line="272"/>
         <source>another program is writing it right now; try again in a moment</source>
         <translation>ein anderes Programm schreibt gerade darin; versuchen Sie es gleich noch einmal</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="289"/>
+        <location filename="../../data/phonebook_file.cpp" line="300"/>
         <source>The last save of
 %file%
 was cut short, so the phone book is back as it was before that save.</source>
@@ -601,7 +568,7 @@ was cut short, so the phone book is back as it was before that save.</source>
 wurde unterbrochen, daher ist das Telefonbuch wieder so wie vor diesem Speichern.</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="294"/>
+        <location filename="../../data/phonebook_file.cpp" line="305"/>
         <source>The last save of
 %file%
 was cut short; the phone book as it was before that save is in
@@ -612,52 +579,52 @@ wurde unterbrochen; das Telefonbuch, wie es vor diesem Speichern war, liegt in
 %backup%</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="256"/>
+        <location filename="../../data/vcard_book.cpp" line="263"/>
         <source>, %count% card without a name or number skipped</source>
         <translation>, %count% Karte ohne Name oder Nummer übersprungen</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="257"/>
+        <location filename="../../data/vcard_book.cpp" line="264"/>
         <source>, %count% cards without a name or number skipped</source>
         <translation>, %count% Karten ohne Name oder Nummer übersprungen</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="260"/>
+        <location filename="../../data/vcard_book.cpp" line="267"/>
         <source>, %count% line skipped (%line%; the rest of the card was kept)</source>
         <translation>, %count% Zeile übersprungen (%line%; der Rest der Karte wurde behalten)</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="261"/>
+        <location filename="../../data/vcard_book.cpp" line="268"/>
         <source>, %count% lines skipped (first: %line%; the rest of the card was kept)</source>
         <translation>, %count% Zeilen übersprungen (erste: %line%; der Rest der Karte wurde behalten)</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="266"/>
+        <location filename="../../data/vcard_book.cpp" line="273"/>
         <source> %count% card had no character set; read as Windows-1252.</source>
         <translation> %count% Karte hatte keinen Zeichensatz; als Windows-1252 gelesen.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="267"/>
+        <location filename="../../data/vcard_book.cpp" line="274"/>
         <source> %count% cards had no character set; read as Windows-1252.</source>
         <translation> %count% Karten hatten keinen Zeichensatz; als Windows-1252 gelesen.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="270"/>
+        <location filename="../../data/vcard_book.cpp" line="277"/>
         <source> %count% card named a character set Vindara does not know (%charset%); read as UTF-8 or Windows-1252.</source>
         <translation> %count% Karte nannte einen Zeichensatz, den Vindara nicht kennt (%charset%); als UTF-8 oder Windows-1252 gelesen.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="272"/>
+        <location filename="../../data/vcard_book.cpp" line="279"/>
         <source> %count% cards named a character set Vindara does not know (%charset%); read as UTF-8 or Windows-1252.</source>
         <translation> %count% Karten nannten einen Zeichensatz, den Vindara nicht kennt (%charset%); als UTF-8 oder Windows-1252 gelesen.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="276"/>
+        <location filename="../../data/vcard_book.cpp" line="283"/>
         <source> %count% photo was not kept.</source>
         <translation> %count% Foto wurde nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="277"/>
+        <location filename="../../data/vcard_book.cpp" line="284"/>
         <source> %count% photos were not kept.</source>
         <translation> %count% Fotos wurden nicht behalten.</translation>
     </message>
@@ -779,163 +746,163 @@ Sie hat keine Ziffer.</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="151"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="93"/>
         <source>Up one folder (Alt+Up)</source>
         <translation>Einen Ordner höher (Alt+Hoch)</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="152"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="94"/>
         <source>Up one folder</source>
         <translation>Einen Ordner höher</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="157"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="99"/>
         <source>Home folder (Alt+Home)</source>
         <translation>Persönlicher Ordner (Alt+Pos1)</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="158"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="100"/>
         <source>Home folder</source>
         <translation>Persönlicher Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="163"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="105"/>
         <source>New folder</source>
         <translation>Neuer Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="171"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="113"/>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="180"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="122"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="182"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="124"/>
         <source>Modified</source>
         <translation>Geändert</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="182"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="124"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="214"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="156"/>
         <source>File type</source>
         <translation>Dateityp</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="218"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="160"/>
         <source>Show hidden files</source>
         <translation>Versteckte Dateien zeigen</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="225"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="167"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="268"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="210"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="295"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="237"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="313"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="254"/>
         <source>Cannot open the folder %value%: </source>
         <translation>Der Ordner %value% lässt sich nicht öffnen: </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="490"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="408"/>
         <source>Type a name for the file.</source>
         <translation>Geben Sie einen Namen für die Datei ein.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="517"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="435"/>
         <source>There is no folder %value%.</source>
         <translation>Es gibt keinen Ordner %value%.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="522"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="440"/>
         <source>%value% is a folder.</source>
         <translation>%value% ist ein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="445"/>
         <source>There is no file %value%.</source>
         <translation>Es gibt keine Datei %value%.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="537"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="455"/>
         <source>%value% already exists. Do you want to replace it?</source>
         <translation>%value% gibt es schon. Möchten Sie es ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="542"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="460"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="555"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="473"/>
         <source>Name of the new folder:</source>
         <translation>Name des neuen Ordners:</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="557"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="475"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="564"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="482"/>
         <source>Cannot make the folder %value%: </source>
         <translation>Der Ordner %value% lässt sich nicht anlegen: </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="607"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="525"/>
         <source>Home</source>
         <comment>folder</comment>
         <translation>Persönlicher Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="609"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
         <source>Desktop</source>
         <translation>Schreibtisch</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="610"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="528"/>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="611"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="529"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="612"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
         <source>Music</source>
         <translation>Musik</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="613"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
         <source>Pictures</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="614"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
         <source>Videos</source>
         <translation>Videos</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="628"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="546"/>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
@@ -950,122 +917,122 @@ Sie hat keine Ziffer.</translation>
         <translation>Der Server bietet %count% Adressbücher an: %books%. Wählen Sie das abzugleichende.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="55"/>
+        <location filename="../../sync/core/DavSession.cpp" line="56"/>
         <source>the password is sent only over https://, or over http:// to this computer itself</source>
         <translation>das Passwort wird nur über https:// gesendet, oder über http:// an diesen Computer selbst</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="67"/>
+        <location filename="../../sync/core/DavSession.cpp" line="68"/>
         <source>The server %host% cannot be reached (%why%).</source>
         <translation>Der Server %host% ist nicht erreichbar (%why%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="72"/>
+        <location filename="../../sync/core/DavSession.cpp" line="73"/>
         <source>The server %host% did not answer in time.</source>
         <translation>Der Server %host% hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="79"/>
+        <location filename="../../sync/core/DavSession.cpp" line="80"/>
         <source>The certificate of %host% is not trusted (%why%). Its SHA-256 fingerprint is %fingerprint%. Accept it only if you know it is your server&apos;s.</source>
         <translation>Dem Zertifikat von %host% wird nicht vertraut (%why%). Sein SHA-256-Fingerabdruck ist %fingerprint%. Nehmen Sie es nur an, wenn Sie wissen, dass es das Ihres Servers ist.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="86"/>
+        <location filename="../../sync/core/DavSession.cpp" line="87"/>
         <source>A secure connection to %host% failed (%why%).</source>
         <translation>Eine sichere Verbindung zu %host% ist gescheitert (%why%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="91"/>
+        <location filename="../../sync/core/DavSession.cpp" line="92"/>
         <source>The server %host% sent more than %size% MiB in answer to %method%, more than any address book needs, so the sync was stopped.</source>
         <translation>Der Server %host% hat auf %method% mehr als %size% MiB gesendet, mehr als irgendein Adressbuch braucht, daher wurde der Abgleich beendet.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="100"/>
+        <location filename="../../sync/core/DavSession.cpp" line="101"/>
         <source>The request was not sent: %why%.</source>
         <translation>Die Anfrage wurde nicht gesendet: %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="104"/>
+        <location filename="../../sync/core/DavSession.cpp" line="105"/>
         <source>The request to %host% failed (%why%).</source>
         <translation>Die Anfrage an %host% ist gescheitert (%why%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="114"/>
+        <location filename="../../sync/core/DavSession.cpp" line="115"/>
         <source>The server %host% refused the user name or password.</source>
         <translation>Der Server %host% hat den Benutzernamen oder das Passwort abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="116"/>
+        <location filename="../../sync/core/DavSession.cpp" line="117"/>
         <source>The server %host% refused the user name or password (it asks for %schemes%).</source>
         <translation>Der Server %host% hat den Benutzernamen oder das Passwort abgelehnt (er verlangt %schemes%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="122"/>
+        <location filename="../../sync/core/DavSession.cpp" line="123"/>
         <source>The server %host% does not allow this (%method% %url% answered 403 Forbidden).</source>
         <translation>Der Server %host% erlaubt dies nicht (%method% %url% ergab 403 Forbidden).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="127"/>
+        <location filename="../../sync/core/DavSession.cpp" line="128"/>
         <source>Nothing was found at %url%.</source>
         <translation>Unter %url% wurde nichts gefunden.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="131"/>
+        <location filename="../../sync/core/DavSession.cpp" line="132"/>
         <source>The server %host% reported an error (%status%) to %method%.</source>
         <translation>Der Server %host% hat auf %method% einen Fehler gemeldet (%status%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="135"/>
+        <location filename="../../sync/core/DavSession.cpp" line="136"/>
         <source>The server %host% answered %status% to %method% %url%.</source>
         <translation>Der Server %host% hat auf %method% %url% mit %status% geantwortet.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="145"/>
+        <location filename="../../sync/core/DavSession.cpp" line="146"/>
         <source>the report answered %status%</source>
         <translation>der Bericht ergab %status%</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="151"/>
+        <location filename="../../sync/core/DavSession.cpp" line="152"/>
         <source>The server %host% gave an answer that is not CardDAV (%why%).</source>
         <translation>Der Server %host% hat eine Antwort gegeben, die kein CardDAV ist (%why%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="184"/>
+        <location filename="../../sync/core/DavSession.cpp" line="185"/>
         <source>the password goes only to %origin%, where this account was set up</source>
         <translation>das Passwort geht nur an %origin%, wo dieses Konto eingerichtet wurde</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="234"/>
+        <location filename="../../sync/core/DavSession.cpp" line="250"/>
         <source>the server %host% sent it on to %to%, and the password goes only to %origin% (give that address yourself if it is your server)</source>
         <translation>der Server %host% hat sie an %to% weitergeleitet, und das Passwort geht nur an %origin% (geben Sie diese Adresse selbst an, wenn es Ihr Server ist)</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="258"/>
+        <location filename="../../sync/core/DavSession.cpp" line="274"/>
         <source>PROPFIND answered %status%</source>
         <translation>PROPFIND ergab %status%</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="280"/>
+        <location filename="../../sync/core/DavSession.cpp" line="296"/>
         <source>&quot;%url%&quot; is not an http:// or https:// address.</source>
         <translation>„%url%“ ist keine http://- oder https://-Adresse.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="285"/>
+        <location filename="../../sync/core/DavSession.cpp" line="301"/>
         <source>&quot;%url%&quot; is plain http://: %why%.</source>
         <translation>„%url%“ ist unverschlüsseltes http://: %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="310"/>
+        <location filename="../../sync/core/DavSession.cpp" line="326"/>
         <source>no properties</source>
         <translation>keine Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="364"/>
+        <location filename="../../sync/core/DavSession.cpp" line="380"/>
         <source>No CardDAV address book was found at %url%. Give the address of the address book itself.</source>
         <translation>Unter %url% wurde kein CardDAV-Adressbuch gefunden. Geben Sie die Adresse des Adressbuchs selbst an.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="486"/>
+        <location filename="../../sync/core/DavSession.cpp" line="502"/>
         <source>the card %path% is larger than %size% MiB, more than a contact of a phone book holds</source>
         <translation>die Karte %path% ist größer als %size% MiB, mehr als ein Kontakt eines Telefonbuchs fasst</translation>
     </message>
@@ -1100,7 +1067,7 @@ Sie hat keine Ziffer.</translation>
         <translation>die Antwort ist kein wohlgeformtes XML (Zeile %line%: %why%)</translation>
     </message>
     <message>
-        <location filename="../../sync/core/Digest.cpp" line="228"/>
+        <location filename="../../sync/core/Digest.cpp" line="218"/>
         <source> or </source>
         <translation> oder </translation>
     </message>
@@ -1140,7 +1107,7 @@ Sie hat keine Ziffer.</translation>
         <translation>die Datei der Abgleichkonten %file% ist beschädigt</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncAccounts.cpp" line="132"/>
+        <location filename="../../sync/core/SyncAccounts.cpp" line="138"/>
         <source>the sync accounts file %file% could not be written</source>
         <translation>die Datei der Abgleichkonten %file% konnte nicht geschrieben werden</translation>
     </message>
@@ -1155,22 +1122,22 @@ Sie hat keine Ziffer.</translation>
         <translation>Das Adressbuch dieses Kontos ist noch nicht bekannt: Richten Sie das Konto erneut ein.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncEngine.cpp" line="179"/>
+        <location filename="../../sync/core/SyncEngine.cpp" line="180"/>
         <source>Looking for changes on the server</source>
         <translation>Suche Änderungen auf dem Server</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncEngine.cpp" line="248"/>
+        <location filename="../../sync/core/SyncEngine.cpp" line="249"/>
         <source>Fetching contacts</source>
         <translation>Hole Kontakte</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncEngine.cpp" line="463"/>
+        <location filename="../../sync/core/SyncEngine.cpp" line="464"/>
         <source>Sending changes</source>
         <translation>Sende Änderungen</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncEngine.cpp" line="599"/>
+        <location filename="../../sync/core/SyncEngine.cpp" line="600"/>
         <source>The server refuses every new card for &quot;%name%&quot;.</source>
         <translation>Der Server lehnt jede neue Karte für „%name%“ ab.</translation>
     </message>
@@ -1290,107 +1257,107 @@ Sie hat keine Ziffer.</translation>
         <translation>der Server hat aufgehört zu antworten</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="25"/>
+        <location filename="../../sync/net/SyncService.cpp" line="27"/>
         <source>Sync set-up failed</source>
         <translation>Die Einrichtung des Abgleichs ist gescheitert</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="26"/>
+        <location filename="../../sync/net/SyncService.cpp" line="28"/>
         <source>Sync failed</source>
         <translation>Der Abgleich ist gescheitert</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="58"/>
+        <location filename="../../sync/net/SyncService.cpp" line="90"/>
         <source>The password could not be read: %why%.</source>
         <translation>Das Passwort konnte nicht gelesen werden: %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="63"/>
+        <location filename="../../sync/net/SyncService.cpp" line="95"/>
         <source>server %server%, address book %book%, user %user%</source>
         <translation>Server %server%, Adressbuch %book%, Benutzer %user%</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="67"/>
+        <location filename="../../sync/net/SyncService.cpp" line="99"/>
         <source>, password command &quot;%command%&quot;</source>
         <translation>, Passwortbefehl „%command%“</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="69"/>
+        <location filename="../../sync/net/SyncService.cpp" line="101"/>
         <source>, accepted certificate %fingerprint%</source>
         <translation>, angenommenes Zertifikat %fingerprint%</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="78"/>
+        <location filename="../../sync/net/SyncService.cpp" line="110"/>
         <source>%what%: %why%</source>
         <translation>%what%: %why%</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="85"/>
+        <location filename="../../sync/net/SyncService.cpp" line="117"/>
         <source>A user name is needed.</source>
         <translation>Ein Benutzername wird gebraucht.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="91"/>
+        <location filename="../../sync/net/SyncService.cpp" line="123"/>
         <source>A password or a password command is needed.</source>
         <translation>Ein Passwort oder ein Passwortbefehl wird gebraucht.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="130"/>
+        <location filename="../../sync/net/SyncService.cpp" line="167"/>
         <source>The password could not be kept: %why%.</source>
         <translation>Das Passwort konnte nicht aufbewahrt werden: %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="137"/>
+        <location filename="../../sync/net/SyncService.cpp" line="174"/>
         <source>%book% could not be created.</source>
         <translation>%book% konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="146"/>
+        <location filename="../../sync/net/SyncService.cpp" line="183"/>
         <source>Sync is set up with the address book %book%.</source>
         <translation>Der Abgleich ist mit dem Adressbuch %book% eingerichtet.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="165"/>
+        <location filename="../../sync/net/SyncService.cpp" line="202"/>
         <source>the sync state beside it names an account of an earlier version (%account%), which is used only once you agree: set the account up again, or keep it in File &gt; Sync</source>
         <translation>der Abgleichstand daneben nennt ein Konto einer früheren Version (%account%), das erst verwendet wird, wenn Sie zustimmen: Richten Sie das Konto erneut ein oder behalten Sie es unter Datei &gt; Abgleich</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="174"/>
+        <location filename="../../sync/net/SyncService.cpp" line="211"/>
         <source>no sync account is set up for this phone book on this computer</source>
         <translation>für dieses Telefonbuch ist auf diesem Computer kein Abgleichkonto eingerichtet</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="179"/>
+        <location filename="../../sync/net/SyncService.cpp" line="216"/>
         <source>The sync state beside %book% belongs to another address book (%other%), so it was set aside: this sync matches the contacts with %addressbook% anew.</source>
         <translation>Der Abgleichstand neben %book% gehört zu einem anderen Adressbuch (%other%) und wurde daher beiseitegelegt: Dieser Abgleich ordnet die Kontakte %addressbook% neu zu.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="195"/>
+        <location filename="../../sync/net/SyncService.cpp" line="232"/>
         <source>the earlier account names no address book it may send a password to</source>
         <translation>das frühere Konto nennt kein Adressbuch, an das es ein Passwort senden darf</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="219"/>
+        <location filename="../../sync/net/SyncService.cpp" line="256"/>
         <source>The address book of this account is not known: set the account up again.</source>
         <translation>Das Adressbuch dieses Kontos ist nicht bekannt: Richten Sie das Konto erneut ein.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="248"/>
+        <location filename="../../sync/net/SyncService.cpp" line="288"/>
         <source>Sync of %book%: %why%.</source>
         <translation>Abgleich von %book%: %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="252"/>
+        <location filename="../../sync/net/SyncService.cpp" line="292"/>
         <source>%book% could not be read as a phone book.</source>
         <translation>%book% konnte nicht als Telefonbuch gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="263"/>
+        <location filename="../../sync/net/SyncService.cpp" line="303"/>
         <source>%book% could not be written.</source>
         <translation>%book% konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="264"/>
+        <location filename="../../sync/net/SyncService.cpp" line="304"/>
         <source>%book% could not be written: %why%.</source>
         <translation>%book% konnte nicht geschrieben werden: %why%.</translation>
     </message>
@@ -1410,6 +1377,126 @@ Sie hat keine Ziffer.</translation>
  You Must enter a Name and a Phone Number</source>
         <translation>Um eine Person hinzuzufügen,
  geben Sie einen Namen und eine Telefonnummer ein</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="36"/>
+        <source>You didn&apos;t saved anything !!
+Are you sure you want to continue ?</source>
+        <translation>Sie haben nichts gespeichert!
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="38"/>
+        <source>You didn&apos;t saved anything !!
+Are you sure you want to quit ?</source>
+        <translation>Sie haben nichts gespeichert!
+Möchten Sie wirklich beenden?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="40"/>
+        <source>The file you tried to imports is not
+a valid Vindara File :(((</source>
+        <translation>Die Datei, die Sie importieren wollten, ist
+keine gültige Vindara-Datei :(((</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="49"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="49"/>
+        <source>Don&apos;t save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="155"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="159"/>
+        <source>Save and Exit</source>
+        <translation>Speichern und beenden</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="196"/>
+        <source>Load phone book</source>
+        <translation>Telefonbuch laden</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="197"/>
+        <source>Save phone book as</source>
+        <translation>Telefonbuch speichern unter</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="198"/>
+        <source>Import DOS phone book</source>
+        <translation>DOS-Telefonbuch importieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="199"/>
+        <source>Export DOS phone book</source>
+        <translation>DOS-Telefonbuch exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="200"/>
+        <source>Import a CSV file</source>
+        <translation>Eine CSV-Datei importieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="201"/>
+        <source>Import vCard files</source>
+        <translation>vCard-Dateien importieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="202"/>
+        <source>vCard files</source>
+        <translation>vCard-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="203"/>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="204"/>
+        <source>Phone books</source>
+        <translation>Telefonbücher</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="220"/>
+        <source>Export the selected contacts as CSV</source>
+        <translation>Die ausgewählten Kontakte als CSV exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="221"/>
+        <source>Export every contact as CSV</source>
+        <translation>Alle Kontakte als CSV exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="224"/>
+        <source>Export the selected contacts as vCards</source>
+        <translation>Die gewählten Kontakte als vCards exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="225"/>
+        <source>Export every contact as vCards</source>
+        <translation>Alle Kontakte als vCards exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="274"/>
+        <source>The phone book could not be exported to
+%file%</source>
+        <translation>Das Telefonbuch konnte nicht exportiert werden nach
+%file%</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="305"/>
+        <source>No other window could be opened for
+%file%</source>
+        <translation>Es ließ sich kein weiteres Fenster öffnen für
+%file%</translation>
     </message>
     <message>
         <location filename="../../ui/ContactColumns.h" line="22"/>
@@ -1455,11 +1542,6 @@ Sie hat keine Ziffer.</translation>
         <location filename="../../ui/ContactForm.cpp" line="56"/>
         <source>Note :</source>
         <translation>Notiz :</translation>
-    </message>
-    <message>
-        <location filename="../../ui/ContactForm.cpp" line="65"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../../ui/DialChoiceWindow.cpp" line="54"/>
@@ -1534,11 +1616,6 @@ Es wurde nichts geändert.</translation>
         <location filename="../../ui/MainView.cpp" line="52"/>
         <source>Load ...</source>
         <translation>Laden ...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainView.cpp" line="53"/>
-        <source>Save</source>
-        <translation>Speichern</translation>
     </message>
     <message>
         <location filename="../../ui/MainView.cpp" line="54"/>
@@ -1666,111 +1743,22 @@ Es wurde nichts geändert.</translation>
         <translation>Kein Kontakt passt</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="51"/>
-        <source>You didn&apos;t saved anything !!
-Are you sure you want to continue ?</source>
-        <translation>Sie haben nichts gespeichert!
-Möchten Sie wirklich fortfahren?</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="53"/>
-        <source>You didn&apos;t saved anything !!
-Are you sure you want to quit ?</source>
-        <translation>Sie haben nichts gespeichert!
-Möchten Sie wirklich beenden?</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="109"/>
+        <location filename="../../ui/MainWindow.cpp" line="102"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="251"/>
-        <source>Don&apos;t save</source>
-        <translation>Nicht speichern</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="268"/>
-        <source>Save and Exit</source>
-        <translation>Speichern und beenden</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="320"/>
+        <location filename="../../ui/MainWindow.cpp" line="263"/>
         <source>Note for %name%</source>
         <translation>Notiz zu %name%</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="453"/>
-        <source>Load phone book</source>
-        <translation>Telefonbuch laden</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="454"/>
-        <source>Save phone book as</source>
-        <translation>Telefonbuch speichern unter</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="455"/>
-        <source>Import DOS phone book</source>
-        <translation>DOS-Telefonbuch importieren</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="456"/>
-        <source>Export DOS phone book</source>
-        <translation>DOS-Telefonbuch exportieren</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="457"/>
-        <source>Import a CSV file</source>
-        <translation>Eine CSV-Datei importieren</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="458"/>
-        <source>Import vCard files</source>
-        <translation>vCard-Dateien importieren</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="459"/>
-        <source>vCard files</source>
-        <translation>vCard-Dateien</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="460"/>
-        <source>CSV files</source>
-        <translation>CSV-Dateien</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="461"/>
-        <source>Phone books</source>
-        <translation>Telefonbücher</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="477"/>
-        <source>Export the selected contacts as CSV</source>
-        <translation>Die ausgewählten Kontakte als CSV exportieren</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="478"/>
-        <source>Export every contact as CSV</source>
-        <translation>Alle Kontakte als CSV exportieren</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="481"/>
-        <source>Export the selected contacts as vCards</source>
-        <translation>Die gewählten Kontakte als vCards exportieren</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="482"/>
-        <source>Export every contact as vCards</source>
-        <translation>Alle Kontakte als vCards exportieren</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="548"/>
+        <location filename="../../ui/MainWindow.cpp" line="409"/>
         <source>The user guide is in English.</source>
         <translation>Die Anleitung gibt es nur auf Englisch.</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="556"/>
+        <location filename="../../ui/MainWindow.cpp" line="417"/>
         <source>No program was found to show the user guide. It is the file
 %file%</source>
         <translation>Es wurde kein Programm gefunden, das die Anleitung zeigt. Sie ist die Datei

@@ -145,97 +145,97 @@ Une commande s’exécute sans fenêtre et se termine :
         <translation>Essayez « vindara --help ».</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="35"/>
+        <location filename="../../app/headless.cpp" line="33"/>
         <source>cannot read %file%: %why%</source>
         <translation>impossible de lire %file% : %why%</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="39"/>
+        <location filename="../../app/headless.cpp" line="37"/>
         <source>cannot write %file%; it is as it was</source>
         <translation>impossible d’écrire %file% ; il est resté tel quel</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="47"/>
+        <location filename="../../app/headless.cpp" line="45"/>
         <source>it is not a Vindara phone book</source>
         <translation>ce n’est pas un carnet Vindara</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="56"/>
+        <location filename="../../app/headless.cpp" line="54"/>
         <source>it is not a valid Vindara phone book</source>
         <translation>ce n’est pas un carnet Vindara valide</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="80"/>
+        <location filename="../../app/headless.cpp" line="78"/>
         <source>cannot add to %book%: %why%</source>
         <translation>impossible d’ajouter à %book% : %why%</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="91"/>
+        <location filename="../../app/headless.cpp" line="89"/>
         <source>cannot add to %book%: another program made it something that is not a Vindara phone book; nothing was written</source>
         <translation>impossible d’ajouter à %book% : un autre programme en a fait autre chose qu’un carnet Vindara ; rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="96"/>
+        <location filename="../../app/headless.cpp" line="94"/>
         <source>cannot write %file%: %why%; it is as it was</source>
         <translation>impossible d’écrire %file% : %why% ; il est resté tel quel</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="100"/>
+        <location filename="../../app/headless.cpp" line="98"/>
         <source>%book% was changed by another program meanwhile; its changes were kept too</source>
         <translation>%book% a été modifié entre-temps par un autre programme ; ses modifications ont été gardées aussi</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="134"/>
+        <location filename="../../app/headless.cpp" line="131"/>
         <source>%file% is not a vCard file; nothing was written</source>
         <translation>%file% n’est pas un fichier vCard ; rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="139"/>
+        <location filename="../../app/headless.cpp" line="136"/>
         <source>no contacts in %file%.</source>
         <translation>aucun contact dans %file%.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="156"/>
+        <location filename="../../app/headless.cpp" line="153"/>
         <source>%file% names no column of a contact (such as Name or Phone); nothing was written</source>
         <translation>%file% ne nomme aucune colonne de contact (comme Nom ou Téléphone) ; rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="177"/>
+        <location filename="../../app/headless.cpp" line="174"/>
         <source>Exported %count% contact to %file% as vCard %version%.</source>
         <translation>%count% contact exporté vers %file% en vCard %version%.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="178"/>
+        <location filename="../../app/headless.cpp" line="175"/>
         <source>Exported %count% contacts to %file% as vCard %version%.</source>
         <translation>%count% contacts exportés vers %file% en vCard %version%.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="190"/>
+        <location filename="../../app/headless.cpp" line="187"/>
         <source>Exported %count% contact to %file% as CSV.</source>
         <translation>%count% contact exporté vers %file% en CSV.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="191"/>
+        <location filename="../../app/headless.cpp" line="188"/>
         <source>Exported %count% contacts to %file% as CSV.</source>
         <translation>%count% contacts exportés vers %file% en CSV.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="204"/>
+        <location filename="../../app/headless.cpp" line="201"/>
         <source>Handed %link% to %program%.</source>
         <translation>%link% confié à %program%.</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="219"/>
+        <location filename="../../app/headless.cpp" line="216"/>
         <source>%number% - take the phone and press Enter</source>
         <translation>%number% – décrochez le téléphone et appuyez sur Entrée</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="231"/>
+        <location filename="../../app/headless.cpp" line="228"/>
         <source>cannot start dialing</source>
         <translation>impossible de commencer l’appel</translation>
     </message>
     <message>
-        <location filename="../../app/headless.cpp" line="237"/>
+        <location filename="../../app/headless.cpp" line="234"/>
         <source>Dialled %number% on %port% and hung up.</source>
         <translation>%number% appelé sur %port%, puis raccroché.</translation>
     </message>
@@ -263,39 +263,6 @@ Une commande s’exécute sans fenêtre et se termine :
         <location filename="../../app/sync_commands.cpp" line="94"/>
         <source>To trust this certificate, run --sync-setup again with --accept-certificate %fingerprint%</source>
         <translation>Pour faire confiance à ce certificat, relancez --sync-setup avec --accept-certificate %fingerprint%</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="42"/>
-        <source>The file you tried to imports is not
-a valid Vindara File :(((</source>
-        <translation>Le fichier que vous avez voulu importer n&apos;est pas
-un fichier Vindara valide :(((</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="168"/>
-        <source>No other window could be opened for
-%file%</source>
-        <translation>Aucune autre fenêtre n&apos;a pu être ouverte pour
-%file%</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="233"/>
-        <source>The phone book could not be exported: no temporary file could be written for it.</source>
-        <translation>Le carnet n&apos;a pas pu être exporté : aucun fichier temporaire n&apos;a pu être écrit pour lui.</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="239"/>
-        <source>The phone book could not be exported to
-%file%</source>
-        <translation>Le carnet n&apos;a pas pu être exporté vers
-%file%</translation>
-    </message>
-    <message>
-        <location filename="../../app/vindara.cpp" line="251"/>
-        <source>No temporary file could be written to import
-%file%</source>
-        <translation>Aucun fichier temporaire n&apos;a pu être écrit pour importer
-%file%</translation>
     </message>
     <message>
         <location filename="../../base/Recovery.cpp" line="47"/>
@@ -376,14 +343,14 @@ Vindara continue d&apos;essayer ; enregistrer le carnet les garde pour de bon.</
 %path%</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="21"/>
+        <location filename="../../base/documents.cpp" line="24"/>
         <source>The file you tried to Load is not
 a valid Vindara File :(((</source>
         <translation>Le fichier que vous avez voulu charger n&apos;est pas
 un fichier Vindara valide :(((</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="49"/>
+        <location filename="../../base/documents.cpp" line="52"/>
         <source>The file
 %file%
 could not be read: %why%.</source>
@@ -392,71 +359,71 @@ could not be read: %why%.</source>
 n&apos;a pas pu être lu : %why%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="86"/>
+        <location filename="../../base/documents.cpp" line="100"/>
         <source>its %count% new contact</source>
         <translation>son %count% nouveau contact</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="87"/>
+        <location filename="../../base/documents.cpp" line="101"/>
         <source>its %count% new contacts</source>
         <translation>ses %count% nouveaux contacts</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="89"/>
+        <location filename="../../base/documents.cpp" line="103"/>
         <source>its %count% deletion</source>
         <translation>sa %count% suppression</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="90"/>
+        <location filename="../../base/documents.cpp" line="104"/>
         <source>its %count% deletions</source>
         <translation>ses %count% suppressions</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="93"/>
+        <location filename="../../base/documents.cpp" line="107"/>
         <source>its %count% change</source>
         <translation>sa %count% modification</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="94"/>
+        <location filename="../../base/documents.cpp" line="108"/>
         <source>its %count% changes</source>
         <translation>ses %count% modifications</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="96"/>
+        <location filename="../../base/documents.cpp" line="110"/>
         <source>your %count% change</source>
         <translation>votre %count% modification</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="97"/>
+        <location filename="../../base/documents.cpp" line="111"/>
         <source>your %count% changes</source>
         <translation>vos %count% modifications</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="101"/>
+        <location filename="../../base/documents.cpp" line="115"/>
         <source>%theirs% and %ours%</source>
         <translation>%theirs% et %ours%</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="104"/>
+        <location filename="../../base/documents.cpp" line="118"/>
         <source>the book as it is</source>
         <translation>le carnet tel qu&apos;il est</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="106"/>
+        <location filename="../../base/documents.cpp" line="120"/>
         <source>This phone book was changed by another program since you opened it.
 Vindara kept %kept%.</source>
         <translation>Ce carnet a été modifié par un autre programme depuis que vous l&apos;avez ouvert.
 Vindara a gardé %kept%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="110"/>
+        <location filename="../../base/documents.cpp" line="124"/>
         <source>
 A contact that both changed is kept in both versions.</source>
         <translation>
 Un contact modifié des deux côtés est gardé dans ses deux versions.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="115"/>
+        <location filename="../../base/documents.cpp" line="129"/>
         <source>The phone book could not be saved to
 %file%
 %why%.</source>
@@ -465,7 +432,7 @@ Un contact modifié des deux côtés est gardé dans ses deux versions.</transla
 %why%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="134"/>
+        <location filename="../../base/documents.cpp" line="148"/>
         <source>The file
 %file%
 is no longer a Vindara phone book: another program changed it.
@@ -577,22 +544,22 @@ Vos contacts n&apos;y ont pas été écrits. Les enregistrer dans un autre fichi
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="124"/>
+        <location filename="../../data/phonebook_file.cpp" line="135"/>
         <source>it could not be written</source>
         <translation>il n’a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="140"/>
+        <location filename="../../data/phonebook_file.cpp" line="151"/>
         <source>it would be larger than %size% MB, which Vindara cannot open again</source>
         <translation>il dépasserait %size% Mo, ce que Vindara ne peut pas rouvrir</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="261"/>
+        <location filename="../../data/phonebook_file.cpp" line="272"/>
         <source>another program is writing it right now; try again in a moment</source>
         <translation>un autre programme est en train de l’écrire ; réessayez dans un instant</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="289"/>
+        <location filename="../../data/phonebook_file.cpp" line="300"/>
         <source>The last save of
 %file%
 was cut short, so the phone book is back as it was before that save.</source>
@@ -601,7 +568,7 @@ was cut short, so the phone book is back as it was before that save.</source>
 a été interrompu ; le carnet est donc revenu à son état d’avant cet enregistrement.</translation>
     </message>
     <message>
-        <location filename="../../data/phonebook_file.cpp" line="294"/>
+        <location filename="../../data/phonebook_file.cpp" line="305"/>
         <source>The last save of
 %file%
 was cut short; the phone book as it was before that save is in
@@ -612,52 +579,52 @@ a été interrompu ; le carnet tel qu’il était avant cet enregistrement se tr
 %backup%</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="256"/>
+        <location filename="../../data/vcard_book.cpp" line="263"/>
         <source>, %count% card without a name or number skipped</source>
         <translation>, %count% fiche sans nom ni numéro ignorée</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="257"/>
+        <location filename="../../data/vcard_book.cpp" line="264"/>
         <source>, %count% cards without a name or number skipped</source>
         <translation>, %count% fiches sans nom ni numéro ignorées</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="260"/>
+        <location filename="../../data/vcard_book.cpp" line="267"/>
         <source>, %count% line skipped (%line%; the rest of the card was kept)</source>
         <translation>, %count% ligne ignorée (%line% ; le reste de la fiche a été gardé)</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="261"/>
+        <location filename="../../data/vcard_book.cpp" line="268"/>
         <source>, %count% lines skipped (first: %line%; the rest of the card was kept)</source>
         <translation>, %count% lignes ignorées (première : %line% ; le reste de la fiche a été gardé)</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="266"/>
+        <location filename="../../data/vcard_book.cpp" line="273"/>
         <source> %count% card had no character set; read as Windows-1252.</source>
         <translation> %count% fiche n’avait pas de jeu de caractères ; lue en Windows-1252.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="267"/>
+        <location filename="../../data/vcard_book.cpp" line="274"/>
         <source> %count% cards had no character set; read as Windows-1252.</source>
         <translation> %count% fiches n’avaient pas de jeu de caractères ; lues en Windows-1252.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="270"/>
+        <location filename="../../data/vcard_book.cpp" line="277"/>
         <source> %count% card named a character set Vindara does not know (%charset%); read as UTF-8 or Windows-1252.</source>
         <translation> %count% fiche indiquait un jeu de caractères que Vindara ne connaît pas (%charset%) ; lue en UTF-8 ou Windows-1252.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="272"/>
+        <location filename="../../data/vcard_book.cpp" line="279"/>
         <source> %count% cards named a character set Vindara does not know (%charset%); read as UTF-8 or Windows-1252.</source>
         <translation> %count% fiches indiquaient un jeu de caractères que Vindara ne connaît pas (%charset%) ; lues en UTF-8 ou Windows-1252.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="276"/>
+        <location filename="../../data/vcard_book.cpp" line="283"/>
         <source> %count% photo was not kept.</source>
         <translation> %count% photo n’a pas été gardée.</translation>
     </message>
     <message>
-        <location filename="../../data/vcard_book.cpp" line="277"/>
+        <location filename="../../data/vcard_book.cpp" line="284"/>
         <source> %count% photos were not kept.</source>
         <translation> %count% photos n’ont pas été gardées.</translation>
     </message>
@@ -779,163 +746,163 @@ il n&apos;a aucun chiffre.</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="151"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="93"/>
         <source>Up one folder (Alt+Up)</source>
         <translation>Dossier parent (Alt+Haut)</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="152"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="94"/>
         <source>Up one folder</source>
         <translation>Dossier parent</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="157"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="99"/>
         <source>Home folder (Alt+Home)</source>
         <translation>Dossier personnel (Alt+Début)</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="158"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="100"/>
         <source>Home folder</source>
         <translation>Dossier personnel</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="163"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="105"/>
         <source>New folder</source>
         <translation>Nouveau dossier</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="171"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="113"/>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="180"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="122"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="182"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="124"/>
         <source>Modified</source>
         <translation>Modifié</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="182"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="124"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="214"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="156"/>
         <source>File type</source>
         <translation>Type de fichier</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="218"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="160"/>
         <source>Show hidden files</source>
         <translation>Afficher les fichiers cachés</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="225"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="167"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="268"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="210"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="295"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="237"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="313"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="254"/>
         <source>Cannot open the folder %value%: </source>
         <translation>Impossible d&apos;ouvrir le dossier %value% : </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="490"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="408"/>
         <source>Type a name for the file.</source>
         <translation>Tapez un nom pour le fichier.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="517"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="435"/>
         <source>There is no folder %value%.</source>
         <translation>Il n&apos;y a pas de dossier %value%.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="522"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="440"/>
         <source>%value% is a folder.</source>
         <translation>%value% est un dossier.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="445"/>
         <source>There is no file %value%.</source>
         <translation>Il n&apos;y a pas de fichier %value%.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="537"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="455"/>
         <source>%value% already exists. Do you want to replace it?</source>
         <translation>%value% existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="542"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="460"/>
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="555"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="473"/>
         <source>Name of the new folder:</source>
         <translation>Nom du nouveau dossier :</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="557"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="475"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="564"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="482"/>
         <source>Cannot make the folder %value%: </source>
         <translation>Impossible de créer le dossier %value% : </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="607"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="525"/>
         <source>Home</source>
         <comment>folder</comment>
         <translation>Dossier personnel</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="609"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
         <source>Desktop</source>
         <translation>Bureau</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="610"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="528"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="611"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="529"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="612"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
         <source>Music</source>
         <translation>Musique</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="613"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
         <source>Pictures</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="614"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
         <source>Videos</source>
         <translation>Vidéos</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="628"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="546"/>
         <source>Computer</source>
         <translation>Ordinateur</translation>
     </message>
@@ -950,122 +917,122 @@ il n&apos;a aucun chiffre.</translation>
         <translation>Le serveur propose %count% carnets d’adresses : %books%. Choisissez celui à synchroniser.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="55"/>
+        <location filename="../../sync/core/DavSession.cpp" line="56"/>
         <source>the password is sent only over https://, or over http:// to this computer itself</source>
         <translation>le mot de passe n’est envoyé que par https://, ou par http:// à cet ordinateur lui-même</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="67"/>
+        <location filename="../../sync/core/DavSession.cpp" line="68"/>
         <source>The server %host% cannot be reached (%why%).</source>
         <translation>Le serveur %host% est injoignable (%why%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="72"/>
+        <location filename="../../sync/core/DavSession.cpp" line="73"/>
         <source>The server %host% did not answer in time.</source>
         <translation>Le serveur %host% n’a pas répondu à temps.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="79"/>
+        <location filename="../../sync/core/DavSession.cpp" line="80"/>
         <source>The certificate of %host% is not trusted (%why%). Its SHA-256 fingerprint is %fingerprint%. Accept it only if you know it is your server&apos;s.</source>
         <translation>Le certificat de %host% n’est pas reconnu (%why%). Son empreinte SHA-256 est %fingerprint%. Ne l’acceptez que si vous savez que c’est celui de votre serveur.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="86"/>
+        <location filename="../../sync/core/DavSession.cpp" line="87"/>
         <source>A secure connection to %host% failed (%why%).</source>
         <translation>Une connexion sécurisée à %host% a échoué (%why%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="91"/>
+        <location filename="../../sync/core/DavSession.cpp" line="92"/>
         <source>The server %host% sent more than %size% MiB in answer to %method%, more than any address book needs, so the sync was stopped.</source>
         <translation>Le serveur %host% a envoyé plus de %size% Mio en réponse à %method%, plus que n’en demande un carnet d’adresses ; la synchronisation a donc été arrêtée.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="100"/>
+        <location filename="../../sync/core/DavSession.cpp" line="101"/>
         <source>The request was not sent: %why%.</source>
         <translation>La requête n’a pas été envoyée : %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="104"/>
+        <location filename="../../sync/core/DavSession.cpp" line="105"/>
         <source>The request to %host% failed (%why%).</source>
         <translation>La requête à %host% a échoué (%why%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="114"/>
+        <location filename="../../sync/core/DavSession.cpp" line="115"/>
         <source>The server %host% refused the user name or password.</source>
         <translation>Le serveur %host% a refusé le nom d’utilisateur ou le mot de passe.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="116"/>
+        <location filename="../../sync/core/DavSession.cpp" line="117"/>
         <source>The server %host% refused the user name or password (it asks for %schemes%).</source>
         <translation>Le serveur %host% a refusé le nom d’utilisateur ou le mot de passe (il demande %schemes%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="122"/>
+        <location filename="../../sync/core/DavSession.cpp" line="123"/>
         <source>The server %host% does not allow this (%method% %url% answered 403 Forbidden).</source>
         <translation>Le serveur %host% ne le permet pas (%method% %url% a répondu 403 Forbidden).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="127"/>
+        <location filename="../../sync/core/DavSession.cpp" line="128"/>
         <source>Nothing was found at %url%.</source>
         <translation>Rien n’a été trouvé à %url%.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="131"/>
+        <location filename="../../sync/core/DavSession.cpp" line="132"/>
         <source>The server %host% reported an error (%status%) to %method%.</source>
         <translation>Le serveur %host% a signalé une erreur (%status%) à %method%.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="135"/>
+        <location filename="../../sync/core/DavSession.cpp" line="136"/>
         <source>The server %host% answered %status% to %method% %url%.</source>
         <translation>Le serveur %host% a répondu %status% à %method% %url%.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="145"/>
+        <location filename="../../sync/core/DavSession.cpp" line="146"/>
         <source>the report answered %status%</source>
         <translation>le rapport a répondu %status%</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="151"/>
+        <location filename="../../sync/core/DavSession.cpp" line="152"/>
         <source>The server %host% gave an answer that is not CardDAV (%why%).</source>
         <translation>Le serveur %host% a donné une réponse qui n’est pas du CardDAV (%why%).</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="184"/>
+        <location filename="../../sync/core/DavSession.cpp" line="185"/>
         <source>the password goes only to %origin%, where this account was set up</source>
         <translation>le mot de passe ne va qu’à %origin%, où ce compte a été configuré</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="234"/>
+        <location filename="../../sync/core/DavSession.cpp" line="250"/>
         <source>the server %host% sent it on to %to%, and the password goes only to %origin% (give that address yourself if it is your server)</source>
         <translation>le serveur %host% l’a renvoyée vers %to%, et le mot de passe ne va qu’à %origin% (donnez vous-même cette adresse si c’est votre serveur)</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="258"/>
+        <location filename="../../sync/core/DavSession.cpp" line="274"/>
         <source>PROPFIND answered %status%</source>
         <translation>PROPFIND a répondu %status%</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="280"/>
+        <location filename="../../sync/core/DavSession.cpp" line="296"/>
         <source>&quot;%url%&quot; is not an http:// or https:// address.</source>
         <translation>« %url% » n’est pas une adresse http:// ou https://.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="285"/>
+        <location filename="../../sync/core/DavSession.cpp" line="301"/>
         <source>&quot;%url%&quot; is plain http://: %why%.</source>
         <translation>« %url% » est en http:// simple : %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="310"/>
+        <location filename="../../sync/core/DavSession.cpp" line="326"/>
         <source>no properties</source>
         <translation>aucune propriété</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="364"/>
+        <location filename="../../sync/core/DavSession.cpp" line="380"/>
         <source>No CardDAV address book was found at %url%. Give the address of the address book itself.</source>
         <translation>Aucun carnet d’adresses CardDAV n’a été trouvé à %url%. Donnez l’adresse du carnet d’adresses lui-même.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/DavSession.cpp" line="486"/>
+        <location filename="../../sync/core/DavSession.cpp" line="502"/>
         <source>the card %path% is larger than %size% MiB, more than a contact of a phone book holds</source>
         <translation>la fiche %path% dépasse %size% Mio, plus que ne contient un contact d’un carnet</translation>
     </message>
@@ -1100,7 +1067,7 @@ il n&apos;a aucun chiffre.</translation>
         <translation>la réponse n’est pas du XML bien formé (ligne %line% : %why%)</translation>
     </message>
     <message>
-        <location filename="../../sync/core/Digest.cpp" line="228"/>
+        <location filename="../../sync/core/Digest.cpp" line="218"/>
         <source> or </source>
         <translation> ou </translation>
     </message>
@@ -1140,7 +1107,7 @@ il n&apos;a aucun chiffre.</translation>
         <translation>le fichier des comptes de synchronisation %file% est abîmé</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncAccounts.cpp" line="132"/>
+        <location filename="../../sync/core/SyncAccounts.cpp" line="138"/>
         <source>the sync accounts file %file% could not be written</source>
         <translation>le fichier des comptes de synchronisation %file% n’a pas pu être écrit</translation>
     </message>
@@ -1155,22 +1122,22 @@ il n&apos;a aucun chiffre.</translation>
         <translation>Le carnet d’adresses de ce compte n’est pas encore connu : configurez de nouveau le compte.</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncEngine.cpp" line="179"/>
+        <location filename="../../sync/core/SyncEngine.cpp" line="180"/>
         <source>Looking for changes on the server</source>
         <translation>Recherche des modifications sur le serveur</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncEngine.cpp" line="248"/>
+        <location filename="../../sync/core/SyncEngine.cpp" line="249"/>
         <source>Fetching contacts</source>
         <translation>Récupération des contacts</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncEngine.cpp" line="463"/>
+        <location filename="../../sync/core/SyncEngine.cpp" line="464"/>
         <source>Sending changes</source>
         <translation>Envoi des modifications</translation>
     </message>
     <message>
-        <location filename="../../sync/core/SyncEngine.cpp" line="599"/>
+        <location filename="../../sync/core/SyncEngine.cpp" line="600"/>
         <source>The server refuses every new card for &quot;%name%&quot;.</source>
         <translation>Le serveur refuse toute nouvelle fiche pour « %name% ».</translation>
     </message>
@@ -1290,107 +1257,107 @@ il n&apos;a aucun chiffre.</translation>
         <translation>le serveur a cessé de répondre</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="25"/>
+        <location filename="../../sync/net/SyncService.cpp" line="27"/>
         <source>Sync set-up failed</source>
         <translation>La configuration de la synchronisation a échoué</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="26"/>
+        <location filename="../../sync/net/SyncService.cpp" line="28"/>
         <source>Sync failed</source>
         <translation>La synchronisation a échoué</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="58"/>
+        <location filename="../../sync/net/SyncService.cpp" line="90"/>
         <source>The password could not be read: %why%.</source>
         <translation>Le mot de passe n’a pas pu être lu : %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="63"/>
+        <location filename="../../sync/net/SyncService.cpp" line="95"/>
         <source>server %server%, address book %book%, user %user%</source>
         <translation>serveur %server%, carnet d’adresses %book%, utilisateur %user%</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="67"/>
+        <location filename="../../sync/net/SyncService.cpp" line="99"/>
         <source>, password command &quot;%command%&quot;</source>
         <translation>, commande de mot de passe « %command% »</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="69"/>
+        <location filename="../../sync/net/SyncService.cpp" line="101"/>
         <source>, accepted certificate %fingerprint%</source>
         <translation>, certificat accepté %fingerprint%</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="78"/>
+        <location filename="../../sync/net/SyncService.cpp" line="110"/>
         <source>%what%: %why%</source>
         <translation>%what% : %why%</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="85"/>
+        <location filename="../../sync/net/SyncService.cpp" line="117"/>
         <source>A user name is needed.</source>
         <translation>Un nom d’utilisateur est nécessaire.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="91"/>
+        <location filename="../../sync/net/SyncService.cpp" line="123"/>
         <source>A password or a password command is needed.</source>
         <translation>Un mot de passe ou une commande de mot de passe est nécessaire.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="130"/>
+        <location filename="../../sync/net/SyncService.cpp" line="167"/>
         <source>The password could not be kept: %why%.</source>
         <translation>Le mot de passe n’a pas pu être gardé : %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="137"/>
+        <location filename="../../sync/net/SyncService.cpp" line="174"/>
         <source>%book% could not be created.</source>
         <translation>%book% n’a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="146"/>
+        <location filename="../../sync/net/SyncService.cpp" line="183"/>
         <source>Sync is set up with the address book %book%.</source>
         <translation>La synchronisation est configurée avec le carnet d’adresses %book%.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="165"/>
+        <location filename="../../sync/net/SyncService.cpp" line="202"/>
         <source>the sync state beside it names an account of an earlier version (%account%), which is used only once you agree: set the account up again, or keep it in File &gt; Sync</source>
         <translation>l’état de synchronisation à côté nomme un compte d’une version antérieure (%account%), utilisé seulement avec votre accord : configurez de nouveau le compte, ou gardez-le dans Fichier &gt; Synchronisation</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="174"/>
+        <location filename="../../sync/net/SyncService.cpp" line="211"/>
         <source>no sync account is set up for this phone book on this computer</source>
         <translation>aucun compte de synchronisation n’est configuré pour ce carnet sur cet ordinateur</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="179"/>
+        <location filename="../../sync/net/SyncService.cpp" line="216"/>
         <source>The sync state beside %book% belongs to another address book (%other%), so it was set aside: this sync matches the contacts with %addressbook% anew.</source>
         <translation>L’état de synchronisation à côté de %book% appartient à un autre carnet d’adresses (%other%) ; il a donc été mis de côté : cette synchronisation rapproche de nouveau les contacts de %addressbook%.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="195"/>
+        <location filename="../../sync/net/SyncService.cpp" line="232"/>
         <source>the earlier account names no address book it may send a password to</source>
         <translation>l’ancien compte ne nomme aucun carnet d’adresses auquel il puisse envoyer un mot de passe</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="219"/>
+        <location filename="../../sync/net/SyncService.cpp" line="256"/>
         <source>The address book of this account is not known: set the account up again.</source>
         <translation>Le carnet d’adresses de ce compte n’est pas connu : configurez de nouveau le compte.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="248"/>
+        <location filename="../../sync/net/SyncService.cpp" line="288"/>
         <source>Sync of %book%: %why%.</source>
         <translation>Synchronisation de %book% : %why%.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="252"/>
+        <location filename="../../sync/net/SyncService.cpp" line="292"/>
         <source>%book% could not be read as a phone book.</source>
         <translation>%book% n’a pas pu être lu comme carnet.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="263"/>
+        <location filename="../../sync/net/SyncService.cpp" line="303"/>
         <source>%book% could not be written.</source>
         <translation>%book% n’a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../../sync/net/SyncService.cpp" line="264"/>
+        <location filename="../../sync/net/SyncService.cpp" line="304"/>
         <source>%book% could not be written: %why%.</source>
         <translation>%book% n’a pas pu être écrit : %why%.</translation>
     </message>
@@ -1410,6 +1377,126 @@ il n&apos;a aucun chiffre.</translation>
  You Must enter a Name and a Phone Number</source>
         <translation>Pour ajouter une personne,
  saisissez un nom et un numéro de téléphone</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="36"/>
+        <source>You didn&apos;t saved anything !!
+Are you sure you want to continue ?</source>
+        <translation>Vous n&apos;avez rien enregistré !
+Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="38"/>
+        <source>You didn&apos;t saved anything !!
+Are you sure you want to quit ?</source>
+        <translation>Vous n&apos;avez rien enregistré !
+Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="40"/>
+        <source>The file you tried to imports is not
+a valid Vindara File :(((</source>
+        <translation>Le fichier que vous avez voulu importer n&apos;est pas
+un fichier Vindara valide :(((</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="49"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="49"/>
+        <source>Don&apos;t save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="155"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="159"/>
+        <source>Save and Exit</source>
+        <translation>Enregistrer et quitter</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="196"/>
+        <source>Load phone book</source>
+        <translation>Charger un carnet</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="197"/>
+        <source>Save phone book as</source>
+        <translation>Enregistrer le carnet sous</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="198"/>
+        <source>Import DOS phone book</source>
+        <translation>Importer un carnet DOS</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="199"/>
+        <source>Export DOS phone book</source>
+        <translation>Exporter un carnet DOS</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="200"/>
+        <source>Import a CSV file</source>
+        <translation>Importer un fichier CSV</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="201"/>
+        <source>Import vCard files</source>
+        <translation>Importer des fichiers vCard</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="202"/>
+        <source>vCard files</source>
+        <translation>Fichiers vCard</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="203"/>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="204"/>
+        <source>Phone books</source>
+        <translation>Carnets</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="220"/>
+        <source>Export the selected contacts as CSV</source>
+        <translation>Exporter les contacts sélectionnés en CSV</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="221"/>
+        <source>Export every contact as CSV</source>
+        <translation>Exporter tous les contacts en CSV</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="224"/>
+        <source>Export the selected contacts as vCards</source>
+        <translation>Exporter les contacts choisis en vCards</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="225"/>
+        <source>Export every contact as vCards</source>
+        <translation>Exporter tous les contacts en vCards</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="274"/>
+        <source>The phone book could not be exported to
+%file%</source>
+        <translation>Le carnet n&apos;a pas pu être exporté vers
+%file%</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BookFiles.cpp" line="305"/>
+        <source>No other window could be opened for
+%file%</source>
+        <translation>Aucune autre fenêtre n&apos;a pu être ouverte pour
+%file%</translation>
     </message>
     <message>
         <location filename="../../ui/ContactColumns.h" line="22"/>
@@ -1455,11 +1542,6 @@ il n&apos;a aucun chiffre.</translation>
         <location filename="../../ui/ContactForm.cpp" line="56"/>
         <source>Note :</source>
         <translation>Note :</translation>
-    </message>
-    <message>
-        <location filename="../../ui/ContactForm.cpp" line="65"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../../ui/DialChoiceWindow.cpp" line="54"/>
@@ -1534,11 +1616,6 @@ rien n&apos;a été modifié.</translation>
         <location filename="../../ui/MainView.cpp" line="52"/>
         <source>Load ...</source>
         <translation>Charger ...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainView.cpp" line="53"/>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../../ui/MainView.cpp" line="54"/>
@@ -1666,111 +1743,22 @@ rien n&apos;a été modifié.</translation>
         <translation>Aucun contact ne correspond</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="51"/>
-        <source>You didn&apos;t saved anything !!
-Are you sure you want to continue ?</source>
-        <translation>Vous n&apos;avez rien enregistré !
-Voulez-vous vraiment continuer ?</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="53"/>
-        <source>You didn&apos;t saved anything !!
-Are you sure you want to quit ?</source>
-        <translation>Vous n&apos;avez rien enregistré !
-Voulez-vous vraiment quitter ?</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="109"/>
+        <location filename="../../ui/MainWindow.cpp" line="102"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="251"/>
-        <source>Don&apos;t save</source>
-        <translation>Ne pas enregistrer</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="268"/>
-        <source>Save and Exit</source>
-        <translation>Enregistrer et quitter</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="320"/>
+        <location filename="../../ui/MainWindow.cpp" line="263"/>
         <source>Note for %name%</source>
         <translation>Note de %name%</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="453"/>
-        <source>Load phone book</source>
-        <translation>Charger un carnet</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="454"/>
-        <source>Save phone book as</source>
-        <translation>Enregistrer le carnet sous</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="455"/>
-        <source>Import DOS phone book</source>
-        <translation>Importer un carnet DOS</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="456"/>
-        <source>Export DOS phone book</source>
-        <translation>Exporter un carnet DOS</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="457"/>
-        <source>Import a CSV file</source>
-        <translation>Importer un fichier CSV</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="458"/>
-        <source>Import vCard files</source>
-        <translation>Importer des fichiers vCard</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="459"/>
-        <source>vCard files</source>
-        <translation>Fichiers vCard</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="460"/>
-        <source>CSV files</source>
-        <translation>Fichiers CSV</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="461"/>
-        <source>Phone books</source>
-        <translation>Carnets</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="477"/>
-        <source>Export the selected contacts as CSV</source>
-        <translation>Exporter les contacts sélectionnés en CSV</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="478"/>
-        <source>Export every contact as CSV</source>
-        <translation>Exporter tous les contacts en CSV</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="481"/>
-        <source>Export the selected contacts as vCards</source>
-        <translation>Exporter les contacts choisis en vCards</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="482"/>
-        <source>Export every contact as vCards</source>
-        <translation>Exporter tous les contacts en vCards</translation>
-    </message>
-    <message>
-        <location filename="../../ui/MainWindow.cpp" line="548"/>
+        <location filename="../../ui/MainWindow.cpp" line="409"/>
         <source>The user guide is in English.</source>
         <translation>Le guide n&apos;existe qu&apos;en anglais.</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="556"/>
+        <location filename="../../ui/MainWindow.cpp" line="417"/>
         <source>No program was found to show the user guide. It is the file
 %file%</source>
         <translation>Aucun programme n&apos;a été trouvé pour afficher le guide. C&apos;est le fichier

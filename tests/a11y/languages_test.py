@@ -2,7 +2,9 @@
 
 Each case starts the real program under a virtual display with the environment's language
 variables and reads what it shows through AT-SPI (see screen_reader_test.py, whose helpers this
-uses): the menus, the list's headers and texts, the picture buttons, and the Add dialog.
+uses): the menus, the list's headers and texts, the picture buttons, and the Add dialog; and in
+German, the summary of a vCard import (a text of the program's data layer) and the note that the
+guide is in English, which Help shows first.
 
     /usr/bin/python3 languages_test.py PROGRAM   (it runs itself on a private bus)
 """
@@ -63,20 +65,27 @@ def tearDownModule():
 
 
 class Languages(unittest.TestCase):
-    def start(self, case, language):
+    def start(self, case, language, files=()):
+        """The program with a book of its own and the files given (name, bytes) after it."""
         home = tempfile.mkdtemp(dir=folder)
         book = os.path.join(home, "book.pbk")
         with open(book, "w") as out:
             out.write(BOOK)
+        documents = [book]
+        for name, data in files:
+            documents.append(os.path.join(home, name))
+            with open(documents[-1], "wb") as out:
+                out.write(data)
         env = {k: v for k, v in os.environ.items()
-               if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
-        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"):
+               if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "BROWSER")}
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR",
+                     "XDG_DATA_DIRS"):
             path = os.path.join(home, name.lower())
             os.makedirs(path, mode=0o700)
-            env[name] = path
+            env[name] = path  # the desktop's folders are empty: no program opens the guide
         env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **language)
-        self.program = subprocess.Popen([PROGRAM, book], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.program = subprocess.Popen([PROGRAM] + documents, env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
         def window():
             desktop = pyatspi.Registry.getDesktop(0)
@@ -122,6 +131,34 @@ class Languages(unittest.TestCase):
         self.assertIsNotNone(dialog, "%s: no Add dialog named %r" % (case, expected["add"]))
         fields = {f.name for f in find_all(dialog, "text")}
         self.assertEqual(fields, expected["fields"])
+
+    def test_an_import_summary_and_the_guides_note_in_german(self):
+        cards = (b"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Dee\r\nTEL:1\r\nEND:VCARD\r\n"
+                 b"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Eve\r\nTEL:2\r\nPHOTO;ENCODING=b:AAAA\r\n"
+                 b"END:VCARD\r\n")
+        try:
+            window = self.start("German", {"LANG": "de_DE.UTF-8"}, [("karten.vcf", cards)])
+            app = window.parent
+            alerts = [
+                ("the vCard given with the book", None,
+                 "vCard-Import von karten.vcf:\n2 Kontakte hinzugefügt. 1 Foto wurde nicht "
+                 "behalten."),
+                ("Help, first", "Hilfe", "Die Anleitung gibt es nur auf Englisch."),
+                ("Help, then", None, "Es wurde kein Programm gefunden, das die Anleitung zeigt. "
+                 "Sie ist die Datei\n" + os.path.join(os.path.dirname(PROGRAM), "Doc",
+                                                       "Readme.html")),
+            ]
+            for what, menu_item, text in alerts:
+                with self.subTest(what):
+                    if menu_item:
+                        find(window, "menu item", menu_item).queryAction().doAction(0)
+                    alert = wait_for(lambda: find(app, "alert"))
+                    self.assertIsNotNone(alert, what)
+                    self.assertEqual(alert.name, text)
+                    find(alert, "push button", "OK").queryAction().doAction(0)
+                    self.assertTrue(wait_for(lambda: find(app, "alert", text) is None), what)
+        finally:
+            self.stop()
 
 
 if __name__ == "__main__":

@@ -27,6 +27,14 @@ install_vindara() { "$source_dir/tools/install.sh" --from "$program" "$@" >"$roo
     { cat "$root/out" >&2; return 1; }; }
 expect_file() { [ -f "$1" ] || fail "$1 is missing"; }
 expect_gone() { [ ! -e "$1" ] && [ ! -L "$1" ] || fail "$1 is still there"; }
+# The program at $1 speaks the language the environment asks for.
+expect_languages() {
+    local first
+    for case in "LANG=de_DE.UTF-8:Aufruf: vindara" "LANGUAGE=fr:Usage : vindara" "LANG=C.UTF-8:Usage: vindara"; do
+        first=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${case%%:*}" "$1" --help | head -n1)
+        [[ "$first" == "${case#*:}"* ]] || fail "$1 --help under ${case%%:*} begins '$first'"
+    done
+}
 expect_content() { [ "$(cat "$1")" = "$2" ] || fail "$1 holds '$(cat "$1")', not '$2'"; }
 
 case "$case_name" in
@@ -185,6 +193,8 @@ cmake_install_is_complete_and_runs_from_a_moved_prefix)
         cmp -s "$root/prefix/share/man/man1/$page.1.gz" <(gzip -9n -c "$source_dir/resources/$page.1") ||
             fail "$page.1.gz is not gzip -9n of the page"
     done
+    # The program carries its German and French catalogs (built into it by lrelease).
+    expect_languages "$root/prefix/bin/vindara"
     # The prefix moves; the program still finds its files, shows its window and quits on Ctrl+Q.
     mv "$root/prefix" "$root/moved"
     . "$source_dir/tools/xvfb.sh"
@@ -369,6 +379,10 @@ debian_package_holds_the_program_and_names_its_dependencies)
     if grep '^[EW]: ' <<<"$report"; then fail "lintian: $report"; fi
     dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/lintian/overrides/vindara | grep -q '^# ' ||
         fail "the lintian overrides give no reasons"
+    # The packed program speaks German and French.
+    mkdir "$root/unpacked"
+    dpkg-deb -x "$deb" "$root/unpacked"
+    expect_languages "$root/unpacked/usr/bin/vindara"
     # Nothing of the tests or benchmarks goes into it.
     if grep -E "_tests|bench_|arguments_probe" "$root/contents"; then fail "test programs packed"; fi
     ;;

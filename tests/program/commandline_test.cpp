@@ -118,15 +118,17 @@ struct Outcome {
 };
 
 // The built program, run with no display at all: DISPLAY and WAYLAND_DISPLAY unset and Qt told
-// to use X, so that anything opening a window would fail.
+// to use X, so that anything opening a window would fail. It speaks English unless language
+// sets the variables of another ("LANG=de_DE.UTF-8").
 class Headless : public TempFolder {
 protected:
-    Outcome Vindara(const std::string& arguments) {
+    Outcome Vindara(const std::string& arguments, const std::string& language = "") {
         std::string command = "cd '" + folder.string() +
-                              "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "
-                              "XDG_CONFIG_HOME='" +
-                              File("config") + "' '" VINDARA_BUILD_DIR "/vindara' " + arguments +
-                              " </dev/null 2>'" + File("err") + "'";
+                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u "
+                              "LC_MESSAGES LANG=C.UTF-8 " +
+                              language + " QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME='" + File("config") +
+                              "' '" VINDARA_BUILD_DIR "/vindara' " + arguments + " </dev/null 2>'" +
+                              File("err") + "'";
         FILE* pipe = popen(command.c_str(), "r");
         Outcome run{-1, "", ""};
         if (!pipe) return run;
@@ -257,12 +259,14 @@ TEST_F(Headless, DialAsAProcessSaysOnlyItsOwnLines) {
     PseudoTerminal modem(kModemOk);
     ASSERT_TRUE(modem.IsOpen());
     std::filesystem::create_directories(File("config") + "/vindara");
-    ProgramFixture::WriteFile(File("config") + "/vindara/Config",
-                              std::string(VINDARA_BUILD_DIR) + "/Skins/Default\n" + modem.Path() + "\n");
+    ProgramFixture::WriteFile(File("config") + "/vindara/Config", std::string(VINDARA_BUILD_DIR) +
+                                                                      "/Skins/Default\n" +
+                                                                      modem.Path() + "\n");
     Outcome run = Vindara("--dial '+33 1 23 45 67 89'");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Composing 33123456789 - take the phone and press Enter\n"
-                       "Dialled 33123456789 on " + modem.Path() + " and hung up.\n");
+                       "Dialled 33123456789 on " +
+                           modem.Path() + " and hung up.\n");
     EXPECT_EQ(run.err, "");
     const std::string call = "AT\rATDT33123456789\rATH0\r";
     EXPECT_EQ(modem.Read(call.size()), call);
@@ -311,6 +315,79 @@ TEST_F(Headless, CsvImportAddsTheRowsAndExportGivesThemBack) {
     EXPECT_EQ(Vindara("--csv-export book.pbk nofolder/out.csv").err,
               "vindara: cannot write nofolder/out.csv; it is as it was\n");
     EXPECT_EQ(ProgramFixture::ReadFile(File("book.pbk")), book);
+}
+
+// Under another language the summaries, the errors and the help are the person's; the files
+// written, which other programs read, are the same bytes as in English.
+TEST_F(Headless, SpeaksTheEnvironmentsLanguageAndWritesTheSameFiles) {
+    ProgramFixture::WriteFile(File("in.vcf"), std::string(kTwoCards) +
+                                                  "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE:no one"
+                                                  "\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:"
+                                                  "3.0\r\nFN:Cy\r\nTEL:3\r\nPHOTO;ENCODING="
+                                                  "b:AAAA\r\nEND:VCARD\r\n");
+    ProgramFixture::WriteFile(File("in.csv"), "Name,Phone\r\nDee,4\r\n,\r\n");
+    ProgramFixture::WriteFile(File("photo.jpg"), "\xFF\xD8\xFF\xE0 not a card");
+    std::filesystem::create_directory(File("folder.vcf"));
+    const std::string german = "LANG=de_DE.UTF-8", french = "LANGUAGE=fr:de LANG=de_DE.UTF-8";
+    struct Case {
+        std::string language, arguments;
+        int status;
+        std::string out, err; // out: a part of what it prints
+    } cases[] = {
+        {german, "--vcard-import in.vcf de.pbk", 0,
+         "de.pbk: 3 Kontakte hinzugefügt, 1 Karte ohne Name oder Nummer übersprungen. 1 Foto "
+         "wurde nicht behalten.\n",
+         ""},
+        {french, "--vcard-import in.vcf fr.pbk", 0,
+         "fr.pbk: 3 contacts ajoutés, 1 fiche sans nom ni numéro ignorée. 1 photo n’a pas été "
+         "gardée.\n",
+         ""},
+        {"", "--vcard-import in.vcf en.pbk", 0,
+         "en.pbk: 3 contacts added, 1 card without a name or number skipped. 1 photo was not "
+         "kept.\n",
+         ""},
+        {german, "--csv-import in.csv de.pbk", 0,
+         "de.pbk: 1 Kontakt hinzugefügt, 1 Zeile ohne Name oder Nummer übersprungen.\n", ""},
+        {german, "--vcard-import in.vcf de.pbk", 0,
+         "de.pbk: 0 Kontakte hinzugefügt, 3 übersprungen, weil schon im Telefonbuch, 1 Karte", ""},
+        {german, "--vcard-export de.pbk de.vcf", 0,
+         "4 Kontakte als vCard 3.0 nach de.vcf exportiert.\n", ""},
+        {french, "--csv-export de.pbk de.csv", 0, "4 contacts exportés vers de.csv en CSV.\n", ""},
+        {german, "--help", 0,
+         "Aufruf: vindara [DATEI.pbk | DATEI.vcf | tel:NUMMER | callto:NUMMER]...\n", ""},
+        {german, "--help", 0,
+         "\n  --vcard-import IN.vcf BOOK.pbk     die Kontakte aus IN zu BOOK hinzufügen (BOOK wird "
+         "angelegt, wenn es fehlt)\n",
+         ""},
+        {french, "--help", 0, "\nOptions des commandes :\n", ""},
+        {german, "--version", 0, "Vindara 1.0.0\n", ""},
+        {german, "--nonsense", 2, "",
+         "vindara: unbekannte Option --nonsense\nSiehe „vindara --help“.\n"},
+        {french, "--vcard-export de.pbk", 2, "",
+         "vindara: --vcard-export demande BOOK.pbk OUT.vcf\nEssayez « vindara --help ».\n"},
+        {german, "--vcard-import folder.vcf de.pbk", 1, "",
+         "vindara: folder.vcf kann nicht gelesen werden: es ist ein Ordner\n"},
+        {german, "--vcard-import photo.jpg de.pbk", 1, "",
+         "vindara: photo.jpg ist keine vCard-Datei; es wurde nichts geschrieben\n"},
+        {german, "--csv-export de.pbk nofolder/out.csv", 1, "",
+         "vindara: nofolder/out.csv kann nicht geschrieben werden; die Datei ist unverändert\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language + " " + c.arguments);
+        Outcome run = Vindara(c.arguments, c.language);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+        if (c.out.empty()) EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+    // The books, the vCards and the spreadsheet are the bytes the English program writes.
+    EXPECT_EQ(ProgramFixture::ReadFile(File("fr.pbk")), ProgramFixture::ReadFile(File("en.pbk")));
+    ASSERT_EQ(Vindara("--vcard-export de.pbk en.vcf").status, 0);
+    ASSERT_EQ(Vindara("--csv-export de.pbk en.csv").status, 0);
+    EXPECT_EQ(ProgramFixture::ReadFile(File("de.vcf")), ProgramFixture::ReadFile(File("en.vcf")));
+    EXPECT_EQ(ProgramFixture::ReadFile(File("de.csv")), ProgramFixture::ReadFile(File("en.csv")));
+    EXPECT_EQ(ProgramFixture::ReadFile(File("de.csv")).substr(0, 26),
+              "Name,Phone,Location,Note\r\n");
 }
 
 // The export goes through a spreadsheet program and back (CSV to its own format, that to CSV)
@@ -391,7 +468,8 @@ TEST_F(HeadlessDial, AModemThatDoesNotAnswerOrANumberTooLongIsToldAndNothingDial
         Console console{in, out, err};
         EXPECT_EQ(RunCommand(ParseCommandLine({"--dial", c.number}), console), 1);
         std::string told = c.told;
-        if (told.find("PORT") != std::string::npos) told.replace(told.find("PORT"), 4, modem.Path());
+        if (told.find("PORT") != std::string::npos)
+            told.replace(told.find("PORT"), 4, modem.Path());
         EXPECT_EQ(err.str(), "vindara: " + told + "\n");
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(modem.Read(100, 300), c.heard);

@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-SlowProxy::SlowProxy(int upstreamPort, int holdOver, double hold, double trickle)
+SlowProxy::SlowProxy(int upstreamPort, int holdOver, double hold, double trickle, int puts)
     : port(FreeLoopbackPort()) {
     std::vector<std::string> args = {"python3",
                                      VINDARA_SLOW_PROXY,
@@ -19,7 +19,8 @@ SlowProxy::SlowProxy(int upstreamPort, int holdOver, double hold, double trickle
                                      std::to_string(port),
                                      std::to_string(holdOver),
                                      std::to_string(hold),
-                                     std::to_string(trickle)};
+                                     std::to_string(trickle),
+                                     std::to_string(puts)};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

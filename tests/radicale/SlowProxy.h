@@ -7,8 +7,9 @@
 class SlowProxy {
 public:
     // holdOver: batches of more cards than this are answered after hold seconds of silence;
-    // trickle: the seconds over which each answer is sent.
-    SlowProxy(int upstreamPort, int holdOver, double hold, double trickle);
+    // trickle: the seconds over which each answer is sent; puts (when not negative): the PUT
+    // requests passed on, after which every further one is cut off unanswered.
+    SlowProxy(int upstreamPort, int holdOver, double hold, double trickle, int puts = -1);
     ~SlowProxy();
     SlowProxy(const SlowProxy&) = delete;
     SlowProxy& operator=(const SlowProxy&) = delete;

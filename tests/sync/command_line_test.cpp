@@ -1,6 +1,7 @@
 // The sync commands of the real program, run without a display and without a keyring, as a
 // script on a server would run them.
 #include "HostileServer.h"
+#include "SlowProxy.h"
 #include "SyncFixture.h"
 
 #include <cstdio>
@@ -20,15 +21,17 @@ struct Outcome {
     std::string out, err;
 };
 
-// The program with words, input on its standard input, no display and no session bus.
+// The program with words, input on its standard input, no display and no session bus, in the
+// language the variables of language ("LANG=de_DE.UTF-8") ask for (English without any).
 Outcome Vindara(const std::string& folder, const std::vector<std::string>& words,
-                const std::string& input = "") {
+                const std::string& input = "", const std::string& language = "") {
     std::string in = folder + "/stdin", out = folder + "/stdout", err = folder + "/stderr";
     { std::ofstream(in, std::ios::binary) << input; }
     std::string command = "cd '" + folder +
-                          "' && env -u DISPLAY -u WAYLAND_DISPLAY -u "
-                          "QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS=unix:path=" +
-                          folder + "/no-bus '" VINDARA_BUILD_DIR "/vindara'";
+                          "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE "
+                          "-u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 " +
+                          language + " DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder +
+                          "/no-bus '" VINDARA_BUILD_DIR "/vindara'";
     for (const std::string& w : words)
         command += " " + Quoted(w);
     command += " <'" + in + "' >'" + out + "' 2>'" + err + "'";
@@ -222,4 +225,69 @@ TEST_F(SyncCommandLine, SeveralAddressBooksAreListedAndOneIsTakenByName) {
     Outcome chosen = Vindara(folder, words);
     EXPECT_EQ(chosen.status, 0) << chosen.err;
     EXPECT_EQ(chosen.out, "Sync is set up with the address book " + server->BookUrl("b2") + ".\n");
+}
+
+// The sync's messages in the person's language: set-up, summary, a refused login, a missing
+// account, and a sync the network cut off while sending.
+TEST_F(SyncCommandLine, SaysWhatHappenedInTheEnvironmentsLanguage) {
+    ASSERT_EQ(server->PutCard("bo", Card("bo", {"FN:Bo Ek", "TEL:555 0100"})), 201);
+    const std::string german = "LANG=de_DE.UTF-8", french = "LANGUAGE=fr LANG=de_DE.UTF-8";
+    Outcome setup = Vindara(folder,
+                            {"--sync-setup", "de.pbk", server->Root(), "alice",
+                             "--password-command", "echo 'correct horse'"},
+                            "", german);
+    EXPECT_EQ(setup.status, 0) << setup.err;
+    EXPECT_EQ(setup.out,
+              "Der Abgleich ist mit dem Adressbuch " + server->BookUrl() + " eingerichtet.\n");
+    Outcome sync = Vindara(folder, {"--sync", "de.pbk"}, "", french);
+    EXPECT_EQ(sync.status, 0) << sync.err;
+    EXPECT_EQ(sync.out, "Synchronisation terminée : 1 reçus, 0 envoyés, 0 supprimés ici, 0 "
+                        "supprimés sur le serveur.\n");
+    struct Case {
+        std::vector<std::string> words;
+        std::string language, error;
+    } failures[] = {
+        {{"--sync-setup", "wrong.pbk", server->Root(), "alice", "--password-command", "echo nope"},
+         german,
+         "vindara: Die Einrichtung des Abgleichs ist gescheitert: Der Server 127.0.0.1 hat den "
+         "Benutzernamen oder das Passwort abgelehnt"},
+        {{"--sync", "none.pbk"},
+         german,
+         "vindara: Der Abgleich ist gescheitert: Abgleich von none.pbk: für dieses Telefonbuch ist "
+         "auf diesem Computer kein Abgleichkonto eingerichtet. Es wurde nichts geändert.\n"},
+        {{"--sync", "none.pbk"},
+         french,
+         "vindara: La synchronisation a échoué : Synchronisation de none.pbk : aucun compte de "
+         "synchronisation n’est configuré pour ce carnet sur cet ordinateur. Rien n’a été "
+         "modifié.\n"},
+        {{"--sync", "none.pbk", "--timeout", "soon"},
+         german,
+         "vindara: --timeout nimmt ganze Sekunden von 1 bis 86400\n"},
+    };
+    for (const Case& c : failures) {
+        Outcome r = Vindara(folder, c.words, "", c.language);
+        EXPECT_NE(r.status, 0) << c.error;
+        EXPECT_EQ(r.err.substr(0, c.error.size()), c.error);
+    }
+
+    // 400 new contacts, of which the network lets 116 through.
+    std::vector<SyncContact> many;
+    for (int i = 0; i < 400; i++)
+        many.push_back({"Person " + std::to_string(i), std::to_string(1000 + i), 'h', ""});
+    WriteBook(many);
+    SlowProxy cut(server->Port(), 1000000, 0, 0, 116);
+    SyncAccount account;
+    ASSERT_TRUE(SyncAccounts::Find(book, account));
+    std::string port = ":" + std::to_string(server->Port()) + "/";
+    size_t at = account.addressBook.find(port);
+    ASSERT_NE(at, std::string::npos) << account.addressBook;
+    account.addressBook.replace(at, port.size(), ":" + std::to_string(cut.Port()) + "/");
+    ASSERT_TRUE(SyncAccounts::Keep(book, account, nullptr));
+    Outcome stopped = Vindara(folder, {"--sync", book}, "", german);
+    EXPECT_EQ(stopped.status, 1) << stopped.err;
+    EXPECT_EQ(stopped.err.rfind("vindara: Der Abgleich ist gescheitert: ", 0), 0u) << stopped.err;
+    EXPECT_NE(stopped.err.find(" Der Abgleich wurde nach dem Senden von 116 von 400 Kontakten "
+                               "beendet; der nächste Abgleich schließt ihn ab.\n"),
+              std::string::npos)
+        << stopped.err;
 }
