@@ -50,7 +50,7 @@ std::string WithoutCr(std::string_view text) {
 
 bool WriteDosBook(const Data& store, const char* destination) {
     std::string text = PhoneBookFile::Text(store);
-    return ReplaceFile(destination, [&](FileSink& out) {
+    return ReplacePrivateFile(destination, [&](FileSink& out) {
                CrLf(text, [&](const char* bytes, size_t size) { out.Append(bytes, size); });
            }) == ReplaceResult::Written;
 }

@@ -36,7 +36,6 @@
 #include "dial.h"
 #include "dial_with.h"
 #include "documents.h"
-#include "file_io.h"
 #include "identity.h"
 #include "note_numbers.h"
 #include "phone_uri.h"

@@ -6,6 +6,8 @@
 #include <dos_beos.h>
 #include <phonebook_file.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using DosConversion = TempFolder;
@@ -46,6 +48,14 @@ TEST_F(DosConversion, ExportedPhoneBookImportsBackAndTheBookKeepsItsFile) {
     ASSERT_TRUE(WriteDosBook(d, File("dos.txt").c_str()));
     EXPECT_EQ(d.path, File("own.pbk"));
     EXPECT_EQ(Read(File("dos.txt")), WithCrLf(Read(File("own.pbk"))));
+    // An export holds the contacts: the user's alone, whatever the umask or the file before.
+    struct stat st {};
+    ASSERT_EQ(stat(File("dos.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(chmod(File("dos.txt").c_str(), 0644), 0);
+    ASSERT_TRUE(WriteDosBook(d, File("dos.txt").c_str()));
+    ASSERT_EQ(stat(File("dos.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
     Data raw;
     EXPECT_FALSE(raw.Load(File("dos.txt").c_str())); // CR-LF is not a phone book as it is
     std::string text;
