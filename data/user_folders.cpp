@@ -1,11 +1,11 @@
 #include "user_folders.h"
 
+#include "user_home.h"
+
 #include <cerrno>
 #include <cstdlib>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 bool MakeFolders(const std::string& folder) {
     for (size_t at = 1; at != std::string::npos; at = folder.find('/', at + 1))
@@ -20,18 +20,7 @@ std::string MakePrivateTemporaryFolder(const std::string& prefix) {
     return mkdtemp(pattern.data()) ? pattern : "";
 }
 
-std::string UserHome() {
-    const char* home = getenv("HOME");
-    if (home && home[0] == '/') return home;
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
-        !found->pw_dir || found->pw_dir[0] != '/')
-        return "/tmp";
-    return found->pw_dir;
-}
+std::string UserHome() { return HomeOfUser().value_or("/tmp"); }
 
 std::string UserDataFolder(bool create) {
     const char* data = getenv("XDG_DATA_HOME");

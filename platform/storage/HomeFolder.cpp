@@ -1,14 +1,13 @@
 #include <HomeFolder.h>
 
 #include "TestingHooks.h"
+#include "user_home.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
-#include <pwd.h>
 #include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -17,20 +16,8 @@ constexpr std::string_view kInterfaceHome = "/boot/home";
 std::mutex testFolderLock;
 std::string testFolder;
 
-// The user's home folder by the base-directory rule: $HOME; only when it is unset (or not an
-// absolute path) the password database's entry.
-std::string userHome() {
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return home;
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
-        !found->pw_dir)
-        return std::string(kInterfaceHome); // no entry: the path stays as it was given
-    return found->pw_dir;
-}
+// The user's home folder; without one the path stays as it was given.
+std::string userHome() { return HomeOfUser().value_or(std::string(kInterfaceHome)); }
 
 // `folder` itself or anything below it; "/boot/homework" is not below "/boot/home".
 bool isUnder(std::string_view path, std::string_view folder) {

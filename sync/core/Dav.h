@@ -124,4 +124,6 @@ private:
     HttpResponse SendFollowing(HttpRequest request, Url& finalUrl);
     bool Propfind(Url& url, int depth, const std::string& body, struct Multistatus& out,
                   SyncError& error, bool follow);
+    // A REPORT of cards (Depth 1, at most kCardsLimit bytes) and its 207 answer, read.
+    bool CardsReport(const HttpRequest& request, struct Multistatus& out, SyncError& error);
 };

@@ -443,9 +443,8 @@ bool DavSession::ListEtags(const Url& book, std::vector<Member>& members, SyncEr
     return true;
 }
 
-bool DavSession::QueryAll(const Url& book, std::vector<Card>& cards, SyncError& error) {
-    HttpRequest request{
-        "REPORT", book.ToString(), {{NOT_TRANSLATED("Depth"), "1"}}, DavBody::QueryAll()};
+bool DavSession::CardsReport(const HttpRequest& asked, Multistatus& out, SyncError& error) {
+    HttpRequest request = asked;
     request.limit = kCardsLimit; // more (photos) fails, and multiget takes the cards in batches
     HttpResponse r = Send(request);
     if (!r.Ok()) {
@@ -458,10 +457,19 @@ bool DavSession::QueryAll(const Url& book, std::vector<Card>& cards, SyncError& 
         error = Nonsense(request, r.status == 207 ? why : ReportAnswered(r.status));
         return false;
     }
+    out = std::move(*ms);
+    return true;
+}
+
+bool DavSession::QueryAll(const Url& book, std::vector<Card>& cards, SyncError& error) {
+    HttpRequest request{
+        "REPORT", book.ToString(), {{NOT_TRANSLATED("Depth"), "1"}}, DavBody::QueryAll()};
+    Multistatus ms;
+    if (!CardsReport(request, ms, error)) return false;
     std::string self = DecodePath(book.path);
     std::unordered_set<std::string> seen;
     cards.clear();
-    for (DavResponse& d : ms->responses) {
+    for (DavResponse& d : ms.responses) {
         Card c{MemberPath(book, d.href), d.etag, std::move(d.addressData), false};
         if (!d.hasAddressData || d.status == 404 || c.path == self || !seen.insert(c.path).second)
             continue;
@@ -478,22 +486,12 @@ bool DavSession::Multiget(const Url& book, const std::vector<std::string>& paths
         encoded.push_back(EncodePath(p));
     HttpRequest request{
         "REPORT", book.ToString(), {{NOT_TRANSLATED("Depth"), "1"}}, DavBody::Multiget(encoded)};
-    request.limit = kCardsLimit;
-    HttpResponse r = Send(request);
-    if (!r.Ok()) {
-        error = ErrorFor(r, request);
-        return false;
-    }
-    std::string why;
-    auto ms = r.status == 207 ? ParseMultistatus(r.body, &why) : std::nullopt;
-    if (!ms) {
-        error = Nonsense(request, r.status == 207 ? why : ReportAnswered(r.status));
-        return false;
-    }
+    Multistatus ms;
+    if (!CardsReport(request, ms, error)) return false;
     std::unordered_set<std::string> asked(paths.begin(), paths.end());
     std::unordered_set<std::string> seen;
     cards.clear();
-    for (DavResponse& d : ms->responses) {
+    for (DavResponse& d : ms.responses) {
         Card c{MemberPath(book, d.href), d.etag, std::move(d.addressData), false};
         if (!asked.count(c.path) || !seen.insert(c.path).second) continue;
         if (c.vcard.size() > kCardLimit) {
