@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -145,6 +148,39 @@ bool IsPhoneLike(std::string_view text) {
     return digit;
 }
 
+// Bytes readable after the folded texts, so that a scan reads whole blocks of 16.
+constexpr size_t kPadding = 32;
+
+// The first place in [from, end) where word begins, or nullptr. Sixteen places at a time: those
+// where both the word's first and last bytes stand are compared whole. Reads up to 16 bytes
+// past end.
+const char* FindWord(const char* from, const char* end, std::string_view word) {
+    size_t n = word.size();
+    if (n == 0) return from;
+    if (from >= end || size_t(end - from) < n) return nullptr;
+    if (n == 1) return static_cast<const char*>(memchr(from, word[0], size_t(end - from)));
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(word[0]);
+    const __m128i last = _mm_set1_epi8(word[n - 1]);
+    const char* lastStart = end - n;
+    for (const char* p = from; p <= lastStart; p += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 1));
+        unsigned mask = unsigned(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        while (mask) {
+            const char* at = p + __builtin_ctz(mask);
+            if (at > lastStart) return nullptr;
+            if (n == 2 || memcmp(at + 1, word.data() + 1, n - 2) == 0) return at;
+            mask &= mask - 1;
+        }
+    }
+    return nullptr;
+#else
+    return static_cast<const char*>(memmem(from, size_t(end - from), word.data(), n));
+#endif
+}
+
 } // namespace
 
 std::string FoldForSearch(std::string_view text) {
@@ -191,7 +227,7 @@ void ContactSearch::Index(const Data& store) {
         used = size_t(out - base);
     }
     starts[size_t(store.count)] = uint32_t(used);
-    folded.resize(used);
+    folded.resize(used + kPadding, '\0');
 }
 
 void ContactSearch::Clear() {
@@ -201,27 +237,38 @@ void ContactSearch::Clear() {
     digitsAt.clear();
 }
 
+// The contact whose texts hold the place at, walking on from contact (the contact of an earlier
+// place), or by a binary search when at is far ahead.
+size_t ContactSearch::ContactAt(uint32_t at, size_t contact) const {
+    if (starts[contact + 1] > at) return contact;
+    if (contact + 8 < starts.size() - 1 && starts[contact + 8] <= at)
+        return size_t(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
+    while (starts[contact + 1] <= at)
+        contact++;
+    return contact;
+}
+
+// Whether the contact's number's digits (from digitsAt to the next separator) hold digits.
+bool ContactSearch::DigitsHold(size_t contact, std::string_view digits) const {
+    const char* own = folded.data() + digitsAt[contact];
+    const char* end = static_cast<const char*>(
+        memchr(own, '\x1f', size_t(folded.data() + starts[contact + 1] - own)));
+    return end && FindWord(own, end, digits);
+}
+
 // Every contact with an occurrence of text; with digitsOnly, only occurrences in its digits.
 void ContactSearch::FindFolded(std::string_view text, bool digitsOnly,
                                std::vector<int32_t>& out) const {
+    if (starts.empty()) return;
     const char* base = folded.data();
-    const char* end = base + folded.size();
+    const char* end = base + starts.back();
     const char* from = base;
     size_t contact = 0;
     while (from < end) {
-        const void* hit = memmem(from, size_t(end - from), text.data(), text.size());
+        const char* hit = FindWord(from, end, text);
         if (!hit) break;
-        uint32_t at = uint32_t(static_cast<const char*>(hit) - base);
-        // Hits come in order: the contact is found by walking on from the last one, or by a
-        // binary search when the hit is far ahead.
-        if (starts[contact + 1] <= at) {
-            if (contact + 8 < starts.size() - 1 && starts[contact + 8] <= at)
-                contact =
-                    size_t(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
-            else
-                while (starts[contact + 1] <= at)
-                    contact++;
-        }
+        uint32_t at = uint32_t(hit - base);
+        contact = ContactAt(at, contact);
         // The digits run from digitsAt to the next separator.
         bool counts =
             !digitsOnly || (at >= digitsAt[contact] &&
@@ -230,7 +277,7 @@ void ContactSearch::FindFolded(std::string_view text, bool digitsOnly,
             out.push_back(int32_t(contact));
             from = base + starts[contact + 1];
         } else {
-            from = static_cast<const char*>(hit) + 1;
+            from = hit + 1;
         }
     }
 }
@@ -250,16 +297,37 @@ void ContactSearch::FindText(std::string_view query, std::vector<int32_t>& match
     matches.swap(both);
 }
 
-// The word in the contact's texts, or (digits not empty) the digits in its number's.
-bool ContactSearch::Holds(size_t contact, std::string_view word, std::string_view digits) const {
+// Keeps of matches (ascending store indexes) the contacts that hold the folded word, or whose
+// number's digits hold those of a word that is a phone number. Contacts that follow each other
+// are one stretch of the folded texts, scanned as one: no word holds a separator, so a hit is
+// always inside one contact.
+void ContactSearch::KeepHolding(std::string_view word, std::vector<int32_t>& matches) const {
+    std::string digits = IsPhoneLike(word) ? DigitsOf(word) : "";
+    if (digits == word) digits.clear(); // the word itself is looked for in the digits too
     const char* base = folded.data();
-    const char* from = base + starts[contact];
-    size_t length = starts[contact + 1] - starts[contact];
-    if (memmem(from, length, word.data(), word.size())) return true;
-    if (digits.empty()) return false;
-    const char* own = base + digitsAt[contact];
-    const char* end = static_cast<const char*>(memchr(own, '\x1f', size_t(from + length - own)));
-    return end && memmem(own, size_t(end - own), digits.data(), digits.size());
+    size_t kept = 0;
+    for (size_t first = 0; first < matches.size();) {
+        size_t last = first;
+        while (last + 1 < matches.size() && matches[last + 1] == matches[last] + 1)
+            last++;
+        size_t contact = size_t(matches[first]);
+        const char* from = base + starts[contact];
+        const char* end = base + starts[size_t(matches[last]) + 1];
+        while (from < end) {
+            const char* hit = FindWord(from, end, word);
+            size_t found = hit ? ContactAt(uint32_t(hit - base), contact) : size_t(matches[last]) + 1;
+            // The contacts passed over may still hold the word's digits.
+            if (!digits.empty())
+                for (; contact < found; contact++)
+                    if (DigitsHold(contact, digits)) matches[kept++] = int32_t(contact);
+            if (!hit) break;
+            matches[kept++] = int32_t(found);
+            contact = found + 1;
+            from = base + starts[contact];
+        }
+        first = last + 1;
+    }
+    matches.resize(kept);
 }
 
 namespace {
@@ -288,19 +356,24 @@ void ContactSearch::Narrow(std::string_view text, std::string_view before,
     std::vector<std::string_view> words = WordsOf(query, false);
     // Every word of before but the last, which may have grown, is a word of text already held.
     std::string earlier = FoldForSearch(before);
-    size_t held = WordsOf(earlier, false).size();
-    if (held > 0 && (earlier.empty() || earlier.back() != ' ')) held--;
+    std::vector<std::string_view> earlierWords = WordsOf(earlier, false);
+    size_t held = earlierWords.size();
+    if (held > 0 && earlier.back() != ' ') {
+        held--;
+        // A word that becomes a phone number as it grows ("+" to "+3") also finds numbers by
+        // their digits, which the rows of before may lack.
+        if (held < words.size() && !IsPhoneLike(earlierWords.back()) && IsPhoneLike(words[held])) {
+            Find(text, matches);
+            return;
+        }
+    }
     words.erase(words.begin(), words.begin() + std::ptrdiff_t(std::min(held, words.size())));
-    std::vector<std::string> digits;
-    for (std::string_view word : words)
-        digits.push_back(IsPhoneLike(word) ? DigitsOf(word) : "");
     size_t contacts = starts.empty() ? 0 : starts.size() - 1;
-    std::erase_if(matches, [&](int32_t c) {
-        if (c < 0 || size_t(c) >= contacts) return true;
-        for (size_t w = 0; w < words.size(); w++)
-            if (!Holds(size_t(c), words[w], digits[w])) return true;
-        return false;
-    });
+    std::erase_if(matches, [&](int32_t c) { return c < 0 || size_t(c) >= contacts; });
+    if (!std::is_sorted(matches.begin(), matches.end())) std::sort(matches.begin(), matches.end());
+    matches.erase(std::unique(matches.begin(), matches.end()), matches.end());
+    for (std::string_view word : words)
+        KeepHolding(word, matches);
 }
 
 void ContactSearch::Find(std::string_view text, std::vector<int32_t>& matches) const {
@@ -314,20 +387,8 @@ void ContactSearch::Find(std::string_view text, std::vector<int32_t>& matches) c
         return;
     }
     // The longest word is looked for in every contact, each other word only in the contacts
-    // still in, when those are few, else in every contact again.
+    // still in.
     FindText(words[0], matches);
-    std::vector<int32_t> found, kept;
-    for (size_t w = 1; w < words.size() && !matches.empty(); w++) {
-        std::string_view word = words[w];
-        if (matches.size() * 16 < starts.size()) {
-            std::string digits = IsPhoneLike(word) ? DigitsOf(word) : "";
-            std::erase_if(matches, [&](int32_t c) { return !Holds(size_t(c), word, digits); });
-            continue;
-        }
-        FindText(word, found);
-        kept.clear();
-        std::set_intersection(matches.begin(), matches.end(), found.begin(), found.end(),
-                              std::back_inserter(kept));
-        matches.swap(kept);
-    }
+    for (size_t w = 1; w < words.size() && !matches.empty(); w++)
+        KeepHolding(words[w], matches);
 }

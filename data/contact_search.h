@@ -34,6 +34,7 @@ public:
     // Keeps of matches (store indexes of indexed contacts, ascending) those that hold every
     // word of text, when matches are Find's answer for before and text begins with before (the
     // person typed more at the end): the words before had whole are not looked for again.
+    // When the last word becomes a phone number as it grows, the contacts are searched anew.
     void Narrow(std::string_view text, std::string_view before,
                 std::vector<int32_t>& matches) const;
 
@@ -42,9 +43,12 @@ private:
     // The contacts that hold the folded text, or whose number's digits hold those of a text
     // that is a phone number.
     void FindText(std::string_view folded, std::vector<int32_t>& out) const;
-    bool Holds(size_t contact, std::string_view word, std::string_view digits) const;
+    void KeepHolding(std::string_view word, std::vector<int32_t>& matches) const;
+    size_t ContactAt(uint32_t at, size_t contact) const;
+    bool DigitsHold(size_t contact, std::string_view digits) const;
 
-    std::string folded;             // per contact: name 0x1F number 0x1F digits 0x1F note '\n'
+    // per contact: name 0x1F number 0x1F digits 0x1F note '\n'; then a few zero bytes
+    std::string folded;
     std::vector<uint32_t> starts;   // where each contact's part begins; one more at the end
     std::vector<uint32_t> digitsAt; // where each contact's digits begin
 };

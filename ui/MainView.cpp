@@ -280,8 +280,12 @@ void MainView::FindChanged() {
     else
         search.Find(text, matches);
     narrowedBy = text;
-    RemoveRows();
-    AddRows();
+    if (indexed) {
+        ShowMatches();
+    } else {
+        RemoveRows();
+        AddRows();
+    }
     SelectContact(selected);
     ShowWhetherAnyMatch();
 }
@@ -333,6 +337,38 @@ void MainView::AddRows() {
     std::erase_if(matches, [](int32_t i) { return i >= database->count; });
     for (int32_t i : matches)
         list->AddItem(new Item(*database->people[i], *marks));
+    list->ShowContacts({matches.begin(), matches.end()});
+}
+
+// The rows shown become those of the matches: the rows of contacts that still match stay as
+// they are, the others go and the new matches get rows, each in one pass over the list (a
+// million rows made anew cost more than the search).
+void MainView::ShowMatches() {
+    std::erase_if(matches, [](int32_t i) { return i >= database->count; });
+    int32 rows = list->CountItems();
+    std::vector<int32> kept, at;
+    std::vector<BListItem*> added;
+    kept.reserve(std::min(size_t(rows), matches.size()));
+    size_t m = 0;
+    int32 keptRows = 0;
+    for (int32 row = 0; row < rows || m < matches.size();) {
+        int32 shown = row < rows ? list->StoreIndex(row) : database->count;
+        int32 match = m < matches.size() ? matches[m] : database->count;
+        if (shown == match) {
+            kept.push_back(row++);
+            keptRows++;
+            m++;
+        } else if (shown < match) {
+            row++;
+        } else {
+            at.push_back(keptRows);
+            added.push_back(new Item(*database->people[match], *marks));
+            m++;
+        }
+    }
+    for (BListItem* gone : list->KeepItems(kept))
+        delete gone;
+    list->InsertItems(at, added);
     list->ShowContacts({matches.begin(), matches.end()});
 }
 

@@ -60,6 +60,8 @@ private:
     void BuildFindField();
     // Adds a row for every contact, or for the find's matches while a find is open.
     void AddRows();
+    // Makes the rows those of matches, keeping the rows of contacts still shown.
+    void ShowMatches();
     // Empties the list, keeping the records and marks the next rows show.
     void RemoveRows();
     void SelectContact(int32 index);

@@ -77,6 +77,92 @@ void BListView::MakeEmpty() {
     ListAccessible::RowsChanged(area);
 }
 
+// Both read the rows' heights from their tops and write the tops anew as they go, so that
+// the rows themselves are only touched when they come or go.
+std::vector<BListItem*> BListView::KeepItems(const std::vector<int32>& indexes) {
+    std::vector<BListItem*> gone;
+    gone.reserve(items.size() - std::min(items.size(), indexes.size()));
+    ensureTops();
+    size_t kept = 0, next = 0;
+    int32 keptAnchor = -1, top = 0;
+    for (size_t i = 0; i < items.size(); i++) {
+        while (next < indexes.size() && indexes[next] < int32(i))
+            next++;
+        if (next < indexes.size() && indexes[next] == int32(i)) {
+            if (anchor == int32(i)) keptAnchor = int32(kept);
+            int32 height = int32((i + 1 < items.size() ? tops[i + 1] : totalHeight) - tops[i]);
+            tops[kept] = top;
+            top += height;
+            items[kept++] = items[i];
+            next++;
+            continue;
+        }
+        if (selectedCount > 0) setSelected(int32(i), false);
+        gone.push_back(items[i]);
+    }
+    if (gone.empty()) return gone;
+    items.resize(kept);
+    tops.resize(kept);
+    totalHeight = top;
+    anchor = keptAnchor;
+    rowsChanged();
+    return gone;
+}
+
+bool BListView::InsertItems(const std::vector<int32>& at, const std::vector<BListItem*>& rows) {
+    if (at.size() != rows.size()) return false;
+    for (size_t k = 0; k < at.size(); k++)
+        if (!rows[k] || at[k] < 0 || at[k] > CountItems() || (k > 0 && at[k] < at[k - 1]))
+            return false;
+    if (rows.empty()) return true;
+    for (BListItem* row : rows) {
+        row->selected = false;
+        row->Update(this, &CurrentFont());
+    }
+    // The rows' heights in place of their tops, then both moved from the end backwards, so that
+    // every row moves once, then the tops again.
+    ensureTops();
+    size_t old = items.size();
+    for (size_t i = 0; i < old; i++)
+        tops[i] = int32((i + 1 < old ? tops[i + 1] : totalHeight) - tops[i]);
+    items.resize(old + rows.size());
+    tops.resize(items.size());
+    size_t to = items.size(), k = rows.size();
+    for (size_t from = old; k > 0;) {
+        to--;
+        if (from > size_t(at[k - 1])) {
+            from--;
+            items[to] = items[from];
+            tops[to] = tops[from];
+        } else {
+            k--;
+            items[to] = rows[k];
+            tops[to] = std::max(1, int32(std::ceil(rows[k]->Height())));
+        }
+    }
+    int64 top = 0;
+    for (size_t i = 0; i < items.size(); i++) {
+        int32 height = tops[i];
+        tops[i] = int32(top);
+        top += height;
+    }
+    totalHeight = top;
+    if (anchor >= 0) anchor += int32(std::upper_bound(at.begin(), at.end(), anchor) - at.begin());
+    rowsChanged();
+    return true;
+}
+
+// After rows went or came at once (the tops and the height already new): the press
+// forgotten, the scroll range and the screen brought up to date.
+void BListView::rowsChanged() {
+    validTops = items.size();
+    if (anchor >= CountItems()) anchor = -1;
+    pressIndex = -1;
+    scheduleScrollRange();
+    repaint();
+    ListAccessible::RowsChanged(area);
+}
+
 BListItem* BListView::ItemAt(int32 index) const {
     if (index < 0 || index >= CountItems()) return nullptr;
     return items[size_t(index)];

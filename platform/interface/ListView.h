@@ -36,6 +36,15 @@ public:
     BListItem* RemoveItem(int32 index);
     // Takes every row out; the caller destroys them.
     void MakeEmpty();
+    // Keeps the rows at the indexes given (ascending; others are ignored) in their order, each
+    // as selected as it was, and takes every other row out: those come back unselected, in
+    // their order, for the caller to destroy. One pass, whatever the number of rows.
+    std::vector<BListItem*> KeepItems(const std::vector<int32>& indexes);
+    // Inserts rows[k] before the row that is at[k] now (at ascending, CountItems() for the
+    // end), each unselected and given its Update as AddItem does. One pass, whatever the
+    // number of rows; false, with nothing inserted, when at and rows differ in size, a row is
+    // null or at is not ascending within 0 .. CountItems().
+    bool InsertItems(const std::vector<int32>& at, const std::vector<BListItem*>& rows);
     int32 CountItems() const { return int32(items.size()); }
     BListItem* ItemAt(int32 index) const;
 
@@ -89,6 +98,7 @@ private:
     int32 rowTop(int32 index);
     int32 rowHeight(int32 index) const;
     void ensureTops();
+    void rowsChanged();
     int32 scrollOffset() const;
     int32 visibleHeight() const;
     void scrollToRow(int32 index);

@@ -86,6 +86,56 @@ TEST_F(ColumnListRows, RemoveItemHandsTheRowBackAndTheRestMoveUp) {
     EXPECT_TRUE(destroyed[1]);
 }
 
+// Many rows out and in at once, as a find narrows and widens the list: the kept rows keep
+// their order and selection, the others come back to the caller, new rows land where asked and
+// are measured, and rows drawn and hit are where the list says.
+TEST_F(ColumnListRows, KeepItemsAndInsertItemsChangeManyRowsInOnePass) {
+    bool destroyed[6] = {};
+    for (int i = 0; i < 6; i++)
+        list->AddItem(new LoggingRow(i, nullptr, 20, &destroyed[i]));
+    list->Select(1);
+    list->Select(4, true);
+    auto ids = [&] {
+        std::vector<int> shown;
+        for (int32 i = 0; i < list->CountItems(); i++)
+            shown.push_back(static_cast<LoggingRow*>(list->ItemAt(i))->id);
+        return shown;
+    };
+    // Indexes past the end are ignored.
+    std::vector<BListItem*> gone = list->KeepItems({0, 2, 4, 9});
+    EXPECT_EQ(ids(), (std::vector<int>{0, 2, 4}));
+    ASSERT_EQ(gone.size(), 3u);
+    EXPECT_EQ(static_cast<LoggingRow*>(gone[0])->id, 1);
+    EXPECT_EQ(static_cast<LoggingRow*>(gone[2])->id, 5);
+    EXPECT_FALSE(gone[0]->IsSelected()) << "a row taken out is no longer selected";
+    EXPECT_EQ(Selection(), (std::vector<int32>{2})) << "row 4 kept its selection as row 2";
+    for (BListItem* row : gone)
+        delete row;
+    EXPECT_TRUE(destroyed[1] && destroyed[3] && destroyed[5]);
+    EXPECT_FALSE(destroyed[0] || destroyed[2] || destroyed[4]);
+    EXPECT_TRUE(list->KeepItems({0, 1, 2}).empty()) << "keeping every row changes nothing";
+
+    auto* first = new LoggingRow(10, nullptr, 35);
+    auto* middle = new LoggingRow(11, nullptr, 20);
+    auto* last = new LoggingRow(12, nullptr, 20);
+    EXPECT_FALSE(list->InsertItems({2, 1}, {first, middle})) << "not ascending";
+    EXPECT_FALSE(list->InsertItems({0, 4}, {first, middle})) << "past the end";
+    EXPECT_FALSE(list->InsertItems({0}, {first, middle}));
+    EXPECT_FALSE(list->InsertItems({0}, {nullptr}));
+    EXPECT_EQ(ids(), (std::vector<int>{0, 2, 4})) << "a refused insert changes nothing";
+    ASSERT_TRUE(list->InsertItems({0, 2, 3}, {first, middle, last}));
+    EXPECT_EQ(ids(), (std::vector<int>{10, 0, 2, 11, 4, 12}));
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_EQ(Selection(), (std::vector<int32>{4}));
+    EXPECT_EQ(first->Height(), 35) << "an inserted row is measured as an added one";
+    EXPECT_EQ(list->ItemFrame(1).top, list->ItemFrame(0).top + 35);
+    EXPECT_EQ(list->ItemFrame(5).top, list->ItemFrame(4).bottom + 1);
+    Click(3);
+    EXPECT_EQ(static_cast<LoggingRow*>(list->ItemAt(list->CurrentSelection()))->id, 11);
+    Click(5);
+    EXPECT_EQ(static_cast<LoggingRow*>(list->ItemAt(list->CurrentSelection()))->id, 12);
+}
+
 TEST_F(ColumnListRows, MakeEmptyKeepsTheRowsAndTheListDestroysWhatItStillHolds) {
     bool destroyed[4] = {};
     std::vector<LoggingRow*> rows;

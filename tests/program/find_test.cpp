@@ -140,6 +140,60 @@ TEST_F(Find, EveryWordMustMatchSomewhereInAnyOrder) {
     EXPECT_TRUE(View()->NoMatchNotice()->IsHidden());
 }
 
+// The rows change in place as the text does: a key typed at the end keeps the rows still
+// found, Backspace and a change inside the text bring rows back; every row shows the contact
+// the list says it shows, and the contact selected stays selected while it is shown.
+TEST_F(Find, BackspaceAndChangesInsideTheTextShowWhatTheTextFinds) {
+    FillStore({{"Anna Bernard", "0000179", 'h', ""},
+               {"Anna Lind", "0000180", 'w', "met at the bakery"},
+               {"Bernard Anton", "+33 1 23 45", 'h', "cousin of anna"},
+               {"Carl", "0000179 2", 'h', ""}});
+    auto rowsMatchTheStore = [&] {
+        for (int32 row = 0; row < List()->CountItems(); row++) {
+            int32 index = List()->StoreIndex(row);
+            if (index < 0 || static_cast<Item*>(List()->ItemAt(row))->Text(1) !=
+                                 std::string(database->people[index]->name))
+                return false;
+        }
+        return true;
+    };
+    Type("anna 0000179");
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Anna Bernard"}));
+    for (int i = 0; i < 8; i++)
+        QTest::keyClick(Field(), Qt::Key_Backspace);
+    ProcessEvents();
+    EXPECT_EQ(Field()->text(), "anna");
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Anna Bernard", "Anna Lind", "Bernard Anton"}));
+    EXPECT_TRUE(rowsMatchTheStore());
+    EXPECT_EQ(SelectedName(), "Anna Bernard") << "the contact selected is still selected";
+    Type(" ber");
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Anna Bernard", "Bernard Anton"}));
+    // "anna ber" becomes "carl ber": rows go and come at once.
+    QTest::keyClick(Field(), Qt::Key_Home);
+    for (int i = 0; i < 4; i++)
+        QTest::keyClick(Field(), Qt::Key_Delete);
+    ProcessEvents();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Anna Bernard", "Bernard Anton"}))
+        << "\" ber\" finds them";
+    QTest::keyClicks(Field(), "0000179");
+    ProcessEvents();
+    EXPECT_EQ(Field()->text(), "0000179 ber");
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Anna Bernard"}));
+    QTest::keyClick(Field(), Qt::Key_End);
+    for (int i = 0; i < 4; i++)
+        QTest::keyClick(Field(), Qt::Key_Backspace);
+    ProcessEvents();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Anna Bernard", "Carl"}));
+    EXPECT_TRUE(rowsMatchTheStore());
+    // A row brought back is drawn and chosen like any other.
+    List()->Select(1);
+    EXPECT_EQ(SelectedName(), "Carl");
+    ClearField();
+    EXPECT_EQ(RowNames().size(), 4u);
+    EXPECT_TRUE(rowsMatchTheStore());
+    EXPECT_EQ(SelectedName(), "Carl");
+}
+
 TEST_F(Find, SlashInTheListOpensTheFieldAndEscapeKeepsTheSelectionInView) {
     std::vector<Contact> many;
     for (int i = 0; i < 300; i++)
