@@ -54,4 +54,5 @@ enum : uint32 {
     MSG_PRINT_DONE = 0x5072446e,     // 'PrDn' to the print progress window: the print ended
     MSG_PRINT_CANCEL = 0x5072436e,   // 'PrCn' the print progress window's Cancel
     MSG_SYNC_BOOK = 0x5379426b,      // 'SyBk' the Sync window: an address book chosen
+    MSG_OPEN_RECENT = 0x6f726563,    // 'orec' File > Recent Books: load the book at "path"
 };

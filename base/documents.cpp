@@ -18,6 +18,7 @@
 #include "outside_file.h"
 #include "identity.h"
 #include "phonebook_file.h"
+#include "recent_books.h"
 #include "unarchive.h"
 
 const char* const kNotAPhoneBook =
@@ -75,10 +76,12 @@ bool LoadPhoneBook(const char* path) {
     std::string why, notice;
     bool loaded = database->Load(path, &why, &notice);
     if (!notice.empty()) ShowInfoAlert(notice.c_str());
-    if (loaded)
+    if (loaded) {
         BookChange::Replaced(true);
-    else if (why.empty())
+        RememberRecentBook(path);
+    } else if (why.empty()) {
         BookChange::Replaced(); // the store was emptied: the rows follow it
+    }
     if (!loaded)
         ShowInfoAlert(why.empty() ? B_TRANSLATE_NOCOLLECT(kNotAPhoneBook)
                                   : CouldNotRead(path, why).c_str());

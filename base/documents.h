@@ -27,7 +27,8 @@ bool IsReadable(const std::string& path);
 // Gives the file at path the phone book's type (text/Vindara), and with a skin folder that
 // skin's document icons: the one place a file is made a phone book.
 void MarkAsPhoneBook(const std::string& path, const char* skinFolder = nullptr);
-// Replaces the store by the phone book at path; Saved is true again when that worked.
+// Replaces the store by the phone book at path; Saved is true again when that worked, and the
+// book is the first of the recent ones.
 // Otherwise shows the notice: kNotAPhoneBook for a file that is not a phone book (the store is
 // then empty), CouldNotRead for one that could not be read (the store is then untouched).
 bool LoadPhoneBook(const char* path);

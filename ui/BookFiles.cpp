@@ -28,6 +28,7 @@
 #include "identity.h"
 #include "path_text.h"
 #include "phonebook_file.h"
+#include "recent_books.h"
 #include "vcard_documents.h"
 
 namespace {
@@ -238,10 +239,14 @@ void BookFiles::SaveAs(BMessage* answer) {
     }
     BookChange::Written();
     MarkAsPhoneBook(path, SkinPath.String());
+    RememberRecentBook(path);
 }
 
 void BookFiles::Load(const std::string& path) {
-    if (!IsReadable(path)) return;
+    if (!IsReadable(path)) {
+        ForgetRecentBook(path); // a recent book that went is offered no more
+        return;
+    }
     if (!IsPhoneBook(path.c_str())) {
         ShowInfoAlert(B_TRANSLATE_NOCOLLECT(kNotAPhoneBook));
         return;

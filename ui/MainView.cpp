@@ -26,6 +26,7 @@
 #include "data.h"
 #include "dial.h"
 #include "dial_with.h"
+#include "path_text.h"
 #include "unarchive.h"
 
 #include <algorithm>
@@ -81,11 +82,16 @@ const MenuEntry kHelpItems[] = {
     {B_TRANSLATE_MARK("Help"), MSG_HELP, 'H'},
 };
 
-template <size_t N> BMenu* menuOf(const char* name, const MenuEntry (&entries)[N]) {
+// The entries' items, and the submenu after the item of the command after.
+template <size_t N>
+BMenu* menuOf(const char* name, const MenuEntry (&entries)[N], uint32 after = 0,
+              BMenu* submenu = nullptr) {
     BMenu* menu = new BMenu(name);
-    for (const MenuEntry& entry : entries)
+    for (const MenuEntry& entry : entries) {
         menu->AddItem(new BMenuItem(B_TRANSLATE_NOCOLLECT(entry.label), new BMessage(entry.what),
                                     entry.shortcut, entry.modifiers));
+        if (submenu && entry.what == after) menu->AddItem(submenu);
+    }
     return menu;
 }
 
@@ -120,11 +126,27 @@ void MainView::BuildMenuBar() {
     menuBar =
         new BMenuBar(bounds, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
     AddChild(menuBar);
-    menuBar->AddItem(menuOf(B_TRANSLATE("File"), kFileItems));
+    // The recent books come last before Quit, where every other item keeps its Alt key.
+    recentMenu = new BMenu(B_TRANSLATE("Recent Books"));
+    ShowRecentBooks({});
+    menuBar->AddItem(menuOf(B_TRANSLATE("File"), kFileItems, MSG_SYNC_NOW, recentMenu));
     menuBar->AddItem(menuOf(B_TRANSLATE("Edit"), kEditItems));
     menuBar->AddItem(BuildSkinsMenu());
     menuBar->AddItem(BuildDialMenu());
     menuBar->AddItem(menuOf("?", kHelpItems));
+}
+
+// One item per book, named by its file and folder (a name that is not UTF-8 shows U+FFFD where
+// it cannot be read); the menu is greyed while there is none.
+void MainView::ShowRecentBooks(const std::vector<std::string>& books) {
+    recentMenu->RemoveItems(0, recentMenu->CountItems());
+    for (const std::string& path : books) {
+        BMessage* message = new BMessage(MSG_OPEN_RECENT);
+        message->AddString("path", path.c_str());
+        std::string label = NameOf(path) + "  (" + FolderOf(path) + ")";
+        recentMenu->AddItem(new BMenuItem(label.c_str(), message));
+    }
+    recentMenu->SetEnabled(!books.empty());
 }
 
 // One item per entry of the shipped skins folder, in the folder's order, then one per skin of

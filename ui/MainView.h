@@ -49,6 +49,9 @@ public:
     // Each column's width now, for the settings.
     std::vector<float> ColumnWidths() const;
     BMenuBar* MenuBar() const { return menuBar; }
+    // File > Recent Books: an item for each book, newest first.
+    void ShowRecentBooks(const std::vector<std::string>& books);
+    BMenu* RecentMenu() const { return recentMenu; }
     BPictureButton* Button(int32 index) const { return skin.Button(index); }
 
 private:
@@ -79,6 +82,7 @@ private:
     std::vector<int32_t> matches;
     std::string narrowedBy; // the text matches answer
     BMenuBar* menuBar = nullptr;
+    BMenu* recentMenu = nullptr;
     Skin skin{this};
     // What the rows show, kept readable while they live: the store's records and the marks.
     std::shared_ptr<const void> heldRecords;

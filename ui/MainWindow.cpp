@@ -9,6 +9,7 @@
 #include <Application.h>
 #include <Catalog.h>
 #include <Entry.h>
+#include <FilePanel.h>
 #include <Message.h>
 #include <Path.h>
 #include <PathMonitor.h>
@@ -40,6 +41,7 @@
 #include "note_numbers.h"
 #include "phone_uri.h"
 #include "phonebook_file.h"
+#include "recent_books.h"
 
 namespace {
 
@@ -105,6 +107,26 @@ void MainWindow::UpdateTitle() {
     if (title != Title()) SetTitle(title.c_str());
     SetModified(!Saved);
     FollowBook();
+    ShowRecentBooks();
+}
+
+// The recent books as File > Recent Books and the file panels' places, once the list changed.
+void MainWindow::ShowRecentBooks() {
+    if (recentShown && *recentShown == RecentBooksChanges()) return;
+    recentShown = RecentBooksChanges();
+    std::vector<std::string> books = RecentBooks();
+    mainView->ShowRecentBooks(books);
+    BFilePanel::SetRecentFiles(books);
+}
+
+// A recent book is opened as one chosen in the Load panel.
+void MainWindow::OpenRecent(BMessage* message) {
+    const char* path = nullptr;
+    if (message->FindString("path", &path) != B_OK || !path || path[0] != '/') return;
+    BMessage load(MSG_LOAD);
+    entry_ref ref(path);
+    load.AddRef("refs", &ref);
+    PostMessage(&load);
 }
 
 // The book's file is watched from the moment the store has one (a load, a save, a restore).
@@ -164,6 +186,9 @@ void MainWindow::MessageReceived(BMessage* message) {
         break;
     case MSG_FIND:
         mainView->StartFind();
+        break;
+    case MSG_OPEN_RECENT:
+        OpenRecent(message);
         break;
     case MSG_ASK_NUMBER:
         (new DialNumberWindow(ChildFrame(BRect(0, 0, 300, 88), 75, 75), this))->Show();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,13 @@ private:
     // own, a notice says what was kept.
     void FileChangedOnDisk();
     void FollowBook();
+    void ShowRecentBooks();
+    void OpenRecent(BMessage* message);
 
     MainView* mainView;
     std::unique_ptr<BookFiles> files;
     std::unique_ptr<SyncController> sync;
     std::unique_ptr<BPathMonitor> bookMonitor; // watches the book's file, while it has one
     std::unique_ptr<PrintController> print;
+    std::optional<unsigned> recentShown; // the changes of the recent books the menu shows
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 
 #include <MenuItem.h>
 
@@ -29,6 +30,40 @@ bool BMenu::AddItem(BMenuItem* item) {
     item->SetMarked(item->marked);
     markMnemonics();
     return true;
+}
+
+bool BMenu::AddItem(BMenu* submenu) {
+    if (!submenu || submenu->bar || submenu->parent) return false;
+    submenu->parent = this;
+    submenu->qmenu->setParent(qmenu, submenu->qmenu->windowFlags());
+    return AddItem(new BMenuItem(submenu));
+}
+
+bool BMenu::RemoveItems(int32 index, int32 count, bool deleteItems) {
+    if (index < 0 || size_t(index) >= items.size() || count < 0) return false;
+    auto first = items.begin() + index;
+    auto last = first + std::min<std::ptrdiff_t>(count, items.end() - first);
+    std::vector<BMenuItem*> gone(first, last);
+    items.erase(first, last);
+    for (BMenuItem* item : gone) {
+        qmenu->removeAction(item->action);
+        item->menu = nullptr;
+        if (deleteItems) delete item;
+    }
+    markMnemonics();
+    return true;
+}
+
+void BMenu::SetEnabled(bool enabled) {
+    qmenu->menuAction()->setEnabled(enabled);
+}
+
+bool BMenu::IsEnabled() const {
+    return qmenu->menuAction()->isEnabled();
+}
+
+BMenuBar* BMenu::Supermenu() const {
+    return bar ? bar : parent ? parent->Supermenu() : nullptr;
 }
 
 bool BMenu::AddCommandItem(BMenuItem* item) {

@@ -24,6 +24,14 @@ public:
     const char* Name() const { return name.c_str(); }
     // Takes ownership of the item.
     bool AddItem(BMenuItem* item);
+    // A menu of its own as an item, under its name: it opens from this one. Takes ownership.
+    bool AddItem(BMenu* submenu);
+    // Takes count items out from index on (fewer when the menu has fewer), destroying them
+    // when deleteItems is true; false when index names no item.
+    bool RemoveItems(int32 index, int32 count, bool deleteItems = true);
+    // A disabled menu shows its name greyed and does not open.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const;
     BMenuItem* ItemAt(int32 index) const;
     int32 CountItems() const { return int32(items.size()); }
     // A command beside the items rather than one of them: shown after them, set apart, never
@@ -34,7 +42,8 @@ public:
     bool IsRadioMode() const { return radioMode; }
     // The first marked item, or nullptr.
     BMenuItem* FindMarked() const;
-    BMenuBar* Supermenu() const { return bar; }
+    // The bar that holds the menu, or the menu that holds it as an item (its bar then).
+    BMenuBar* Supermenu() const;
 
     // Platform use: the Qt menu that shows the items.
     QMenu* QtMenu() const { return qmenu; }
@@ -51,5 +60,6 @@ private:
     class QAction* commandsLine = nullptr; // the line between the items and the commands
     bool radioMode = false;
     BMenuBar* bar = nullptr;
+    BMenu* parent = nullptr; // the menu this one is an item of
     QMenu* qmenu;
 };

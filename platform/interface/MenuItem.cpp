@@ -1,6 +1,7 @@
 #include <MenuItem.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QKeySequence>
 #include <cctype>
 
@@ -33,8 +34,16 @@ BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32
     QObject::connect(action, &QAction::triggered, action, [this] { chosen(); });
 }
 
+BMenuItem::BMenuItem(BMenu* submenu)
+    : BInvoker(nullptr), label(submenu ? submenu->Name() : ""), shortcut(0), modifiers(0),
+      submenu(submenu), action(submenu ? submenu->QtMenu()->menuAction() : new QAction) {}
+
 BMenuItem::~BMenuItem() {
-    delete action;
+    // A submenu's action is its menu's own.
+    if (submenu)
+        delete submenu;
+    else
+        delete action;
 }
 
 char BMenuItem::Shortcut(uint32* outModifiers) const {

@@ -15,7 +15,10 @@ public:
     // Takes ownership of the message. A shortcut of 0 means none; modifiers other than the
     // command key (Ctrl) are added to it.
     BMenuItem(const char* label, BMessage* message, char shortcut = 0, uint32 modifiers = 0);
+    // An item that opens the submenu, labelled with its name; the item owns it.
+    explicit BMenuItem(BMenu* submenu);
     ~BMenuItem() override;
+    BMenu* Submenu() const { return submenu; }
 
     const char* Label() const { return label.c_str(); }
     char Shortcut(uint32* modifiers = nullptr) const;
@@ -41,5 +44,6 @@ private:
     bool marked = false;
     bool command = false; // a command of its menu, never one of its choices
     BMenu* menu = nullptr;
+    BMenu* submenu = nullptr;
     QAction* action;
 };

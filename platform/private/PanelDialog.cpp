@@ -495,6 +495,8 @@ void PanelDialog::setNotice(const QString& text) {
 
 namespace {
 
+constexpr size_t kMostRecent = 10;
+
 std::vector<std::string>& recentFiles() {
     static std::vector<std::string> recent;
     return recent;
@@ -555,7 +557,12 @@ void PanelDialog::AddRecent(const std::string& path) {
     auto& recent = recentFiles();
     recent.erase(std::remove(recent.begin(), recent.end(), path), recent.end());
     recent.insert(recent.begin(), path);
-    if (recent.size() > 8) recent.resize(8);
+    if (recent.size() > kMostRecent) recent.resize(kMostRecent);
+}
+
+void PanelDialog::SetRecent(const std::vector<std::string>& paths) {
+    auto& recent = recentFiles();
+    recent.assign(paths.begin(), paths.begin() + std::ptrdiff_t(std::min(paths.size(), kMostRecent)));
 }
 
 // What the typed text may go on to: the entries of the folder it names (the folder shown for a

@@ -57,6 +57,7 @@ public:
     static std::vector<Place> Places();
     // Remembers a file chosen in any panel, for the places of the next ones.
     static void AddRecent(const std::string& path);
+    static void SetRecent(const std::vector<std::string>& paths);
 
     // The default button: chooses what the name field or the selection names, or enters the
     // folder they name.

@@ -121,6 +121,10 @@ void BFilePanel::SetFileType(const char* description, const char* suffix) {
     dialog->SetFileType(QString::fromUtf8(description ? description : ""), extension);
 }
 
+void BFilePanel::SetRecentFiles(const std::vector<std::string>& paths) {
+    PanelDialog::SetRecent(paths);
+}
+
 void BFilePanel::confirm(const std::vector<std::string>& paths) {
     BMessage reply(*message);
     if (mode == B_OPEN_PANEL) {

@@ -45,6 +45,10 @@ public:
     // without one.
     void SetFileType(const char* description, const char* extension);
 
+    // The files every panel of the program's own offers among its places as recent ones,
+    // newest first (a program's recent documents); files chosen in a panel join them.
+    static void SetRecentFiles(const std::vector<std::string>& paths);
+
 private:
     void confirm(const std::vector<std::string>& paths);
     void finish();

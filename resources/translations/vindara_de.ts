@@ -343,14 +343,14 @@ Vindara versucht es weiter; Speichern des Telefonbuchs bewahrt sie dauerhaft.</t
 %path%</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="24"/>
+        <location filename="../../base/documents.cpp" line="25"/>
         <source>The file you tried to Load is not
 a valid Vindara File :(((</source>
         <translation>Die Datei, die Sie laden wollten, ist
 keine gültige Vindara-Datei :(((</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="52"/>
+        <location filename="../../base/documents.cpp" line="53"/>
         <source>The file
 %file%
 could not be read: %why%.</source>
@@ -359,71 +359,71 @@ could not be read: %why%.</source>
 konnte nicht gelesen werden: %why%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="100"/>
+        <location filename="../../base/documents.cpp" line="103"/>
         <source>its %count% new contact</source>
         <translation>seinen %count% neuen Kontakt</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="101"/>
+        <location filename="../../base/documents.cpp" line="104"/>
         <source>its %count% new contacts</source>
         <translation>seine %count% neuen Kontakte</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="103"/>
+        <location filename="../../base/documents.cpp" line="106"/>
         <source>its %count% deletion</source>
         <translation>seine %count% Löschung</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="104"/>
+        <location filename="../../base/documents.cpp" line="107"/>
         <source>its %count% deletions</source>
         <translation>seine %count% Löschungen</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="107"/>
+        <location filename="../../base/documents.cpp" line="110"/>
         <source>its %count% change</source>
         <translation>seine %count% Änderung</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="108"/>
+        <location filename="../../base/documents.cpp" line="111"/>
         <source>its %count% changes</source>
         <translation>seine %count% Änderungen</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="110"/>
+        <location filename="../../base/documents.cpp" line="113"/>
         <source>your %count% change</source>
         <translation>Ihre %count% Änderung</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="111"/>
+        <location filename="../../base/documents.cpp" line="114"/>
         <source>your %count% changes</source>
         <translation>Ihre %count% Änderungen</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="115"/>
+        <location filename="../../base/documents.cpp" line="118"/>
         <source>%theirs% and %ours%</source>
         <translation>%theirs% und %ours%</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="118"/>
+        <location filename="../../base/documents.cpp" line="121"/>
         <source>the book as it is</source>
         <translation>das Telefonbuch, wie es ist</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="120"/>
+        <location filename="../../base/documents.cpp" line="123"/>
         <source>This phone book was changed by another program since you opened it.
 Vindara kept %kept%.</source>
         <translation>Dieses Telefonbuch wurde von einem anderen Programm geändert, seit Sie es geöffnet haben.
 Vindara hat %kept% behalten.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="124"/>
+        <location filename="../../base/documents.cpp" line="127"/>
         <source>
 A contact that both changed is kept in both versions.</source>
         <translation>
 Ein Kontakt, den beide geändert haben, bleibt in beiden Fassungen erhalten.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="129"/>
+        <location filename="../../base/documents.cpp" line="132"/>
         <source>The phone book could not be saved to
 %file%
 %why%.</source>
@@ -432,7 +432,7 @@ Ein Kontakt, den beide geändert haben, bleibt in beiden Fassungen erhalten.</tr
 %why%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="148"/>
+        <location filename="../../base/documents.cpp" line="151"/>
         <source>The file
 %file%
 is no longer a Vindara phone book: another program changed it.
@@ -866,43 +866,43 @@ Sie hat keine Ziffer.</translation>
         <translation>Der Ordner %value% lässt sich nicht anlegen: </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="525"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
         <source>Home</source>
         <comment>folder</comment>
         <translation>Persönlicher Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="529"/>
         <source>Desktop</source>
         <translation>Schreibtisch</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="528"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="529"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
         <source>Music</source>
         <translation>Musik</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="533"/>
         <source>Pictures</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="534"/>
         <source>Videos</source>
         <translation>Videos</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="546"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="548"/>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
@@ -1379,120 +1379,120 @@ Sie hat keine Ziffer.</translation>
  geben Sie einen Namen und eine Telefonnummer ein</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="36"/>
+        <location filename="../../ui/BookFiles.cpp" line="37"/>
         <source>You didn&apos;t saved anything !!
 Are you sure you want to continue ?</source>
         <translation>Sie haben nichts gespeichert!
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="38"/>
+        <location filename="../../ui/BookFiles.cpp" line="39"/>
         <source>You didn&apos;t saved anything !!
 Are you sure you want to quit ?</source>
         <translation>Sie haben nichts gespeichert!
 Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="40"/>
+        <location filename="../../ui/BookFiles.cpp" line="41"/>
         <source>The file you tried to imports is not
 a valid Vindara File :(((</source>
         <translation>Die Datei, die Sie importieren wollten, ist
 keine gültige Vindara-Datei :(((</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="49"/>
+        <location filename="../../ui/BookFiles.cpp" line="50"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="49"/>
+        <location filename="../../ui/BookFiles.cpp" line="50"/>
         <source>Don&apos;t save</source>
         <translation>Nicht speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="155"/>
+        <location filename="../../ui/BookFiles.cpp" line="156"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="159"/>
+        <location filename="../../ui/BookFiles.cpp" line="160"/>
         <source>Save and Exit</source>
         <translation>Speichern und beenden</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="196"/>
+        <location filename="../../ui/BookFiles.cpp" line="197"/>
         <source>Load phone book</source>
         <translation>Telefonbuch laden</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="197"/>
+        <location filename="../../ui/BookFiles.cpp" line="198"/>
         <source>Save phone book as</source>
         <translation>Telefonbuch speichern unter</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="198"/>
+        <location filename="../../ui/BookFiles.cpp" line="199"/>
         <source>Import DOS phone book</source>
         <translation>DOS-Telefonbuch importieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="199"/>
+        <location filename="../../ui/BookFiles.cpp" line="200"/>
         <source>Export DOS phone book</source>
         <translation>DOS-Telefonbuch exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="200"/>
+        <location filename="../../ui/BookFiles.cpp" line="201"/>
         <source>Import a CSV file</source>
         <translation>Eine CSV-Datei importieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="201"/>
+        <location filename="../../ui/BookFiles.cpp" line="202"/>
         <source>Import vCard files</source>
         <translation>vCard-Dateien importieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="202"/>
+        <location filename="../../ui/BookFiles.cpp" line="203"/>
         <source>vCard files</source>
         <translation>vCard-Dateien</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="203"/>
+        <location filename="../../ui/BookFiles.cpp" line="204"/>
         <source>CSV files</source>
         <translation>CSV-Dateien</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="204"/>
+        <location filename="../../ui/BookFiles.cpp" line="205"/>
         <source>Phone books</source>
         <translation>Telefonbücher</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="220"/>
+        <location filename="../../ui/BookFiles.cpp" line="221"/>
         <source>Export the selected contacts as CSV</source>
         <translation>Die ausgewählten Kontakte als CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="221"/>
+        <location filename="../../ui/BookFiles.cpp" line="222"/>
         <source>Export every contact as CSV</source>
         <translation>Alle Kontakte als CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="224"/>
+        <location filename="../../ui/BookFiles.cpp" line="225"/>
         <source>Export the selected contacts as vCards</source>
         <translation>Die gewählten Kontakte als vCards exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="225"/>
+        <location filename="../../ui/BookFiles.cpp" line="226"/>
         <source>Export every contact as vCards</source>
         <translation>Alle Kontakte als vCards exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="274"/>
+        <location filename="../../ui/BookFiles.cpp" line="279"/>
         <source>The phone book could not be exported to
 %file%</source>
         <translation>Das Telefonbuch konnte nicht exportiert werden nach
 %file%</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="305"/>
+        <location filename="../../ui/BookFiles.cpp" line="310"/>
         <source>No other window could be opened for
 %file%</source>
         <translation>Es ließ sich kein weiteres Fenster öffnen für
@@ -1608,137 +1608,142 @@ Es wurde nichts geändert.</translation>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="51"/>
+        <location filename="../../ui/MainView.cpp" line="52"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="52"/>
+        <location filename="../../ui/MainView.cpp" line="53"/>
         <source>Load ...</source>
         <translation>Laden ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="54"/>
+        <location filename="../../ui/MainView.cpp" line="55"/>
         <source>Save As ...</source>
         <translation>Speichern unter ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="55"/>
+        <location filename="../../ui/MainView.cpp" line="56"/>
         <source>Import People Files</source>
         <translation>People-Dateien importieren</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="56"/>
+        <location filename="../../ui/MainView.cpp" line="57"/>
         <source>Import ...</source>
         <translation>Importieren ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="57"/>
+        <location filename="../../ui/MainView.cpp" line="58"/>
         <source>Export ...</source>
         <translation>Exportieren ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="58"/>
+        <location filename="../../ui/MainView.cpp" line="59"/>
         <source>Import vCard ...</source>
         <translation>vCard importieren ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="59"/>
+        <location filename="../../ui/MainView.cpp" line="60"/>
         <source>Export vCard ...</source>
         <translation>vCard exportieren ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="60"/>
+        <location filename="../../ui/MainView.cpp" line="61"/>
         <source>Import CSV ...</source>
         <translation>CSV importieren ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="61"/>
+        <location filename="../../ui/MainView.cpp" line="62"/>
         <source>Export CSV ...</source>
         <translation>CSV exportieren ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="62"/>
+        <location filename="../../ui/MainView.cpp" line="63"/>
         <source>Print ...</source>
         <translation>Drucken ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="63"/>
+        <location filename="../../ui/MainView.cpp" line="64"/>
         <source>Export PDF ...</source>
         <translation>PDF exportieren ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="64"/>
+        <location filename="../../ui/MainView.cpp" line="65"/>
         <source>Print Notes</source>
         <translation>Notizen drucken</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="65"/>
+        <location filename="../../ui/MainView.cpp" line="66"/>
         <source>Sync ...</source>
         <translation>Abgleich ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="66"/>
+        <location filename="../../ui/MainView.cpp" line="67"/>
         <source>Sync Now</source>
         <translation>Jetzt abgleichen</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="67"/>
+        <location filename="../../ui/MainView.cpp" line="68"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="73"/>
+        <location filename="../../ui/MainView.cpp" line="74"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="74"/>
+        <location filename="../../ui/MainView.cpp" line="75"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="75"/>
+        <location filename="../../ui/MainView.cpp" line="76"/>
         <source>Add Contact ...</source>
         <translation>Kontakt hinzufügen ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="76"/>
+        <location filename="../../ui/MainView.cpp" line="77"/>
         <source>Find</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="80"/>
+        <location filename="../../ui/MainView.cpp" line="81"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="81"/>
+        <location filename="../../ui/MainView.cpp" line="82"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="123"/>
+        <location filename="../../ui/MainView.cpp" line="130"/>
+        <source>Recent Books</source>
+        <translation>Zuletzt geöffnete Telefonbücher</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="132"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="133"/>
+        <location filename="../../ui/MainView.cpp" line="155"/>
         <source>Skins</source>
         <translation>Skins</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="172"/>
+        <location filename="../../ui/MainView.cpp" line="194"/>
         <source>Dial Number ...</source>
         <translation>Nummer wählen ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="234"/>
+        <location filename="../../ui/MainView.cpp" line="256"/>
         <source>Find:</source>
         <translation>Suchen:</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="243"/>
+        <location filename="../../ui/MainView.cpp" line="265"/>
         <source>No contact matches</source>
         <translation>Kein Kontakt passt</translation>
     </message>
@@ -1748,17 +1753,17 @@ Es wurde nichts geändert.</translation>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="263"/>
+        <location filename="../../ui/MainWindow.cpp" line="286"/>
         <source>Note for %name%</source>
         <translation>Notiz zu %name%</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="409"/>
+        <location filename="../../ui/MainWindow.cpp" line="432"/>
         <source>The user guide is in English.</source>
         <translation>Die Anleitung gibt es nur auf Englisch.</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="417"/>
+        <location filename="../../ui/MainWindow.cpp" line="440"/>
         <source>No program was found to show the user guide. It is the file
 %file%</source>
         <translation>Es wurde kein Programm gefunden, das die Anleitung zeigt. Sie ist die Datei

@@ -343,14 +343,14 @@ Vindara continue d&apos;essayer ; enregistrer le carnet les garde pour de bon.</
 %path%</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="24"/>
+        <location filename="../../base/documents.cpp" line="25"/>
         <source>The file you tried to Load is not
 a valid Vindara File :(((</source>
         <translation>Le fichier que vous avez voulu charger n&apos;est pas
 un fichier Vindara valide :(((</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="52"/>
+        <location filename="../../base/documents.cpp" line="53"/>
         <source>The file
 %file%
 could not be read: %why%.</source>
@@ -359,71 +359,71 @@ could not be read: %why%.</source>
 n&apos;a pas pu être lu : %why%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="100"/>
+        <location filename="../../base/documents.cpp" line="103"/>
         <source>its %count% new contact</source>
         <translation>son %count% nouveau contact</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="101"/>
+        <location filename="../../base/documents.cpp" line="104"/>
         <source>its %count% new contacts</source>
         <translation>ses %count% nouveaux contacts</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="103"/>
+        <location filename="../../base/documents.cpp" line="106"/>
         <source>its %count% deletion</source>
         <translation>sa %count% suppression</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="104"/>
+        <location filename="../../base/documents.cpp" line="107"/>
         <source>its %count% deletions</source>
         <translation>ses %count% suppressions</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="107"/>
+        <location filename="../../base/documents.cpp" line="110"/>
         <source>its %count% change</source>
         <translation>sa %count% modification</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="108"/>
+        <location filename="../../base/documents.cpp" line="111"/>
         <source>its %count% changes</source>
         <translation>ses %count% modifications</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="110"/>
+        <location filename="../../base/documents.cpp" line="113"/>
         <source>your %count% change</source>
         <translation>votre %count% modification</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="111"/>
+        <location filename="../../base/documents.cpp" line="114"/>
         <source>your %count% changes</source>
         <translation>vos %count% modifications</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="115"/>
+        <location filename="../../base/documents.cpp" line="118"/>
         <source>%theirs% and %ours%</source>
         <translation>%theirs% et %ours%</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="118"/>
+        <location filename="../../base/documents.cpp" line="121"/>
         <source>the book as it is</source>
         <translation>le carnet tel qu&apos;il est</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="120"/>
+        <location filename="../../base/documents.cpp" line="123"/>
         <source>This phone book was changed by another program since you opened it.
 Vindara kept %kept%.</source>
         <translation>Ce carnet a été modifié par un autre programme depuis que vous l&apos;avez ouvert.
 Vindara a gardé %kept%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="124"/>
+        <location filename="../../base/documents.cpp" line="127"/>
         <source>
 A contact that both changed is kept in both versions.</source>
         <translation>
 Un contact modifié des deux côtés est gardé dans ses deux versions.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="129"/>
+        <location filename="../../base/documents.cpp" line="132"/>
         <source>The phone book could not be saved to
 %file%
 %why%.</source>
@@ -432,7 +432,7 @@ Un contact modifié des deux côtés est gardé dans ses deux versions.</transla
 %why%.</translation>
     </message>
     <message>
-        <location filename="../../base/documents.cpp" line="148"/>
+        <location filename="../../base/documents.cpp" line="151"/>
         <source>The file
 %file%
 is no longer a Vindara phone book: another program changed it.
@@ -866,43 +866,43 @@ il n&apos;a aucun chiffre.</translation>
         <translation>Impossible de créer le dossier %value% : </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="525"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
         <source>Home</source>
         <comment>folder</comment>
         <translation>Dossier personnel</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="529"/>
         <source>Desktop</source>
         <translation>Bureau</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="528"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="529"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
         <source>Music</source>
         <translation>Musique</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="533"/>
         <source>Pictures</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="534"/>
         <source>Videos</source>
         <translation>Vidéos</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="546"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="548"/>
         <source>Computer</source>
         <translation>Ordinateur</translation>
     </message>
@@ -1379,120 +1379,120 @@ il n&apos;a aucun chiffre.</translation>
  saisissez un nom et un numéro de téléphone</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="36"/>
+        <location filename="../../ui/BookFiles.cpp" line="37"/>
         <source>You didn&apos;t saved anything !!
 Are you sure you want to continue ?</source>
         <translation>Vous n&apos;avez rien enregistré !
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="38"/>
+        <location filename="../../ui/BookFiles.cpp" line="39"/>
         <source>You didn&apos;t saved anything !!
 Are you sure you want to quit ?</source>
         <translation>Vous n&apos;avez rien enregistré !
 Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="40"/>
+        <location filename="../../ui/BookFiles.cpp" line="41"/>
         <source>The file you tried to imports is not
 a valid Vindara File :(((</source>
         <translation>Le fichier que vous avez voulu importer n&apos;est pas
 un fichier Vindara valide :(((</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="49"/>
+        <location filename="../../ui/BookFiles.cpp" line="50"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="49"/>
+        <location filename="../../ui/BookFiles.cpp" line="50"/>
         <source>Don&apos;t save</source>
         <translation>Ne pas enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="155"/>
+        <location filename="../../ui/BookFiles.cpp" line="156"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="159"/>
+        <location filename="../../ui/BookFiles.cpp" line="160"/>
         <source>Save and Exit</source>
         <translation>Enregistrer et quitter</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="196"/>
+        <location filename="../../ui/BookFiles.cpp" line="197"/>
         <source>Load phone book</source>
         <translation>Charger un carnet</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="197"/>
+        <location filename="../../ui/BookFiles.cpp" line="198"/>
         <source>Save phone book as</source>
         <translation>Enregistrer le carnet sous</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="198"/>
+        <location filename="../../ui/BookFiles.cpp" line="199"/>
         <source>Import DOS phone book</source>
         <translation>Importer un carnet DOS</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="199"/>
+        <location filename="../../ui/BookFiles.cpp" line="200"/>
         <source>Export DOS phone book</source>
         <translation>Exporter un carnet DOS</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="200"/>
+        <location filename="../../ui/BookFiles.cpp" line="201"/>
         <source>Import a CSV file</source>
         <translation>Importer un fichier CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="201"/>
+        <location filename="../../ui/BookFiles.cpp" line="202"/>
         <source>Import vCard files</source>
         <translation>Importer des fichiers vCard</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="202"/>
+        <location filename="../../ui/BookFiles.cpp" line="203"/>
         <source>vCard files</source>
         <translation>Fichiers vCard</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="203"/>
+        <location filename="../../ui/BookFiles.cpp" line="204"/>
         <source>CSV files</source>
         <translation>Fichiers CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="204"/>
+        <location filename="../../ui/BookFiles.cpp" line="205"/>
         <source>Phone books</source>
         <translation>Carnets</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="220"/>
+        <location filename="../../ui/BookFiles.cpp" line="221"/>
         <source>Export the selected contacts as CSV</source>
         <translation>Exporter les contacts sélectionnés en CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="221"/>
+        <location filename="../../ui/BookFiles.cpp" line="222"/>
         <source>Export every contact as CSV</source>
         <translation>Exporter tous les contacts en CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="224"/>
+        <location filename="../../ui/BookFiles.cpp" line="225"/>
         <source>Export the selected contacts as vCards</source>
         <translation>Exporter les contacts choisis en vCards</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="225"/>
+        <location filename="../../ui/BookFiles.cpp" line="226"/>
         <source>Export every contact as vCards</source>
         <translation>Exporter tous les contacts en vCards</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="274"/>
+        <location filename="../../ui/BookFiles.cpp" line="279"/>
         <source>The phone book could not be exported to
 %file%</source>
         <translation>Le carnet n&apos;a pas pu être exporté vers
 %file%</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="305"/>
+        <location filename="../../ui/BookFiles.cpp" line="310"/>
         <source>No other window could be opened for
 %file%</source>
         <translation>Aucune autre fenêtre n&apos;a pu être ouverte pour
@@ -1608,137 +1608,142 @@ rien n&apos;a été modifié.</translation>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="51"/>
+        <location filename="../../ui/MainView.cpp" line="52"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="52"/>
+        <location filename="../../ui/MainView.cpp" line="53"/>
         <source>Load ...</source>
         <translation>Charger ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="54"/>
+        <location filename="../../ui/MainView.cpp" line="55"/>
         <source>Save As ...</source>
         <translation>Enregistrer sous ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="55"/>
+        <location filename="../../ui/MainView.cpp" line="56"/>
         <source>Import People Files</source>
         <translation>Importer les fichiers People</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="56"/>
+        <location filename="../../ui/MainView.cpp" line="57"/>
         <source>Import ...</source>
         <translation>Importer ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="57"/>
+        <location filename="../../ui/MainView.cpp" line="58"/>
         <source>Export ...</source>
         <translation>Exporter ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="58"/>
+        <location filename="../../ui/MainView.cpp" line="59"/>
         <source>Import vCard ...</source>
         <translation>Importer des vCards ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="59"/>
+        <location filename="../../ui/MainView.cpp" line="60"/>
         <source>Export vCard ...</source>
         <translation>Exporter en vCard ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="60"/>
+        <location filename="../../ui/MainView.cpp" line="61"/>
         <source>Import CSV ...</source>
         <translation>Importer un CSV ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="61"/>
+        <location filename="../../ui/MainView.cpp" line="62"/>
         <source>Export CSV ...</source>
         <translation>Exporter en CSV ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="62"/>
+        <location filename="../../ui/MainView.cpp" line="63"/>
         <source>Print ...</source>
         <translation>Imprimer ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="63"/>
+        <location filename="../../ui/MainView.cpp" line="64"/>
         <source>Export PDF ...</source>
         <translation>Exporter en PDF ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="64"/>
+        <location filename="../../ui/MainView.cpp" line="65"/>
         <source>Print Notes</source>
         <translation>Imprimer les notes</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="65"/>
+        <location filename="../../ui/MainView.cpp" line="66"/>
         <source>Sync ...</source>
         <translation>Synchronisation ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="66"/>
+        <location filename="../../ui/MainView.cpp" line="67"/>
         <source>Sync Now</source>
         <translation>Synchroniser</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="67"/>
+        <location filename="../../ui/MainView.cpp" line="68"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="73"/>
+        <location filename="../../ui/MainView.cpp" line="74"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="74"/>
+        <location filename="../../ui/MainView.cpp" line="75"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="75"/>
+        <location filename="../../ui/MainView.cpp" line="76"/>
         <source>Add Contact ...</source>
         <translation>Ajouter un contact ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="76"/>
+        <location filename="../../ui/MainView.cpp" line="77"/>
         <source>Find</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="80"/>
+        <location filename="../../ui/MainView.cpp" line="81"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="81"/>
+        <location filename="../../ui/MainView.cpp" line="82"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="123"/>
+        <location filename="../../ui/MainView.cpp" line="130"/>
+        <source>Recent Books</source>
+        <translation>Carnets récents</translation>
+    </message>
+    <message>
+        <location filename="../../ui/MainView.cpp" line="132"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="133"/>
+        <location filename="../../ui/MainView.cpp" line="155"/>
         <source>Skins</source>
         <translation>Thèmes</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="172"/>
+        <location filename="../../ui/MainView.cpp" line="194"/>
         <source>Dial Number ...</source>
         <translation>Composer un numéro ...</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="234"/>
+        <location filename="../../ui/MainView.cpp" line="256"/>
         <source>Find:</source>
         <translation>Chercher :</translation>
     </message>
     <message>
-        <location filename="../../ui/MainView.cpp" line="243"/>
+        <location filename="../../ui/MainView.cpp" line="265"/>
         <source>No contact matches</source>
         <translation>Aucun contact ne correspond</translation>
     </message>
@@ -1748,17 +1753,17 @@ rien n&apos;a été modifié.</translation>
         <translation>Sans titre</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="263"/>
+        <location filename="../../ui/MainWindow.cpp" line="286"/>
         <source>Note for %name%</source>
         <translation>Note de %name%</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="409"/>
+        <location filename="../../ui/MainWindow.cpp" line="432"/>
         <source>The user guide is in English.</source>
         <translation>Le guide n&apos;existe qu&apos;en anglais.</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="417"/>
+        <location filename="../../ui/MainWindow.cpp" line="440"/>
         <source>No program was found to show the user guide. It is the file
 %file%</source>
         <translation>Aucun programme n&apos;a été trouvé pour afficher le guide. C&apos;est le fichier

@@ -45,15 +45,41 @@ start_display() {
 start_program() {
     QT_SCALE_FACTOR=$1 "$root/Vindara/vindara" "$book" >"$root/out" 2>&1 &
     app=$!
+    wait_for_title 'Sample.pbk — Vindara'
+}
+
+# Sets window to the program's main window once it has that title.
+wait_for_title() {
     window=""
     for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^Sample.pbk — Vindara$' 2>/dev/null |
+        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null |
             head -n1) && [ -n "$window" ] && break
         kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$root/out")"
         sleep 0.2
     done
-    [ -n "$window" ] || fail "no window titled 'Sample.pbk — Vindara'"
+    [ -n "$window" ] || fail "no window titled '$1'"
     sleep 1 # the rows and buttons are drawn
+}
+
+# Presses the key in the window titled so. A window just shown may still be replaced by the
+# one it becomes, so the window is looked for again until the key reaches it (or, for a key
+# that quits, until the program ended).
+press_in() { # title key
+    for _ in $(seq 25); do
+        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+        [ -n "$window" ] && xdotool key --window "$window" "$2" 2>/dev/null && return 0
+        kill -0 "$app" 2>/dev/null || return 0
+        sleep 0.2
+    done
+    fail "no window titled '$1' took $2"
+}
+
+# Quits the program as a person does, with Ctrl+Q, and waits for it to end.
+quit_program() { # title
+    press_in "$1" ctrl+q
+    for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
+    ! kill -0 "$app" 2>/dev/null || fail "the program did not quit"
+    app=""
 }
 
 geometry() { # sets X Y WIDTH HEIGHT
@@ -124,6 +150,34 @@ fits_at_scale_2_with_sharp_buttons)
     ;;
 fits_at_scale_3_shrunk_to_the_screen)
     fits 1280x1024 3
+    ;;
+recent_books_are_offered_after_a_restart)
+    # Two books opened in two runs; the later one is gone before the third run, which offers
+    # the other first in File > Recent Books: F10, B (the submenu), Enter (its first item).
+    start_display 1024x768
+    start_program 1
+    quit_program 'Sample.pbk — Vindara'
+    other=$root/Other.pbk
+    printf '%s\n' 'Carol' '555 0199' 'h' '' '' >"$other"
+    "$root/Vindara/vindara" "$other" >"$root/out" 2>&1 &
+    app=$!
+    wait_for_title 'Other.pbk — Vindara'
+    quit_program 'Other.pbk — Vindara'
+    grep -qx "$other" "$XDG_CONFIG_HOME/vindara/recent-books" || fail "Other.pbk is not kept"
+    grep -qx "$book" "$XDG_CONFIG_HOME/vindara/recent-books" || fail "Sample.pbk is not kept"
+    rm "$other"
+    "$root/Vindara/vindara" >"$root/out" 2>&1 &
+    app=$!
+    wait_for_title 'Untitled — Vindara'
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    press_in 'Untitled — Vindara' F10
+    sleep 0.5
+    xdotool key b
+    sleep 0.5
+    import -window root "$root/menu.png"
+    [ -n "${VINDARA_SHOT_DIR:-}" ] && cp "$root/menu.png" "$VINDARA_SHOT_DIR/recent-menu.png"
+    xdotool key Return
+    wait_for_title 'Sample.pbk — Vindara'
     ;;
 *)
     fail "no case $case_name"

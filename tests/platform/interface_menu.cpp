@@ -114,6 +114,45 @@ TEST_F(Menus, ChoosingAnItemPostsACopyOfItsMessage) {
     EXPECT_FALSE(file->ItemAt(1)->IsMarked());
 }
 
+// A menu as an item of another: it opens from it under its name, its items post to the
+// window that holds the bar, and its items can be taken out and the menu greyed.
+TEST_F(Menus, ASubmenuPostsToTheWindowAndItsItemsComeAndGo) {
+    auto* recent = new BMenu("Open Recent");
+    ASSERT_TRUE(file->AddItem(recent));
+    EXPECT_FALSE(file->AddItem(recent)) << "a menu is in one place";
+    EXPECT_FALSE(file->AddItem(static_cast<BMenu*>(nullptr)));
+    ASSERT_EQ(file->CountItems(), 4);
+    EXPECT_EQ(file->ItemAt(3)->Submenu(), recent);
+    EXPECT_STREQ(file->ItemAt(3)->Label(), "Open Recent");
+    EXPECT_EQ(file->ItemAt(3)->Action()->menu(), recent->QtMenu());
+    EXPECT_TRUE(file->ItemAt(3)->Action()->text().contains('&')) << "it has an Alt key";
+    EXPECT_EQ(recent->Supermenu(), bar);
+    for (const char* book : {"a.pbk", "b.pbk", "c.pbk"})
+        recent->AddItem(new BMenuItem(book, new BMessage('orec')));
+    recent->ItemAt(1)->Action()->trigger();
+    ProcessEvents();
+    EXPECT_EQ(window->Codes(), std::vector<uint32>{'orec'});
+
+    bool destroyed = false;
+    QObject::connect(recent->ItemAt(0)->Action(), &QObject::destroyed, [&] { destroyed = true; });
+    BMenuItem* kept = recent->ItemAt(2);
+    EXPECT_FALSE(recent->RemoveItems(3, 1));
+    EXPECT_TRUE(recent->RemoveItems(2, 5, false));
+    EXPECT_EQ(kept->Menu(), nullptr);
+    EXPECT_FALSE(recent->QtMenu()->actions().contains(kept->Action()));
+    delete kept;
+    EXPECT_TRUE(recent->RemoveItems(0, 1));
+    EXPECT_TRUE(destroyed);
+    ASSERT_EQ(recent->CountItems(), 1);
+    EXPECT_STREQ(recent->ItemAt(0)->Label(), "b.pbk");
+    EXPECT_EQ(recent->QtMenu()->actions().size(), 1);
+
+    EXPECT_TRUE(recent->IsEnabled());
+    recent->SetEnabled(false);
+    EXPECT_FALSE(recent->IsEnabled());
+    EXPECT_FALSE(file->ItemAt(3)->Action()->isEnabled()) << "shown greyed in its menu";
+}
+
 TEST_F(Menus, CtrlWithTheLetterChoosesTheItem) {
     QTest::keyClick(window->Widget(), Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(window->Widget(), Qt::Key_L, Qt::ControlModifier);

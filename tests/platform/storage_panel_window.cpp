@@ -437,6 +437,16 @@ TEST_F(PanelPlaces, HomeBookmarksVolumesAndRecentFilesAreOffered) {
                       Places(d)->visualItemRect(Places(d)->item(recent)).center());
     EXPECT_EQ(d->Folder(), marked);
     EXPECT_EQ(NameField(d)->text(), "a.pbk");
+
+    // The program's own recent documents (kept from earlier runs) take the list's place.
+    MakeFile("Work books/b.pbk", "x");
+    ASSERT_TRUE(CancelNewestFilePanelForTesting());
+    ProcessEvents();
+    BFilePanel::SetRecentFiles({marked + "/b.pbk"});
+    d = Show(B_OPEN_PANEL);
+    EXPECT_GE(PlaceRow(d, "Recent: b.pbk"), 0);
+    EXPECT_EQ(PlaceRow(d, "Recent: a.pbk"), -1);
+    BFilePanel::SetRecentFiles({});
 }
 
 TEST_F(PanelPlaces, TypingInAnOpenPanelsListWritesTheNameAndPathsAreCompleted) {

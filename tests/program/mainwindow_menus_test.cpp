@@ -103,6 +103,7 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
         {"Print Notes", 0x706e6f74, 0},
         {"Sync ...", 0x53796e63, 0},
         {"Sync Now", 0x53794e77, 'R'},
+        {"Recent Books", 0, 0}, // a menu of the books opened lately
         {"Quit", 0x5f515251, 'Q'}, // B_QUIT_REQUESTED, as the close box
     };
     const ItemSpec help[] = {{"About", 0x61627574, 'B'}, {"Help", 0x68656c70, 'H'}};
@@ -118,6 +119,11 @@ TEST_F(MainWindowOpens, WithFileAndHelpMenusOfFixedItems) {
             BMenuItem* item = m.menu->ItemAt(i);
             SCOPED_TRACE(m.items[i].label);
             EXPECT_STREQ(item->Label(), m.items[i].label);
+            if (m.items[i].what == 0) {
+                EXPECT_NE(item->Submenu(), nullptr);
+                EXPECT_EQ(item->Message(), nullptr);
+                continue;
+            }
             ASSERT_NE(item->Message(), nullptr);
             EXPECT_EQ(item->Message()->what, m.items[i].what);
             EXPECT_TRUE(item->Message()->IsEmpty());
