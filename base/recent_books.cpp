@@ -82,7 +82,8 @@ void store(const std::vector<std::string>& books) {
     std::string file = recentBooksFile();
     if (file.empty() || !MakeFolders(FolderOf(file))) return;
     std::string text = RecentBooksText(books);
-    ReplacePrivateFile(file.c_str(), [&](FileSink& sink) { sink.Append(text.data(), text.size()); });
+    ReplacePrivateFile(file.c_str(),
+                       [&](FileSink& sink) { sink.Append(text.data(), text.size()); });
 }
 
 std::string absolute(const std::string& path) {

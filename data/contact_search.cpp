@@ -315,7 +315,8 @@ void ContactSearch::KeepHolding(std::string_view word, std::vector<int32_t>& mat
         const char* end = base + starts[size_t(matches[last]) + 1];
         while (from < end) {
             const char* hit = FindWord(from, end, word);
-            size_t found = hit ? ContactAt(uint32_t(hit - base), contact) : size_t(matches[last]) + 1;
+            size_t found =
+                hit ? ContactAt(uint32_t(hit - base), contact) : size_t(matches[last]) + 1;
             // The contacts passed over may still hold the word's digits.
             if (!digits.empty())
                 for (; contact < found; contact++)

@@ -32,8 +32,9 @@ packages=(
   php-sabre-dav php-cli php-sqlite3
   gnome-keyring dbus-daemon
   openssl
-  # the desktop's file dialog: the portal and its GTK dialog, for the test that answers it
-  xdg-desktop-portal xdg-desktop-portal-gtk
+  # the desktop's file dialog: the portal and its GTK dialog, for the test that answers it, and
+  # dbus-monitor to read what the program asks it
+  xdg-desktop-portal xdg-desktop-portal-gtk dbus-bin
   # vCard: another program's reader of our exports, and the yardstick of the import benchmark
   python3-vobject abook
   # printing and spreadsheets: the PDF's text read back, and a spreadsheet program that reads

@@ -200,9 +200,10 @@ void BookFiles::ShowPanel(uint32 what) {
                     : what == MSG_EXPORT  ? B_TRANSLATE("Export DOS phone book")
                     : what == MSG_CSV_IMPORT ? B_TRANSLATE("Import a CSV file")
                                              : B_TRANSLATE("Import vCard files"));
-    if (what == MSG_VCARD_IMPORT) panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf");
-    if (what == MSG_CSV_IMPORT) panel->SetFileType(B_TRANSLATE("CSV files"), ".csv");
-    if (phoneBook) panel->SetFileType(B_TRANSLATE("Phone books"), ".pbk");
+    if (what == MSG_VCARD_IMPORT)
+        panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf", "text/vcard");
+    if (what == MSG_CSV_IMPORT) panel->SetFileType(B_TRANSLATE("CSV files"), ".csv", "text/csv");
+    if (phoneBook) panel->SetFileType(B_TRANSLATE("Phone books"), ".pbk", kDocumentType);
     panel->Show();
 }
 
@@ -220,11 +221,11 @@ void BookFiles::ShowContactExportPanel(uint32 what) {
     if (csv) {
         panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as CSV")
                                           : B_TRANSLATE("Export every contact as CSV"));
-        panel->SetFileType(B_TRANSLATE("CSV files"), ".csv");
+        panel->SetFileType(B_TRANSLATE("CSV files"), ".csv", "text/csv");
     } else {
         panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as vCards")
                                           : B_TRANSLATE("Export every contact as vCards"));
-        panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf");
+        panel->SetFileType(B_TRANSLATE("vCard files"), ".vcf", "text/vcard");
     }
     panel->Show();
 }

@@ -211,7 +211,7 @@ void PrintController::ShowPdfPanel() {
         new BFilePanel(B_SAVE_PANEL, target, nullptr, 0, false, &message, nullptr, false, true);
     panel->SetTitle(chosen.size() > 1 ? B_TRANSLATE("Export the selected contacts as PDF")
                                       : B_TRANSLATE("Export the phone book as PDF"));
-    panel->SetFileType(B_TRANSLATE("PDF files"), ".pdf");
+    panel->SetFileType(B_TRANSLATE("PDF files"), ".pdf", "application/pdf");
     panel->Show();
 }
 

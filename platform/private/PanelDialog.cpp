@@ -231,6 +231,7 @@ void PanelDialog::build() {
 
 void PanelDialog::SetFileType(const QString& description, const std::string& suffix) {
     extension = suffix;
+    typeName = extension.empty() ? QString() : description;
     fileType = extension.empty() ? QString() : description + " (*" + shown(extension) + ")";
     QSignalBlocker quiet(typeBox);
     typeBox->clear();
@@ -562,7 +563,8 @@ void PanelDialog::AddRecent(const std::string& path) {
 
 void PanelDialog::SetRecent(const std::vector<std::string>& paths) {
     auto& recent = recentFiles();
-    recent.assign(paths.begin(), paths.begin() + std::ptrdiff_t(std::min(paths.size(), kMostRecent)));
+    size_t kept = std::min(paths.size(), kMostRecent);
+    recent.assign(paths.begin(), paths.begin() + std::ptrdiff_t(kept));
 }
 
 // What the typed text may go on to: the entries of the folder it names (the folder shown for a

@@ -36,6 +36,9 @@ public:
     void SetFileType(const QString& description, const std::string& extension);
     // The filter offered first, e.g. "Phone books (*.pbk)"; "" when no type is set.
     QString OfferedFilter() const;
+    // The type as set: its description ("Phone books") and extension (".pbk"); "" for none.
+    const QString& TypeName() const { return typeName; }
+    const std::string& Extension() const { return extension; }
     const std::string& Folder() const { return folder; }
     // Whether it chooses a place to save (else files to open).
     bool Saves() const { return kind == SaveFile; }
@@ -87,6 +90,7 @@ private:
     std::string folder;
     std::string extension;
     QString fileType;
+    QString typeName;
     FolderListing listing; // the entries of folder
     // Rows are built from the first show on, once the panel's type is set.
     bool listed = false;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -12,6 +14,47 @@
 #include <cstdlib>
 #include <map>
 #include <unistd.h>
+
+// The portal's filters, a(sa(us)): a name and its rules, each a kind (0 a glob pattern, 1 a
+// MIME type) and its text.
+struct PortalFilterRule {
+    uint kind = 0;
+    QString pattern;
+};
+struct PortalFilter {
+    QString name;
+    QList<PortalFilterRule> rules;
+};
+Q_DECLARE_METATYPE(PortalFilterRule)
+Q_DECLARE_METATYPE(PortalFilter)
+
+QDBusArgument& operator<<(QDBusArgument& out, const PortalFilterRule& rule) {
+    out.beginStructure();
+    out << rule.kind << rule.pattern;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& in, PortalFilterRule& rule) {
+    in.beginStructure();
+    in >> rule.kind >> rule.pattern;
+    in.endStructure();
+    return in;
+}
+
+QDBusArgument& operator<<(QDBusArgument& out, const PortalFilter& filter) {
+    out.beginStructure();
+    out << filter.name << filter.rules;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& in, PortalFilter& filter) {
+    in.beginStructure();
+    in >> filter.name >> filter.rules;
+    in.endStructure();
+    return in;
+}
 
 namespace {
 
@@ -124,6 +167,20 @@ bool Choose(const Request& request, QObject* owner,
     }
     QVariantMap options;
     options["handle_token"] = token;
+    if (!request.filterName.empty() && !request.filterGlob.empty()) {
+        qDBusRegisterMetaType<PortalFilterRule>();
+        qDBusRegisterMetaType<QList<PortalFilterRule>>();
+        qDBusRegisterMetaType<PortalFilter>();
+        qDBusRegisterMetaType<QList<PortalFilter>>();
+        QString glob = QString::fromUtf8(request.filterGlob.c_str());
+        PortalFilter type{QString::fromUtf8(request.filterName.c_str()), {{0, glob}}};
+        if (glob.toUpper() != glob) type.rules.append({0, glob.toUpper()});
+        if (!request.filterMimeType.empty())
+            type.rules.append({1, QString::fromUtf8(request.filterMimeType.c_str())});
+        PortalFilter every{QString::fromUtf8(request.allFilesName.c_str()), {{0, "*"}}};
+        options["filters"] = QVariant::fromValue(QList<PortalFilter>{type, every});
+        options["current_filter"] = QVariant::fromValue(type);
+    }
     options["modal"] = true;
     if (!request.folder.empty())
         options["current_folder"] = QByteArray(request.folder.c_str(), qsizetype(request.folder.size() + 1));

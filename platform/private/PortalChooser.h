@@ -23,8 +23,12 @@ struct Request {
     std::string title;
     std::string folder;      // bytes; where the dialog starts ("" for its own choice)
     std::string name;        // a save dialog's name to start with
-    std::string filterName;  // e.g. "Phone books"; "" for none
-    std::string filterGlob;  // e.g. "*.pbk"
+    // The type of file asked for, offered as the dialog's first filter and chosen at first,
+    // beside one for every file.
+    std::string filterName;     // e.g. "Phone books"; "" for none
+    std::string filterGlob;     // e.g. "*.pbk" (also offered in capitals, "*.PBK")
+    std::string filterMimeType; // e.g. "text/Vindara": files of that type too; "" for none
+    std::string allFilesName;   // "All files"
     std::string parent;      // the window it belongs to, "x11:HEX" or ""
 };
 

@@ -94,6 +94,12 @@ bool BFilePanel::showDesktopDialog() {
     request.multiple = multiple;
     request.title = dialog->windowTitle().toStdString();
     request.folder = start;
+    if (!dialog->Extension().empty()) {
+        request.filterName = dialog->TypeName().toStdString();
+        request.filterGlob = "*" + dialog->Extension();
+        request.filterMimeType = mimeType;
+        request.allFilesName = B_TRANSLATE("All files");
+    }
     if (QWidget* active = QApplication::activeWindow();
         active && QGuiApplication::platformName() == "xcb")
         request.parent = "x11:" + QString::number(active->winId(), 16).toStdString();
@@ -115,9 +121,10 @@ void BFilePanel::SetTitle(const char* title) {
     dialog->setWindowTitle(QString::fromUtf8(title ? title : ""));
 }
 
-void BFilePanel::SetFileType(const char* description, const char* suffix) {
+void BFilePanel::SetFileType(const char* description, const char* suffix, const char* type) {
     std::string extension = suffix ? suffix : "";
     if (extension.size() < 2 || extension[0] != '.') extension.clear();
+    mimeType = extension.empty() || !type ? "" : type;
     dialog->SetFileType(QString::fromUtf8(description ? description : ""), extension);
 }
 

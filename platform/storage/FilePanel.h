@@ -40,10 +40,13 @@ public:
     void Show();
     // The title of the panel's window; by default "Open" or "Save".
     void SetTitle(const char* title);
-    // The kind of file the panel is for, e.g. "Phone books" and ".pbk": the panel offers it
-    // as a filter beside all files, and a save panel adds the extension to a name typed
-    // without one.
-    void SetFileType(const char* description, const char* extension);
+    // The kind of file the panel is for, e.g. "Phone books", ".pbk" and its MIME type
+    // "text/Vindara" (optional): the panel offers it as a filter beside all files, chosen at
+    // first, and a save panel adds the extension to a name typed without one. The desktop's
+    // dialog also takes the files the desktop knows by that type, so that a name it cannot
+    // show as UTF-8 is still offered.
+    void SetFileType(const char* description, const char* extension,
+                     const char* mimeType = nullptr);
 
     // The files every panel of the program's own offers among its places as recent ones,
     // newest first (a program's recent documents); files chosen in a panel join them.
@@ -59,6 +62,7 @@ private:
     BMessage* message;
     PanelDialog* dialog;
     std::string start;
+    std::string mimeType; // of the file type set, "" for none
     bool multiple;
     bool askingDesktop = false;
 };

@@ -811,100 +811,105 @@ Sie hat keine Ziffer.</translation>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="237"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="238"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="254"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="255"/>
         <source>Cannot open the folder %value%: </source>
         <translation>Der Ordner %value% lässt sich nicht öffnen: </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="408"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="409"/>
         <source>Type a name for the file.</source>
         <translation>Geben Sie einen Namen für die Datei ein.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="435"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="436"/>
         <source>There is no folder %value%.</source>
         <translation>Es gibt keinen Ordner %value%.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="440"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="441"/>
         <source>%value% is a folder.</source>
         <translation>%value% ist ein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="445"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="446"/>
         <source>There is no file %value%.</source>
         <translation>Es gibt keine Datei %value%.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="455"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="456"/>
         <source>%value% already exists. Do you want to replace it?</source>
         <translation>%value% gibt es schon. Möchten Sie es ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="460"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="461"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="473"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="474"/>
         <source>Name of the new folder:</source>
         <translation>Name des neuen Ordners:</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="475"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="476"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="482"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="483"/>
         <source>Cannot make the folder %value%: </source>
         <translation>Der Ordner %value% lässt sich nicht anlegen: </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="528"/>
         <source>Home</source>
         <comment>folder</comment>
         <translation>Persönlicher Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="529"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
         <source>Desktop</source>
         <translation>Schreibtisch</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="533"/>
         <source>Music</source>
         <translation>Musik</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="533"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="534"/>
         <source>Pictures</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="534"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="535"/>
         <source>Videos</source>
         <translation>Videos</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="548"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="549"/>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <location filename="../../platform/storage/FilePanel.cpp" line="101"/>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <location filename="../../sync/core/AddressBookChoice.cpp" line="59"/>
@@ -1450,49 +1455,49 @@ keine gültige Vindara-Datei :(((</translation>
         <translation>vCard-Dateien importieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="203"/>
+        <location filename="../../ui/BookFiles.cpp" line="204"/>
         <source>vCard files</source>
         <translation>vCard-Dateien</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="204"/>
+        <location filename="../../ui/BookFiles.cpp" line="205"/>
         <source>CSV files</source>
         <translation>CSV-Dateien</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="205"/>
+        <location filename="../../ui/BookFiles.cpp" line="206"/>
         <source>Phone books</source>
         <translation>Telefonbücher</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="221"/>
+        <location filename="../../ui/BookFiles.cpp" line="222"/>
         <source>Export the selected contacts as CSV</source>
         <translation>Die ausgewählten Kontakte als CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="222"/>
+        <location filename="../../ui/BookFiles.cpp" line="223"/>
         <source>Export every contact as CSV</source>
         <translation>Alle Kontakte als CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="225"/>
+        <location filename="../../ui/BookFiles.cpp" line="226"/>
         <source>Export the selected contacts as vCards</source>
         <translation>Die gewählten Kontakte als vCards exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="226"/>
+        <location filename="../../ui/BookFiles.cpp" line="227"/>
         <source>Export every contact as vCards</source>
         <translation>Alle Kontakte als vCards exportieren</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="279"/>
+        <location filename="../../ui/BookFiles.cpp" line="280"/>
         <source>The phone book could not be exported to
 %file%</source>
         <translation>Das Telefonbuch konnte nicht exportiert werden nach
 %file%</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="310"/>
+        <location filename="../../ui/BookFiles.cpp" line="311"/>
         <source>No other window could be opened for
 %file%</source>
         <translation>Es ließ sich kein weiteres Fenster öffnen für
@@ -1748,22 +1753,22 @@ Es wurde nichts geändert.</translation>
         <translation>Kein Kontakt passt</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="102"/>
+        <location filename="../../ui/MainWindow.cpp" line="103"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="286"/>
+        <location filename="../../ui/MainWindow.cpp" line="287"/>
         <source>Note for %name%</source>
         <translation>Notiz zu %name%</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="432"/>
+        <location filename="../../ui/MainWindow.cpp" line="433"/>
         <source>The user guide is in English.</source>
         <translation>Die Anleitung gibt es nur auf Englisch.</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="440"/>
+        <location filename="../../ui/MainWindow.cpp" line="441"/>
         <source>No program was found to show the user guide. It is the file
 %file%</source>
         <translation>Es wurde kein Programm gefunden, das die Anleitung zeigt. Sie ist die Datei

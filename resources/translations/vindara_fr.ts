@@ -811,100 +811,105 @@ il n&apos;a aucun chiffre.</translation>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="237"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="238"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="254"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="255"/>
         <source>Cannot open the folder %value%: </source>
         <translation>Impossible d&apos;ouvrir le dossier %value% : </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="408"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="409"/>
         <source>Type a name for the file.</source>
         <translation>Tapez un nom pour le fichier.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="435"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="436"/>
         <source>There is no folder %value%.</source>
         <translation>Il n&apos;y a pas de dossier %value%.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="440"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="441"/>
         <source>%value% is a folder.</source>
         <translation>%value% est un dossier.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="445"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="446"/>
         <source>There is no file %value%.</source>
         <translation>Il n&apos;y a pas de fichier %value%.</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="455"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="456"/>
         <source>%value% already exists. Do you want to replace it?</source>
         <translation>%value% existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="460"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="461"/>
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="473"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="474"/>
         <source>Name of the new folder:</source>
         <translation>Nom du nouveau dossier :</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="475"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="476"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="482"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="483"/>
         <source>Cannot make the folder %value%: </source>
         <translation>Impossible de créer le dossier %value% : </translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="527"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="528"/>
         <source>Home</source>
         <comment>folder</comment>
         <translation>Dossier personnel</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="529"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
         <source>Desktop</source>
         <translation>Bureau</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="530"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="531"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="532"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="533"/>
         <source>Music</source>
         <translation>Musique</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="533"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="534"/>
         <source>Pictures</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="534"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="535"/>
         <source>Videos</source>
         <translation>Vidéos</translation>
     </message>
     <message>
-        <location filename="../../platform/private/PanelDialog.cpp" line="548"/>
+        <location filename="../../platform/private/PanelDialog.cpp" line="549"/>
         <source>Computer</source>
         <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <location filename="../../platform/storage/FilePanel.cpp" line="101"/>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <location filename="../../sync/core/AddressBookChoice.cpp" line="59"/>
@@ -1450,49 +1455,49 @@ un fichier Vindara valide :(((</translation>
         <translation>Importer des fichiers vCard</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="203"/>
+        <location filename="../../ui/BookFiles.cpp" line="204"/>
         <source>vCard files</source>
         <translation>Fichiers vCard</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="204"/>
+        <location filename="../../ui/BookFiles.cpp" line="205"/>
         <source>CSV files</source>
         <translation>Fichiers CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="205"/>
+        <location filename="../../ui/BookFiles.cpp" line="206"/>
         <source>Phone books</source>
         <translation>Carnets</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="221"/>
+        <location filename="../../ui/BookFiles.cpp" line="222"/>
         <source>Export the selected contacts as CSV</source>
         <translation>Exporter les contacts sélectionnés en CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="222"/>
+        <location filename="../../ui/BookFiles.cpp" line="223"/>
         <source>Export every contact as CSV</source>
         <translation>Exporter tous les contacts en CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="225"/>
+        <location filename="../../ui/BookFiles.cpp" line="226"/>
         <source>Export the selected contacts as vCards</source>
         <translation>Exporter les contacts choisis en vCards</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="226"/>
+        <location filename="../../ui/BookFiles.cpp" line="227"/>
         <source>Export every contact as vCards</source>
         <translation>Exporter tous les contacts en vCards</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="279"/>
+        <location filename="../../ui/BookFiles.cpp" line="280"/>
         <source>The phone book could not be exported to
 %file%</source>
         <translation>Le carnet n&apos;a pas pu être exporté vers
 %file%</translation>
     </message>
     <message>
-        <location filename="../../ui/BookFiles.cpp" line="310"/>
+        <location filename="../../ui/BookFiles.cpp" line="311"/>
         <source>No other window could be opened for
 %file%</source>
         <translation>Aucune autre fenêtre n&apos;a pu être ouverte pour
@@ -1748,22 +1753,22 @@ rien n&apos;a été modifié.</translation>
         <translation>Aucun contact ne correspond</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="102"/>
+        <location filename="../../ui/MainWindow.cpp" line="103"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="286"/>
+        <location filename="../../ui/MainWindow.cpp" line="287"/>
         <source>Note for %name%</source>
         <translation>Note de %name%</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="432"/>
+        <location filename="../../ui/MainWindow.cpp" line="433"/>
         <source>The user guide is in English.</source>
         <translation>Le guide n&apos;existe qu&apos;en anglais.</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="440"/>
+        <location filename="../../ui/MainWindow.cpp" line="441"/>
         <source>No program was found to show the user guide. It is the file
 %file%</source>
         <translation>Aucun programme n&apos;a été trouvé pour afficher le guide. C&apos;est le fichier

@@ -67,8 +67,8 @@ std::vector<Person> Varied(int count) {
         for (int k = 1 + pick(4); k > 0; k--)
             name += pieces[pick(20)];
         if (pick(2)) name += std::string(" ") + pieces[pick(20)] + pieces[pick(20)];
-        std::string tel = pick(3) ? "+" + std::to_string(pick(99)) + " " + std::to_string(pick(9999)) +
-                                        "-" + std::to_string(pick(99))
+        std::string tel = pick(3) ? "+" + std::to_string(pick(99)) + " " +
+                                        std::to_string(pick(9999)) + "-" + std::to_string(pick(99))
                                   : std::to_string(pick(1000000));
         std::string note;
         for (int k = pick(4); k > 0; k--)
