@@ -56,12 +56,23 @@ const rgb_color kNeutralGrey = {216, 216, 216, 255};
 const char* kInvalidSkin = B_TRANSLATE_MARK(
     "The Skin you tried to Load is not\na valid Skin returning to Default Skin :(((");
 
+// A button shows 51 x 51 units of its picture; a label keeps a unit free on each side.
+constexpr float kLabelRoom = 49;
+
+// The bold font, smaller for a label (a translation) that would not fit the button otherwise.
+BFont LabelFont(const char* label) {
+    BFont font(be_bold_font);
+    float width = font.StringWidth(label);
+    if (width > kLabelRoom) font.SetSize(font.Size() * kLabelRoom / width);
+    return font;
+}
+
 // Where a button's label starts: the English labels where they always stood; a translation,
 // whose width is not known here, centred on the button (BTranslate gives the English text
 // itself back when there is no translation).
 float LabelX(const ButtonSpec& spec, const char* label) {
     if (label == spec.name) return spec.labelX;
-    return std::max(0.0f, (spec.frame.Width() + 1 - be_bold_font->StringWidth(label)) / 2);
+    return std::max(0.0f, (spec.frame.Width() + 1 - LabelFont(label).StringWidth(label)) / 2);
 }
 
 std::string defaultSkin() {
@@ -207,7 +218,8 @@ BPicture* Skin::RecordState(const std::string& file, const BBitmap* fallback, BB
             return nullptr;
         }
     }
-    view->SetFont(be_bold_font, B_FONT_ALL);
+    BFont font = LabelFont(label);
+    view->SetFont(&font, B_FONT_ALL);
     if (bitmap) view->DrawBitmap(bitmap);
     view->SetHighColor(0, 0, 0, 200);
     view->MovePenTo(labelX, 45);

@@ -54,6 +54,11 @@ float BFont::Size() const {
     return size;
 }
 
+void BFont::SetSize(float points) {
+    resolve();
+    size = points;
+}
+
 QFont BFont::QtFont() const {
     resolve();
     QFont font(QString::fromStdString(family));

@@ -36,6 +36,7 @@ public:
 
     // Size in points.
     float Size() const;
+    void SetSize(float points);
     void GetHeight(font_height* height) const;
     float StringWidth(const char* text) const;
     // Shortens the text to fit the width, an ellipsis ("…") standing for what was taken out;
