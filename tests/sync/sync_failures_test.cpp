@@ -238,7 +238,10 @@ TEST_F(SyncFailure, AServerWithoutSyncCollectionIsComparedByEtags) {
     EXPECT_EQ(again.summary.requests, 1) << "the ETags alone, once the server said it has none";
 }
 
-TEST_F(SyncFailure, ASyncCutOffWhileSendingSaysHowFarItGot) {
+// A sync cut off while sending, on each server the sync is tried with.
+class CutOff : public EveryServer {};
+
+TEST_P(CutOff, ASyncCutOffWhileSendingSaysHowFarItGot) {
     std::vector<SyncContact> many;
     for (int i = 0; i < 400; i++)
         many.push_back({"Person " + std::to_string(i), std::to_string(1000 + i), 'h', ""});
@@ -260,3 +263,5 @@ TEST_F(SyncFailure, ASyncCutOffWhileSendingSaysHowFarItGot) {
     EXPECT_EQ(server->Cards().size(), 400u);
     EXPECT_EQ(BookKeys(), ServerKeys());
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, CutOff, testing::Values("radicale", "xandikos"), ServerTestName);
