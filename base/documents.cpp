@@ -15,10 +15,11 @@
 #include "BookChange.h"
 #include "alerts.h"
 #include "data.h"
-#include "outside_file.h"
 #include "identity.h"
+#include "outside_file.h"
 #include "phonebook_file.h"
 #include "recent_books.h"
+#include "translate.h"
 #include "unarchive.h"
 
 const char* const kNotAPhoneBook =
@@ -88,30 +89,21 @@ bool LoadPhoneBook(const char* path) {
     return loaded;
 }
 
-namespace {
-
-// The text for one, or for many, translated, with the number for its "%count%".
-std::string Count(int64_t n, const char* one, const char* many) {
-    return BTranslateFormat(n == 1 ? one : many, {{"count", std::to_string(n)}});
-}
-
-} // namespace
-
 std::string MergeNotice(const MergeCounts& c) {
     std::string theirs;
     if (c.theirsAdded > 0 && c.theirsDeleted == 0)
-        theirs = Count(c.theirsAdded, B_TRANSLATE_MARK("its %count% new contact"),
-                       B_TRANSLATE_MARK("its %count% new contacts"));
+        theirs = TranslateCount(c.theirsAdded, B_TRANSLATE_MARK("its %count% new contact"),
+                                B_TRANSLATE_MARK("its %count% new contacts"));
     else if (c.theirsAdded == 0 && c.theirsDeleted > 0)
-        theirs = Count(c.theirsDeleted, B_TRANSLATE_MARK("its %count% deletion"),
-                       B_TRANSLATE_MARK("its %count% deletions"));
+        theirs = TranslateCount(c.theirsDeleted, B_TRANSLATE_MARK("its %count% deletion"),
+                                B_TRANSLATE_MARK("its %count% deletions"));
     else if (c.theirsAdded > 0)
-        theirs =
-            Count(std::max(c.theirsAdded, c.theirsDeleted), B_TRANSLATE_MARK("its %count% change"),
-                  B_TRANSLATE_MARK("its %count% changes"));
+        theirs = TranslateCount(std::max(c.theirsAdded, c.theirsDeleted),
+                                B_TRANSLATE_MARK("its %count% change"),
+                                B_TRANSLATE_MARK("its %count% changes"));
     int64_t own = std::max(c.oursAdded, c.oursDeleted);
-    std::string ours = own > 0 ? Count(own, B_TRANSLATE_MARK("your %count% change"),
-                                       B_TRANSLATE_MARK("your %count% changes"))
+    std::string ours = own > 0 ? TranslateCount(own, B_TRANSLATE_MARK("your %count% change"),
+                                                B_TRANSLATE_MARK("your %count% changes"))
                                : "";
     std::string kept =
         !theirs.empty() && !ours.empty()
